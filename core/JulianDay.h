@@ -1,0 +1,46 @@
+// Julian Day arithmetic: calendar date and time of day (Universal Time) to the
+// continuous day count, and back.
+//
+// Years are astronomical (year 0 precedes year 1). A Julian Day begins at noon,
+// so 0 h of a civil day ends in .5. No time zone is applied.
+#pragma once
+
+#include <cstdint>
+
+namespace Proc {
+
+// Julian Day of 1900 January 0.5 (noon of 31 December 1899), epoch of T.
+inline constexpr double JulianDayOf1900Jan0Noon = 2415020.0;
+// Days in a Julian century.
+inline constexpr double DaysPerJulianCentury = 36525.0;
+// Day number of 15 October 1582, the first day of the Gregorian calendar.
+inline constexpr std::int32_t FirstGregorianDayNumber = 2299161;
+
+// Day of the month plus the elapsed fraction of the day:
+// (hour x 60 + minute) / 1440 + day. Hours and minutes are not limited
+// (hour 24 is the next day, a negative hour goes back into the previous day).
+// Raises OverflowError(MinutesOfDay) when hour x 60 + minute leaves 16 bits.
+double FractionalDay(std::int16_t day, std::int16_t hour, std::int16_t minute);
+
+// Julian Day of a date read in the Gregorian calendar whatever the year.
+// Month 13 and 14 are January and February of the next year, month 0 is
+// December of the previous year; the fractional day is not limited.
+// Raises OverflowError(Year) or OverflowError(Month) on a 16-bit overflow.
+double JulianDay(std::int16_t year, std::int16_t month, double fractionalDay);
+
+// Julian centuries T since JD 2415020.0.
+double CenturiesSince1900(double julianDay);
+
+// Converts a Julian Day into a calendar date and time of day, written into
+// Data: CalDayNumber, CalDayFraction, CalYear, CalMonth, CalDay, CalHour and
+// CalMinute, all on every call. The Julian calendar is used below day number
+// 2299161, the Gregorian calendar from there on.
+//
+// The time of day is rounded to the nearest millisecond (carrying into the next
+// day number at 24 h), so that a Julian Day written with 15 significant digits
+// reads back to the minute it was made from; the date comes from the whole day
+// number alone, the hour and the cut-off minute from the rounded time.
+// Raises OverflowError(DayNumber) when the day number leaves 32 bits.
+void CalendarFromJulianDay(double julianDay);
+
+} // namespace Proc
