@@ -1,0 +1,23 @@
+#include "Clock.h"
+
+namespace Clock {
+
+namespace {
+std::function<QDateTime()>& Source()
+{
+    static std::function<QDateTime()> source;
+    return source;
+}
+} // namespace
+
+QDateTime Now()
+{
+    return Source() ? Source()() : QDateTime::currentDateTimeUtc();
+}
+
+void SetSource(std::function<QDateTime()> source)
+{
+    Source() = std::move(source);
+}
+
+} // namespace Clock

@@ -1,0 +1,16 @@
+// The computer's clock, as the tool windows read it for their defaults.
+#pragma once
+
+#include <QDateTime>
+
+#include <functional>
+
+namespace Clock {
+
+// The current date and time. Tests replace the source to fix the instant.
+QDateTime Now();
+
+// Replaces the clock; an empty function restores the computer's clock.
+void SetSource(std::function<QDateTime()> source);
+
+} // namespace Clock

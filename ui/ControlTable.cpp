@@ -1,0 +1,86 @@
+#include "ControlTable.h"
+
+#include "Look.h"
+#include "Twips.h"
+
+#include <QPixmap>
+
+namespace {
+
+void SetColours(QWidget* widget, QPalette::ColorRole backgroundRole, const QColor& background,
+                QPalette::ColorRole textRole, const QColor& text)
+{
+    QPalette palette = widget->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, backgroundRole, background);
+        palette.setColor(group, textRole, text);
+    }
+    widget->setPalette(palette);
+}
+
+QWidget* MakeLabel(QWidget* parent, const ControlSpec& spec, Qt::Alignment alignment)
+{
+    auto* label = new QLabel(QString::fromUtf8(spec.text), parent);
+    label->setAlignment(alignment | Qt::AlignTop);
+    label->setAutoFillBackground(true);
+    SetColours(label, QPalette::Window, Look::Background, QPalette::WindowText, Look::LabelText);
+    return label;
+}
+
+QWidget* MakeField(QWidget* parent, const ControlSpec& spec)
+{
+    auto* field = new QLineEdit(parent);
+    SetColours(field, QPalette::Base, Look::FieldBackground, QPalette::Text, Look::FieldText);
+    if (spec.accessibleName)
+        field->setAccessibleName(QString::fromUtf8(spec.accessibleName));
+    return field;
+}
+
+QWidget* MakeButton(QWidget* parent, const ControlSpec& spec)
+{
+    auto* button = new QPushButton(QString::fromUtf8(spec.text), parent);
+    // No button of a tool window is a default button: Enter computes nothing.
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    SetColours(button, QPalette::Button, Look::ButtonFace, QPalette::ButtonText, Look::ButtonText);
+    return button;
+}
+
+QWidget* MakePicture(QWidget* parent, const ControlSpec& spec)
+{
+    auto* picture = new QLabel(parent);
+    picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    picture->setPixmap(QPixmap(QString::fromUtf8(spec.text)));
+    // The picture keeps the system's window colours behind the image.
+    picture->setAutoFillBackground(true);
+    picture->setPalette(QPalette());
+    return picture;
+}
+
+} // namespace
+
+void BuildControls(QWidget* client, std::span<const ControlSpec> layout)
+{
+    for (const ControlSpec& spec : layout) {
+        QWidget* widget = nullptr;
+        switch (spec.kind) {
+        case ControlKind::Label: widget = MakeLabel(client, spec, Qt::AlignLeft); break;
+        case ControlKind::RightLabel: widget = MakeLabel(client, spec, Qt::AlignRight); break;
+        case ControlKind::CentredLabel: widget = MakeLabel(client, spec, Qt::AlignHCenter); break;
+        case ControlKind::Field: widget = MakeField(client, spec); break;
+        case ControlKind::Button: widget = MakeButton(client, spec); break;
+        case ControlKind::Picture: widget = MakePicture(client, spec); break;
+        }
+        widget->setObjectName(QString::fromLatin1(spec.name));
+        widget->setFont(Look::ControlFont());
+        widget->setGeometry(Twips::ToPixels(spec.left, spec.top, spec.width, spec.height));
+    }
+}
+
+void SetTextColour(QLabel* label, const QColor& colour)
+{
+    QPalette palette = label->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        palette.setColor(group, QPalette::WindowText, colour);
+    label->setPalette(palette);
+}

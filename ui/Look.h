@@ -1,0 +1,19 @@
+// Colours and font shared by the windows.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+
+namespace Look {
+
+inline const QColor Background(0, 0, 0);
+inline const QColor LabelText(224, 224, 224);
+inline const QColor FieldBackground(224, 224, 224);
+inline const QColor FieldText(0, 0, 0);
+inline const QColor ButtonFace(224, 224, 224);
+inline const QColor ButtonText(0, 0, 0);
+
+// The interface font of every control: the toolkit's sans-serif at 8 points.
+QFont ControlFont();
+
+} // namespace Look

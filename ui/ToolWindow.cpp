@@ -1,0 +1,190 @@
+#include "ToolWindow.h"
+
+#include "Clock.h"
+#include "JulianDay.h"
+#include "Look.h"
+#include "TextRules.h"
+#include "Twips.h"
+
+#include <QFocusEvent>
+#include <QMdiSubWindow>
+#include <QMessageBox>
+
+namespace {
+
+ToolWindow::WarningSink& Sink()
+{
+    static ToolWindow::WarningSink sink;
+    return sink;
+}
+
+} // namespace
+
+ToolWindow::ToolWindow(const Kind& kind, std::span<const ControlSpec> layout, QWidget* parent)
+    : QWidget(parent), kind_(kind)
+{
+    setObjectName(QLatin1String(kind.objectName));
+    setWindowTitle(QString::fromUtf8(kind.caption));
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Look::Background);
+    setPalette(palette);
+    resize(Twips::ToPixels(kind.clientWidth), Twips::ToPixels(kind.clientHeight));
+
+    BuildControls(this, layout);
+    connect(control<QPushButton>("cmdOk"), &QPushButton::clicked, this, &ToolWindow::press);
+    connect(control<QPushButton>("cmdQuit"), &QPushButton::clicked, this, [this] {
+        if (QMdiSubWindow* sub = subWindow())
+            sub->close();
+        else
+            close();
+    });
+}
+
+QMdiSubWindow* ToolWindow::subWindow() const
+{
+    return qobject_cast<QMdiSubWindow*>(parentWidget());
+}
+
+void ToolWindow::setFields(std::initializer_list<QLineEdit*> inputs, std::initializer_list<QLineEdit*> results)
+{
+    inputs_.assign(inputs);
+    std::vector<QWidget*> order(inputs.begin(), inputs.end());
+    order.push_back(control<QPushButton>("cmdOk"));
+    order.push_back(control<QPushButton>("cmdQuit"));
+    for (QLineEdit* result : results) {
+        result->setReadOnly(true);
+        order.push_back(result);
+    }
+    for (std::size_t i = 0; i + 1 < order.size(); ++i)
+        setTabOrder(order[i], order[i + 1]);
+    for (QLineEdit* input : inputs_)
+        input->installEventFilter(this);
+    // The labels and the picture take no focus; the client area hands it to
+    // the first input field.
+    if (!inputs_.empty())
+        setFocusProxy(inputs_.front());
+}
+
+void ToolWindow::setDefaultFields(Defaults defaults, QLineEdit* day, QLineEdit* month, QLineEdit* year,
+                                  QLineEdit* hour, QLineEdit* minute)
+{
+    defaults_ = defaults;
+    QLineEdit* fields[5] = {day, month, year, hour, minute};
+    std::copy(std::begin(fields), std::end(fields), std::begin(defaultFields_));
+}
+
+void ToolWindow::activate()
+{
+    setOuterSizeTwips(kind_.outerWidth, kind_.outerHeight);
+    writeDefaults();
+    // Writing a field clears its selection; the focused field selects again.
+    for (QLineEdit* input : inputs_)
+        if (input->hasFocus())
+            input->selectAll();
+}
+
+void ToolWindow::writeDefaults()
+{
+    if (defaults_ == Defaults::None)
+        return;
+    const QDateTime now = Clock::Now();
+    const QDateTime when = defaults_ == Defaults::DateAndTime ? now.toUTC() : now.toLocalTime();
+    const int values[5] = {when.date().day(), when.date().month(), when.date().year(), when.time().hour(),
+                           when.time().minute()};
+    // Each field in turn, day first: plain digits, no leading zeros or blanks.
+    for (int i = 0; i < 5; ++i)
+        if (defaultFields_[i])
+            defaultFields_[i]->setText(QString::number(values[i]));
+}
+
+void ToolWindow::setOuterSizeTwips(int width, int height)
+{
+    const QSize client = Twips::ClientSizeForOuter(width, height);
+    QMdiSubWindow* sub = subWindow();
+    if (!sub) {
+        resize(client);
+        return;
+    }
+    // Whatever frame the style draws, the client area gets the size that the
+    // standard frame would leave.
+    const QMargins frame = sub->contentsMargins();
+    sub->resize(client.width() + frame.left() + frame.right(), client.height() + frame.top() + frame.bottom());
+}
+
+std::int16_t ToolWindow::readWholeField(const QLineEdit* field) const
+{
+    try {
+        return TextRules::RoundToInteger(TextRules::LeadingNumber(field->text().toStdString()));
+    } catch (const TextRules::UnreadableNumber&) {
+        throw FieldError(fieldName(field), FieldError::ExpectedWholeNumber());
+    }
+}
+
+double ToolWindow::readNumberField(const QLineEdit* field) const
+{
+    try {
+        return TextRules::LeadingNumber(field->text().toStdString());
+    } catch (const TextRules::UnreadableNumber&) {
+        throw FieldError(fieldName(field), QStringLiteral("le nombre est trop grand."));
+    }
+}
+
+double ToolWindow::fractionalDay(const QLineEdit* hourField, std::int16_t day, std::int16_t hour,
+                                 std::int16_t minute) const
+{
+    return forField(hourField, [&] { return Proc::FractionalDay(day, hour, minute); });
+}
+
+double ToolWindow::julianDay(const QLineEdit* yearField, const QLineEdit* monthField, std::int16_t year,
+                             std::int16_t month, double fractionalDay) const
+{
+    try {
+        return Proc::JulianDay(year, month, fractionalDay);
+    } catch (const Proc::OverflowError& e) {
+        const QLineEdit* field = e.quantity == Proc::Quantity::Month ? monthField : yearField;
+        throw FieldError(fieldName(field), FieldError::ExpectedFor(e.quantity));
+    }
+}
+
+QString ToolWindow::fieldName(const QLineEdit* field)
+{
+    return field->accessibleName().isEmpty() ? field->objectName() : field->accessibleName();
+}
+
+void ToolWindow::SetWarningSink(WarningSink sink)
+{
+    Sink() = std::move(sink);
+}
+
+void ToolWindow::warn(const QString& message)
+{
+    if (Sink())
+        Sink()(this, message);
+    else
+        QMessageBox::warning(this, QStringLiteral("Caelix"), message);
+}
+
+void ToolWindow::press()
+{
+    try {
+        compute();
+    } catch (const FieldError& e) {
+        warn(e.message());
+    }
+}
+
+bool ToolWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn) {
+        auto* field = static_cast<QLineEdit*>(watched);
+        if (static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason) {
+            // The click itself places the caret after the focus arrives:
+            // select once the press has been handled.
+            QMetaObject::invokeMethod(field, &QLineEdit::selectAll, Qt::QueuedConnection);
+        } else {
+            field->selectAll();
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,129 @@
+// What the six tool windows have in common: their look, their size at each
+// activation, the current date written into their date and time fields, the
+// selection of a field's text when it gets the focus, the tab order, the
+// "Quitter" button and the reporting of fields that cannot be read.
+//
+// A ToolWindow is the client area of a child window of the main window's MDI
+// area; its controls sit at their twip positions converted to pixels.
+#pragma once
+
+#include "ControlTable.h"
+#include "FieldError.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <span>
+#include <vector>
+
+class QMdiSubWindow;
+
+class ToolWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    // One row of the table of tool windows. Sizes in twips.
+    struct Kind {
+        const char* objectName;
+        const char* caption;
+        int outerWidth, outerHeight;   // set at each activation, frame included
+        int clientWidth, clientHeight; // as laid out
+    };
+
+    // Which defaults an activation writes.
+    enum class Defaults {
+        None,
+        DateAndTime, // day, month, year, hour, minute in Universal Time
+        LocalDate,   // day, month, year of the local calendar
+    };
+
+    const Kind& kind() const { return kind_; }
+
+    // The child window of the MDI area that holds this client area.
+    QMdiSubWindow* subWindow() const;
+
+    // Runs the activation steps: the outer size, then the defaults in the
+    // order day, month, year, hour, minute.
+    void activate();
+
+    // Sets the outer size, in twips, as if the frame were the standard one:
+    // the client area becomes the outer size less that frame.
+    void setOuterSizeTwips(int width, int height);
+
+    // The first input field, which holds the focus when the window opens.
+    QLineEdit* firstInput() const { return inputs_.empty() ? nullptr : inputs_.front(); }
+
+    // Where warnings go; tests record them instead of showing a dialog.
+    using WarningSink = std::function<void(QWidget* parent, const QString& message)>;
+    static void SetWarningSink(WarningSink sink);
+
+protected:
+    ToolWindow(const Kind& kind, std::span<const ControlSpec> layout, QWidget* parent = nullptr);
+
+    template <typename T>
+    T* control(const char* name) const
+    {
+        T* widget = findChild<T*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+        Q_ASSERT_X(widget, "ToolWindow::control", name);
+        return widget;
+    }
+
+    // Declares the input fields in reading order and the result fields. Inputs
+    // select their text on focus; the tab order is the inputs, cmdOk, cmdQuit,
+    // then the results.
+    void setFields(std::initializer_list<QLineEdit*> inputs, std::initializer_list<QLineEdit*> results);
+
+    // The fields an activation fills from the clock; hour and minute may be null.
+    void setDefaultFields(Defaults defaults, QLineEdit* day, QLineEdit* month, QLineEdit* year,
+                          QLineEdit* hour = nullptr, QLineEdit* minute = nullptr);
+
+    // The computation of cmdOk. It throws FieldError for a field that cannot
+    // be read; the window's results must then be as they were, so a press
+    // writes its results only after every step that can fail.
+    virtual void compute() = 0;
+
+    // A date or time field: RoundToInteger(LeadingNumber(text)).
+    std::int16_t readWholeField(const QLineEdit* field) const;
+    // A field holding another quantity: LeadingNumber(text).
+    double readNumberField(const QLineEdit* field) const;
+
+    // Runs one step of the arithmetic; an overflow or a domain error is
+    // reported against `field`.
+    template <typename Step>
+    auto forField(const QLineEdit* field, Step&& step) const -> decltype(step())
+    {
+        try {
+            return step();
+        } catch (const Proc::OverflowError& e) {
+            throw FieldError(fieldName(field), FieldError::ExpectedFor(e.quantity));
+        } catch (const Proc::DomainError& e) {
+            throw FieldError(fieldName(field), FieldError::ExpectedFor(e.quantity));
+        }
+    }
+
+    // FractionalDay and JulianDay, with their overflows reported against the
+    // hour field and against the year or month field.
+    double fractionalDay(const QLineEdit* hourField, std::int16_t day, std::int16_t hour, std::int16_t minute) const;
+    double julianDay(const QLineEdit* yearField, const QLineEdit* monthField, std::int16_t year, std::int16_t month,
+                     double fractionalDay) const;
+
+    // The name that messages and screen readers give the field.
+    static QString fieldName(const QLineEdit* field);
+
+    void warn(const QString& message);
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void press();
+    void writeDefaults();
+
+    Kind kind_;
+    std::vector<QLineEdit*> inputs_;
+    Defaults defaults_ = Defaults::None;
+    QLineEdit* defaultFields_[5] = {};
+};

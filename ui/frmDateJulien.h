@@ -1,0 +1,22 @@
+// "Conversion : Date en Jour Julien": a date and a time of day (Universal
+// Time) converted into a Julian Day, written in the user's locale.
+#pragma once
+
+#include "ToolWindow.h"
+
+class frmDateJulien : public ToolWindow {
+    Q_OBJECT
+
+public:
+    explicit frmDateJulien(QWidget* parent = nullptr);
+
+private:
+    void compute() override;
+
+    QLineEdit* txtJour;
+    QLineEdit* txtMois;
+    QLineEdit* txtAnnee;
+    QLineEdit* txtHeure;
+    QLineEdit* txtMinute;
+    QLineEdit* txtJulien;
+};

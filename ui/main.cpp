@@ -1,0 +1,17 @@
+// Caelix: a desktop astronomy calculator.
+#include "frmCaelix.h"
+
+#include <QApplication>
+#include <QIcon>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral(CAELIX_TITLE));
+    QApplication::setApplicationVersion(QStringLiteral(CAELIX_VERSION));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/caelix.png")));
+
+    frmCaelix main;
+    main.showCentred();
+    return QApplication::exec();
+}
