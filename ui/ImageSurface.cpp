@@ -1,0 +1,158 @@
+#include "ImageSurface.h"
+
+#include "ToolWindow.h"
+
+#include <QGuiApplication>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScreen>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+QColor ToColour(Proc::Rgb c)
+{
+    return { c.r, c.g, c.b };
+}
+
+Qt::PenStyle ToPenStyle(Proc::LineStyle style)
+{
+    switch (style) {
+    case Proc::LineStyle::Solid:
+        break;
+    }
+    return Qt::SolidLine;
+}
+
+// Lines are one logical pixel wide.
+constexpr qreal LineWidth = 1.0;
+
+// A coordinate names a pixel; a shape is drawn about the centre of that pixel,
+// so that a circle of radius 40 about pixel 300 covers pixels 260 to 340.
+constexpr qreal PixelCentre = 0.5;
+
+// The largest client area a window can show: all screens together, or the
+// window itself when it has been made larger still.
+QSize LargestExtent(const QWidget& window)
+{
+    const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    const QSize screens = screen ? screen->virtualSize() : QSize();
+    return screens.expandedTo(window.size());
+}
+
+} // namespace
+
+ImageSurface::ImageSurface(ToolWindow& window, qreal devicePixelRatio)
+    : window_(window)
+    , devicePixelRatio_(devicePixelRatio)
+{
+    window_.installEventFilter(this);
+}
+
+QColor ImageSurface::pixel(int x, int y) const
+{
+    const QPoint device(static_cast<int>(std::floor(x * image_.devicePixelRatio())),
+        static_cast<int>(std::floor(y * image_.devicePixelRatio())));
+    if (!image_.valid(device))
+        return Qt::transparent;
+    return image_.pixelColor(device);
+}
+
+void ImageSurface::cover(const QRect& area)
+{
+    const QSize largest = LargestExtent(window_);
+    const QSize needed
+        = QSize(area.right() + 1, area.bottom() + 1).expandedTo(QSize(0, 0)).boundedTo(largest);
+    const QSize current = image_.isNull() ? QSize(0, 0) : image_.deviceIndependentSize().toSize();
+    if (current.width() >= needed.width() && current.height() >= needed.height())
+        return;
+    if (devicePixelRatio_ <= 0)
+        devicePixelRatio_ = window_.devicePixelRatioF();
+    const QSize extent = current.expandedTo(needed);
+    QImage grown(extent * devicePixelRatio_, QImage::Format_ARGB32_Premultiplied);
+    grown.setDevicePixelRatio(devicePixelRatio_);
+    grown.fill(Qt::transparent);
+    if (!image_.isNull()) {
+        QPainter painter(&grown);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(QPoint(0, 0), image_);
+    }
+    image_ = std::move(grown);
+}
+
+void ImageSurface::FilledBox(int x1, int y1, int x2, int y2, Proc::Rgb colour)
+{
+    const QRect box(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2)));
+    cover(box);
+    if (image_.isNull())
+        return;
+    QPainter painter(&image_);
+    painter.fillRect(box, ToColour(colour));
+    window_.update(box);
+}
+
+void ImageSurface::Circle(float cx, float cy, double radius, Proc::Rgb outline)
+{
+    drawEllipse(cx, cy, radius, radius, outline);
+}
+
+void ImageSurface::Ellipse(float cx, float cy, double radius, Proc::Rgb outline, float aspect)
+{
+    // aspect = vertical / horizontal semi-axis; the radius is the longer one.
+    if (aspect > 1.0f)
+        drawEllipse(cx, cy, radius / aspect, radius, outline);
+    else
+        drawEllipse(cx, cy, radius, radius * aspect, outline);
+}
+
+void ImageSurface::drawEllipse(float cx, float cy, double rx, double ry, Proc::Rgb outline)
+{
+    const QPointF centre(cx + PixelCentre, cy + PixelCentre);
+    const QRect bounds = QRectF(
+        centre.x() - rx - LineWidth, centre.y() - ry - LineWidth, 2 * (rx + LineWidth), 2 * (ry + LineWidth))
+                             .toAlignedRect();
+    cover(bounds);
+    if (image_.isNull())
+        return;
+    QPainter painter(&image_);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(ToColour(outline), LineWidth, ToPenStyle(lineStyle_)));
+    painter.setBrush(
+        fillStyle_ == Proc::FillStyle::Solid ? QBrush(ToColour(fillColour_)) : QBrush(Qt::NoBrush));
+    painter.drawEllipse(centre, rx, ry);
+    window_.update(bounds);
+}
+
+void ImageSurface::SetLineStyle(Proc::LineStyle style)
+{
+    lineStyle_ = style;
+}
+
+void ImageSurface::SetFillStyle(Proc::FillStyle style)
+{
+    fillStyle_ = style;
+}
+
+void ImageSurface::SetFillColour(Proc::Rgb colour)
+{
+    fillColour_ = colour;
+}
+
+void ImageSurface::SetOuterSizeTwips(std::int16_t width, std::int16_t height)
+{
+    window_.setOuterSizeTwips(width, height);
+}
+
+bool ImageSurface::eventFilter(QObject* watched, QEvent* event)
+{
+    // The window has painted its background; the drawing goes over it, and
+    // the controls, painted afterwards, over the drawing.
+    if (watched == &window_ && event->type() == QEvent::Paint && !image_.isNull()) {
+        QPainter painter(&window_);
+        painter.setClipRegion(static_cast<QPaintEvent*>(event)->region());
+        painter.drawImage(QPoint(0, 0), image_);
+    }
+    return QObject::eventFilter(watched, event);
+}
