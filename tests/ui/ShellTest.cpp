@@ -2,6 +2,7 @@
 #include "frmDateJulien.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -219,4 +220,9 @@ TEST_F(Shell, QuitClosesEveryToolWindowAndTheMainWindow)
     EXPECT_FALSE(main->isVisible());
     for (QMdiSubWindow* sub : windows)
         EXPECT_FALSE(sub->isVisible());
+}
+
+TEST(Resources, TheIconIsCompiledIn)
+{
+    EXPECT_EQ(QIcon(QStringLiteral(":/icons/caelix.png")).availableSizes().value(0), QSize(32, 32));
 }
