@@ -1,5 +1,5 @@
 #include "ImageSurface.h"
-#include "ToolWindow.h"
+#include "TestCanvas.h"
 
 #include <QTest>
 
@@ -10,23 +10,6 @@
 namespace {
 
 constexpr Proc::Rgb White { 255, 255, 255 }, Red { 255, 0, 0 }, Green { 0, 255, 0 }, Blue { 0, 0, 255 };
-
-// The smallest tool window: its two buttons and nothing to compute.
-class Canvas : public ToolWindow {
-public:
-    Canvas()
-        : ToolWindow(CanvasKind, Layout)
-    {
-    }
-
-private:
-    static constexpr ToolWindow::Kind CanvasKind { "Canvas", "Canvas", 4080, 2445, 3960, 2040 };
-    static constexpr ControlSpec Layout[] = {
-        { "cmdOk", ControlKind::Button, "Tracer", 360, 1560, 975, 255 },
-        { "cmdQuit", ControlKind::Button, "Quitter", 2640, 1560, 975, 255 },
-    };
-    void compute() override { }
-};
 
 struct Span {
     int first, last;
@@ -73,7 +56,7 @@ bool LogicalPixelsAreWhole(const ImageSurface& s)
 
 class ImageSurfaceTest : public testing::TestWithParam<qreal> {
 protected:
-    Canvas window;
+    TestCanvas window;
     ImageSurface surface { window, GetParam() };
 };
 
@@ -142,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(DevicePixelRatios, ImageSurfaceTest, testing::Values(1.
 // beyond its client area once it is enlarged.
 TEST(ImageSurface, WindowShowsTheDrawingKeptBeyondItsClientArea)
 {
-    Canvas window;
+    TestCanvas window;
     ImageSurface surface(window);
     window.setOuterSizeTwips(4080, 2445);
     window.show();

@@ -1,0 +1,21 @@
+// The smallest tool window, to draw on in tests: its two buttons and nothing
+// to compute.
+#pragma once
+
+#include "ToolWindow.h"
+
+class TestCanvas : public ToolWindow {
+public:
+    TestCanvas()
+        : ToolWindow(CanvasKind, Layout)
+    {
+    }
+
+private:
+    static constexpr ToolWindow::Kind CanvasKind { "TestCanvas", "Canvas", 4080, 2445, 3960, 2040 };
+    static constexpr ControlSpec Layout[] = {
+        { "cmdOk", ControlKind::Button, "Tracer", 360, 1560, 975, 255 },
+        { "cmdQuit", ControlKind::Button, "Quitter", 2640, 1560, 975, 255 },
+    };
+    void compute() override { }
+};
