@@ -1,6 +1,7 @@
 // The computation procedures, in one include for the windows.
 #pragma once
 
+#include "Angles.h"
 #include "Data.h"
 #include "Errors.h"
 #include "JulianDay.h"
