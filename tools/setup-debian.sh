@@ -1,6 +1,7 @@
 #!/bin/sh
 # Installs the Debian 12 packages that building and testing Caelix need,
 # skipping those already installed. Runs apt-get through sudo when not root.
+# Packages named as arguments are installed with them.
 set -eu
 
 packages="
@@ -14,6 +15,11 @@ libgtest-dev
 libgmock-dev
 liberfa-dev
 libbenchmark-dev
+desktop-file-utils
+appstream
+dpkg-dev
+file
+$*
 "
 
 missing=""

@@ -1,0 +1,19 @@
+# The Debian package, built by `cpack -G DEB` from the install rules: the
+# library dependencies come from dpkg-shlibdeps, reading the installed binary.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME caelix)
+set(CPACK_PACKAGE_VENDOR "Caelix developers")
+set(CPACK_PACKAGE_CONTACT "Caelix developers")
+set(CPACK_PACKAGE_HOMEPAGE_URL "https://github.com/caelix/caelix")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "astronomy calculator with a French interface")
+set(CPACK_PACKAGE_DESCRIPTION "Caelix converts dates and times into Julian Days and back, counts the days
+between two dates, shows the phase of the Moon with the next new and full
+moon, and draws Jupiter's four great satellites around the planet.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION science)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+
+include(CPack)
