@@ -19,6 +19,9 @@ constexpr double GregorianCenturyLength = 36524.25;
 constexpr std::int64_t MillisecondsPerDay = 86'400'000;
 constexpr double MillisecondsPerHour = 3'600'000.0;
 constexpr std::int64_t MillisecondsPerMinute = 60'000;
+constexpr int DaysPerWeek = 7;
+// Weekday of day number 0, counted from Sunday: a Monday.
+constexpr int WeekdayOfDayNumberZero = 1;
 } // namespace
 
 double FractionalDay(std::int16_t day, std::int16_t hour, std::int16_t minute)
@@ -85,6 +88,13 @@ void CalendarFromJulianDay(double julianDay)
     Data.CalDay = day;
     Data.CalHour = static_cast<double>(ms) / MillisecondsPerHour;
     Data.CalMinute = static_cast<std::int16_t>((ms / MillisecondsPerMinute) % 60);
+}
+
+int DayOfWeek(std::int32_t dayNumber)
+{
+    // Floor modulo: day numbers before 0 continue the same cycle backwards.
+    const int sinceMonday = (dayNumber % DaysPerWeek + DaysPerWeek) % DaysPerWeek;
+    return (sinceMonday + WeekdayOfDayNumberZero) % DaysPerWeek;
 }
 
 } // namespace Proc

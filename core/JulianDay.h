@@ -43,4 +43,12 @@ double CenturiesSince1900(double julianDay);
 // Raises OverflowError(DayNumber) when the day number leaves 32 bits.
 void CalendarFromJulianDay(double julianDay);
 
+// Day of the week of a day number (CalDayNumber, the whole part of Julian
+// Day + 0.5): 0 = Sunday, 1 = Monday ... 6 = Saturday. The week runs on
+// unbroken through every calendar reform, so the weekday follows the day
+// number alone, whichever calendar the date is written in: day number 0
+// (1 January 4713 BC in the Julian calendar) was a Monday, 2451545
+// (1 January 2000) a Saturday.
+int DayOfWeek(std::int32_t dayNumber);
+
 } // namespace Proc

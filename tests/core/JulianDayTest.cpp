@@ -230,3 +230,28 @@ TEST(CalendarFromJulianDay, EveryMinuteOfADayRoundTrips)
         }
     }
 }
+
+TEST(DayOfWeek, KnownDatesAcrossTheReformAndBeforeDayZero)
+{
+    struct Row {
+        std::int32_t dayNumber;
+        int weekday; // 0 = Sunday
+        const char* date;
+    };
+    const Row rows[] = {
+        { 2451545, 6, "1 January 2000, Saturday" },
+        { 2299161, 5, "15 October 1582, Friday, first Gregorian day" },
+        { 2299160, 4, "4 October 1582, Thursday, last Julian day" },
+        { 2369916, 4, "4 July 1776, Thursday" },
+        { 2440423, 0, "20 July 1969, Sunday" },
+        { 0, 1, "1 January 4713 BC (Julian), Monday" },
+        { -1, 0, "the day before, Sunday" },
+        { -7, 1, "a week before day 0, Monday" },
+        { -8, 0, "Sunday" },
+        // The ends of the 32-bit range: 2147483646 = 7 x 306783378 is a Monday.
+        { INT32_MIN, 6, "-2147483648, Saturday" },
+        { INT32_MAX, 2, "2147483647, Tuesday" },
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(DayOfWeek(row.dayNumber), row.weekday) << row.date;
+}
