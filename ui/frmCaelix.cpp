@@ -3,6 +3,7 @@
 #include "ToolWindow.h"
 #include "Twips.h"
 #include "frmDateJulien.h"
+#include "frmJulienDate.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -60,7 +61,7 @@ void frmCaelix::createMenus()
 
     QMenu* calculs = addMenu("calculs", QStringLiteral("&Calculs"));
     addItem(calculs, "datejj", QStringLiteral("Date -> Jour Julien"), [this] { openTool<frmDateJulien>(); });
-    addPending(calculs, "jjdate", QStringLiteral("Jour Julien -> Date"));
+    addItem(calculs, "jjdate", QStringLiteral("Jour Julien -> Date"), [this] { openTool<frmJulienDate>(); });
     addPending(calculs, "nbjours", QStringLiteral("Nombre de jours entre deux dates"));
     addPending(calculs, "datenbj", QStringLiteral("Date + nombre de jours"));
 

@@ -40,12 +40,14 @@ public:
         return widget;
     }
 
-    // Replaces a field's text as a user would: select all, type.
+    // Replaces a field's text as a user would: select all, type (or delete).
     static void type(QWidget* window, const char* field, const QString& text)
     {
         QLineEdit* edit = child(window, field);
         edit->setFocus();
         edit->selectAll();
+        if (text.isEmpty())
+            QTest::keyClick(edit, Qt::Key_Delete);
         QTest::keyClicks(edit, text);
     }
 

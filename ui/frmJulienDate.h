@@ -1,0 +1,24 @@
+// "Conversion : Jour Julien en Date": a Julian Day, typed in the user's
+// locale, converted into a calendar date and a time of day (Universal Time),
+// with the day of the week.
+#pragma once
+
+#include "ToolWindow.h"
+
+class frmJulienDate : public ToolWindow {
+    Q_OBJECT
+
+public:
+    explicit frmJulienDate(QWidget* parent = nullptr);
+
+private:
+    void compute() override;
+
+    QLineEdit* txtJulien;
+    QLabel* lblJourSem;
+    QLineEdit* txtJour;
+    QLineEdit* txtMois;
+    QLineEdit* txtAnnee;
+    QLineEdit* txtHeure;
+    QLineEdit* txtMinute;
+};
