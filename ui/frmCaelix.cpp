@@ -4,6 +4,7 @@
 #include "Twips.h"
 #include "frmDateJulien.h"
 #include "frmJulienDate.h"
+#include "frmNbJour.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -62,7 +63,8 @@ void frmCaelix::createMenus()
     QMenu* calculs = addMenu("calculs", QStringLiteral("&Calculs"));
     addItem(calculs, "datejj", QStringLiteral("Date -> Jour Julien"), [this] { openTool<frmDateJulien>(); });
     addItem(calculs, "jjdate", QStringLiteral("Jour Julien -> Date"), [this] { openTool<frmJulienDate>(); });
-    addPending(calculs, "nbjours", QStringLiteral("Nombre de jours entre deux dates"));
+    addItem(calculs, "nbjours", QStringLiteral("Nombre de jours entre deux dates"),
+            [this] { openTool<frmNbJour>(); });
     addPending(calculs, "datenbj", QStringLiteral("Date + nombre de jours"));
 
     QMenu* lune = addMenu("lune", QStringLiteral("&Lune"));
