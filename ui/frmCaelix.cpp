@@ -2,6 +2,7 @@
 
 #include "ToolWindow.h"
 #include "Twips.h"
+#include "frmDateJour.h"
 #include "frmDateJulien.h"
 #include "frmJulienDate.h"
 #include "frmNbJour.h"
@@ -65,7 +66,7 @@ void frmCaelix::createMenus()
     addItem(calculs, "jjdate", QStringLiteral("Jour Julien -> Date"), [this] { openTool<frmJulienDate>(); });
     addItem(calculs, "nbjours", QStringLiteral("Nombre de jours entre deux dates"),
             [this] { openTool<frmNbJour>(); });
-    addPending(calculs, "datenbj", QStringLiteral("Date + nombre de jours"));
+    addItem(calculs, "datenbj", QStringLiteral("Date + nombre de jours"), [this] { openTool<frmDateJour>(); });
 
     QMenu* lune = addMenu("lune", QStringLiteral("&Lune"));
     addPending(lune, "phase", QStringLiteral("&Phase de la lune"));
