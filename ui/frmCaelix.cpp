@@ -2,6 +2,7 @@
 
 #include "ToolWindow.h"
 #include "Twips.h"
+#include "frmAbout.h"
 #include "frmDateJour.h"
 #include "frmDateJulien.h"
 #include "frmJulienDate.h"
@@ -58,7 +59,7 @@ void frmCaelix::createMenus()
     };
 
     QMenu* fichier = addMenu("fichier", QStringLiteral("&Fichier"));
-    addPending(fichier, "about", QStringLiteral("&A propos"));
+    addItem(fichier, "about", QStringLiteral("&A propos"), [this] { frmAbout::Show(this); });
     addItem(fichier, "quit", QStringLiteral("&Quit"), [this] { close(); });
 
     QMenu* calculs = addMenu("calculs", QStringLiteral("&Calculs"));

@@ -1,0 +1,18 @@
+// "À propos de Caelix": the application's title, its version and the three
+// things it does. Created afresh for each opening, modal, discarded on close.
+#pragma once
+
+#include <QDialog>
+
+class frmAbout : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit frmAbout(QWidget* owner);
+
+    // Shows a new About box over `owner` and returns when it has been closed.
+    static void Show(QWidget* owner);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
