@@ -110,6 +110,9 @@ TEST_F(About, ModalFixedDialogCentredOnTheMainWindow)
         EXPECT_EQ(box->focusWidget(), ok);
         EXPECT_EQ(ok->geometry(), QRect(288, 168, 84, 23));
 
+        // The application icon, as every window shows it.
+        EXPECT_EQ(child<QLabel>(box, "picIcon")->pixmap().size(), QSize(32, 32));
+
         QFont title = child<QLabel>(box, "lblTitle")->font();
         EXPECT_TRUE(title.bold());
         EXPECT_EQ(title.pointSize(), 12);
