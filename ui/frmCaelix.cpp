@@ -38,6 +38,14 @@ frmCaelix::frmCaelix(QWidget* parent) : QMainWindow(parent)
     createMenus();
 }
 
+frmCaelix::~frmCaelix()
+{
+    // QWidget's destructor hides and deletes the tool windows still open,
+    // and the MDI area announces the activations that follow: by then this
+    // object is no longer a frmCaelix, so it must not hear them.
+    disconnect(mdi_, nullptr, this, nullptr);
+}
+
 void frmCaelix::createMenus()
 {
     auto addMenu = [this](const char* name, const QString& caption) {

@@ -14,6 +14,7 @@ class frmCaelix : public QMainWindow {
 
 public:
     explicit frmCaelix(QWidget* parent = nullptr);
+    ~frmCaelix() override;
 
     QMdiArea* mdiArea() const { return mdi_; }
 

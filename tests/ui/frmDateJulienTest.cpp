@@ -54,7 +54,8 @@ TEST_F(DateJulien, FieldsAreReadByTheLeadingNumberRule)
     EXPECT_EQ(convert("1.5", "4", "2001", "0", "0"), convert("2", "4", "2001", "0", "0"));
     EXPECT_EQ(convert("3.5", "4", "2001", "-3", "0"), convert("4", "4", "2001", "-3", "0"));
     EXPECT_EQ(convert("1", "4", "2001", "2.5", "1,5"), convert("1", "4", "2001", "2", "1"));
-    EXPECT_EQ(convert("1", "4", "2001", "0", "1.5"), convert("1", "4", "2001", "0", "2"));
+    const QString minuteTwo = convert("1", "4", "2001", "0", "2");
+    EXPECT_EQ(convert("1", "4", "2001", "0", "1.5"), minuteTwo);
     // The fields stay as typed.
     EXPECT_EQ(text(window, "txtMinute"), "1.5");
     EXPECT_TRUE(warnings.isEmpty());

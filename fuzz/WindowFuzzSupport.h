@@ -1,0 +1,49 @@
+// Drives the tool windows of one real main window on the offscreen platform
+// from fuzz input: random field texts, a random locale among those the
+// program must work in, a press of cmdOk, and what the window shows after it.
+#pragma once
+
+#include "ToolWindow.h"
+
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <initializer_list>
+
+namespace WindowFuzz {
+
+// Starts the application once: offscreen platform, a fixed clock, warnings
+// recorded instead of shown, the main window shown.
+void Start(int* argc, char*** argv);
+
+// Opens the tool window of a menu item (datejj, phase, ...) and returns it.
+ToolWindow* Open(const char* menuItem, const char* windowName);
+
+// The warnings shown since the last call.
+QStringList TakeWarnings();
+
+// One of the locales that the windows are tested in, chosen by the input,
+// and made the default.
+QLocale UseLocale(FuzzedDataProvider& input);
+
+// Writes a text from the input into each field, in the order given, and
+// returns the texts as the fields hold them.
+QStringList FillFields(ToolWindow* window, FuzzedDataProvider& input, std::initializer_list<const char*> fields);
+
+// Clicks cmdOk.
+void Press(ToolWindow* window);
+
+// The texts of the named fields and labels, in the order given.
+QStringList Texts(const ToolWindow* window, std::initializer_list<const char*> controls);
+
+// The message that names a field: « accessible name » : ...
+QString WarningPrefix(const ToolWindow* window, const char* field);
+
+// Reports a broken property with the inputs that broke it, and aborts so
+// that libFuzzer keeps the input.
+[[noreturn]] void Fail(const char* what, const QStringList& inputs, const QStringList& detail = {});
+
+} // namespace WindowFuzz

@@ -1,0 +1,28 @@
+// Options of the sanitizer runtimes, built into every executable of a
+// sanitizer build so that the tests, the fuzz targets and the program behave
+// the same under ctest, from a shell or under a debugger. Options given in
+// ASAN_OPTIONS, UBSAN_OPTIONS or LSAN_OPTIONS still override these.
+
+extern "C" {
+
+const char* __asan_default_options()
+{
+    return "strict_string_checks=1:detect_stack_use_after_return=1:check_initialization_order=1:"
+           "strict_init_order=1:detect_leaks=1";
+}
+
+const char* __ubsan_default_options()
+{
+    return "print_stacktrace=1:halt_on_error=1";
+}
+
+// Leaks that are not Caelix's, kept as narrow as they can be:
+// - fontconfig's pattern and font-set caches, which Qt's font database fills
+//   on first use of a font (one more for each new script met in a text
+//   field) and keeps for the life of the process without calling FcFini.
+const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n";
+}
+
+} // extern "C"
