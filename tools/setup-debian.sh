@@ -19,6 +19,10 @@ desktop-file-utils
 appstream
 dpkg-dev
 file
+clang
+libclang-rt-14-dev
+llvm
+devscripts
 $*
 "
 

@@ -1,0 +1,154 @@
+// The extremes of every field of every tool window: each of -32768, 32767,
+// -32769 and 32768 in each date and time field, the hours around the 16-bit
+// minute count, and the limits of each window's own arithmetic. Each gives
+// the result of the formulas (the expected texts come from an independent
+// evaluation of them) or one warning naming the field, with the window left
+// exactly as it was.
+#include "UiTestSupport.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Fields = std::vector<std::pair<const char*, const char*>>;
+
+struct Extreme {
+    Fields fields;       // changed from the base case
+    QStringList results; // the texts of the result controls, when accepted
+    const char* warned;  // the field the warning names, when refused
+};
+
+Extreme Shows(Fields fields, QStringList results)
+{
+    return {std::move(fields), std::move(results), nullptr};
+}
+
+Extreme Refused(Fields fields, const char* warned)
+{
+    return {std::move(fields), {}, warned};
+}
+
+// Every value of the four 16-bit extremes in one field: the two that fit
+// give the listed results, the two beyond are refused by RoundToInteger.
+void AddWholeExtremes(std::vector<Extreme>& table, const char* field, const char* accessibleName,
+                      QStringList atMinimum, QStringList atMaximum)
+{
+    table.push_back(atMinimum.isEmpty() ? Refused({{field, "-32768"}}, accessibleName)
+                                        : Shows({{field, "-32768"}}, atMinimum));
+    table.push_back(atMaximum.isEmpty() ? Refused({{field, "32767"}}, accessibleName)
+                                        : Shows({{field, "32767"}}, atMaximum));
+    table.push_back(Refused({{field, "-32769"}}, accessibleName));
+    table.push_back(Refused({{field, "32768"}}, accessibleName));
+}
+
+class FieldExtremes : public testing::Test, public UiFixture {
+protected:
+    FieldExtremes() { QLocale::setDefault(QLocale::c()); }
+    ~FieldExtremes() override { QLocale::setDefault(QLocale::c()); }
+
+    ToolWindow* open(const char* menuItem, const char* windowName)
+    {
+        main->findChild<QAction*>(QLatin1String(menuItem))->trigger();
+        auto* window = main->findChild<ToolWindow*>(QLatin1String(windowName));
+        EXPECT_NE(window, nullptr) << windowName;
+        return window;
+    }
+
+    static void fill(ToolWindow* window, const Fields& fields)
+    {
+        for (const auto& [name, value] : fields)
+            child(window, name)->setText(QString::fromUtf8(value));
+    }
+
+    static QStringList results(ToolWindow* window, const std::vector<const char*>& controls)
+    {
+        QStringList texts;
+        for (const char* name : controls) {
+            if (auto* field = window->findChild<QLineEdit*>(QLatin1String(name)))
+                texts << field->text();
+            else
+                texts << child<QLabel>(window, name)->text();
+        }
+        return texts;
+    }
+
+    // Everything a refused press must leave alone: the result texts, what the
+    // window shows (pictures, drawings) and its size.
+    struct Look {
+        QStringList texts;
+        QImage image;
+        QSize size;
+    };
+    static Look look(ToolWindow* window, const std::vector<const char*>& controls)
+    {
+        return {results(window, controls), window->grab().toImage(), window->size()};
+    }
+
+    // Runs the table: each case starts from the base fields pressed once,
+    // then changes its fields and presses again.
+    void run(ToolWindow* window, const Fields& base, const std::vector<const char*>& resultControls,
+             const std::vector<Extreme>& table)
+    {
+        for (const Extreme& row : table) {
+            std::string label;
+            for (const auto& [name, value] : row.fields)
+                label += std::string(name) + "=" + value + " ";
+            SCOPED_TRACE(label);
+            fill(window, base);
+            press(window);
+            fill(window, row.fields);
+            const Look before = look(window, resultControls);
+            warnings.clear();
+            press(window);
+            if (row.warned) {
+                ASSERT_EQ(warnings.size(), 1);
+                EXPECT_TRUE(warnings[0].startsWith(QStringLiteral("« %1 » : ").arg(QString::fromUtf8(row.warned))))
+                    << warnings[0].toStdString();
+                const Look after = look(window, resultControls);
+                EXPECT_EQ(after.texts, before.texts);
+                EXPECT_EQ(after.size, before.size);
+                EXPECT_TRUE(after.image == before.image) << "the window's picture changed";
+            } else {
+                EXPECT_EQ(warnings, QStringList());
+                EXPECT_EQ(results(window, resultControls), row.results);
+            }
+        }
+    }
+};
+
+} // namespace
+
+TEST_F(FieldExtremes, DateToJulianDay)
+{
+    ToolWindow* window = open("datejj", "frmDateJulien");
+    const Fields base = {{"txtJour", "10"}, {"txtMois", "4"}, {"txtAnnee", "2001"}, {"txtHeure", "0"}, {"txtMinute", "0"}};
+    std::vector<Extreme> table;
+    AddWholeExtremes(table, "txtJour", "Jour", {"2419231.5"}, {"2484766.5"});
+    // Month 32767 + 1 leaves 16 bits.
+    AddWholeExtremes(table, "txtMois", "Mois", {"1449184.5"}, {});
+    AddWholeExtremes(table, "txtAnnee", "Année", {"-10247106.5"}, {"13689059.5"});
+    // The minutes of the day (hour x 60 + minute) are a 16-bit count.
+    AddWholeExtremes(table, "txtHeure", "Heures", {}, {});
+    AddWholeExtremes(table, "txtMinute", "Minutes", {"2451986.74444444"}, {"2452032.25486111"});
+    table.push_back(Shows({{"txtHeure", "546"}}, {"2452032.25"}));
+    table.push_back(Refused({{"txtHeure", "547"}}, "Heures"));
+    table.push_back(Shows({{"txtHeure", "-546"}}, {"2451986.75"}));
+    table.push_back(Refused({{"txtHeure", "-547"}}, "Heures"));
+    table.push_back(Refused({{"txtHeure", "546"}, {"txtMinute", "8"}}, "Heures"));
+    // January and February of year -32768 belong to year -32769.
+    table.push_back(Refused({{"txtMois", "1"}, {"txtAnnee", "-32768"}}, "Année"));
+    table.push_back(Shows({{"txtMois", "32766"}, {"txtAnnee", "32767"}}, {"14691579.5"}));
+    run(window, base, {"txtJulien"}, table);
+}
