@@ -5,3 +5,6 @@
 #include "Data.h"
 #include "Errors.h"
 #include "JulianDay.h"
+#include "Moon.h"
+#include "MoonPhase.h"
+#include "Sun.h"

@@ -1,0 +1,135 @@
+#include "MoonPhase.h"
+
+#include "Angles.h"
+#include "Data.h"
+#include "Polynomial.h"
+
+#include <cmath>
+
+namespace Proc {
+
+namespace {
+
+// Coefficients of the phase angle (degrees) in the sines of M', M, 2D - M',
+// 2D, 2M' and D.
+constexpr double PhaseAngleAtConjunction = 180.0;
+constexpr double PhaseInMoonAnomaly = 6.289;
+constexpr double PhaseInSunAnomaly = 2.1;
+constexpr double PhaseInEvection = 1.274;
+constexpr double PhaseInVariation = 0.658;
+constexpr double PhaseInDoubleMoonAnomaly = 0.214;
+constexpr double PhaseInElongation = 0.112;
+
+// Illuminated fraction of the disc from the mean elements (degrees).
+double IlluminatedFractionOf(double elongation, double sunAnomaly, double moonAnomaly)
+{
+    const double s1 = SinDegrees(moonAnomaly);
+    const double s2 = SinDegrees(sunAnomaly);
+    const double s3 = SinDegrees(2 * elongation - moonAnomaly);
+    const double s4 = SinDegrees(2 * elongation);
+    const double s5 = SinDegrees(2 * moonAnomaly);
+    const double s6 = SinDegrees(elongation);
+    const double phaseAngle = PhaseAngleAtConjunction - elongation - PhaseInMoonAnomaly * s1
+        + PhaseInSunAnomaly * s2 - PhaseInEvection * s3 - PhaseInVariation * s4
+        - PhaseInDoubleMoonAnomaly * s5 - PhaseInElongation * s6;
+    return (CosDegrees(NormalizeDegrees(phaseAngle)) + 1) / 2;
+}
+
+// Lunation numbers counted from the new moon of January 1900.
+constexpr double LunationEpochYear = 1900.0;
+constexpr double DaysPerYearOfEstimate = 365.0; // every year, leap or not
+constexpr double LunationsPerYear = 12.3685;
+constexpr double LunationsPerJulianCentury = 1236.85;
+constexpr double HalfLunation = 0.5;
+
+// Mean elements of a phase, degrees, linear in the lunation number k and of
+// second and third order in T = k / 1236.85 (Julian centuries).
+constexpr Polynomial PhaseSunAnomaly { 359.2242, 29.10535608, -0.0000333, -0.00000347 };
+constexpr Polynomial PhaseMoonAnomaly { 306.0253, 385.81691806, 0.0107306, 0.00001236 };
+constexpr Polynomial PhaseMoonLatitudeArgument { 21.2964, 390.67050646, -0.0016528, -0.00000239 };
+
+// Mean time of the phase, Julian Day, and its term of period ~2.7 years
+// (argument in degrees, linear in T; amplitude in days).
+constexpr Polynomial MeanPhaseTime { 2415020.75933, 29.53058868, 0.0001178, -0.000000155 };
+constexpr Polynomial MeanPhaseTermArgument { 166.56, 132.87, -0.009173, 0.0 };
+constexpr double MeanPhaseTermAmplitude = 0.00033;
+
+// One periodic term of the correction to the mean time: (coefficient +
+// coefficientPerCentury T) days, times the sine of sun M + moon M' + latitude F.
+struct PhaseTerm {
+    double coefficient;
+    double coefficientPerCentury;
+    int sun;
+    int moon;
+    int latitude;
+};
+
+// In the order they are summed.
+constexpr PhaseTerm PhaseTerms[] = {
+    { 0.1734, -0.000393, 1, 0, 0 },
+    { 0.0021, 0.0, 2, 0, 0 },
+    { -0.4068, 0.0, 0, 1, 0 },
+    { 0.0161, 0.0, 0, 2, 0 },
+    { -0.0004, 0.0, 0, 3, 0 },
+    { 0.0104, 0.0, 0, 0, 2 },
+    { -0.0051, 0.0, 1, 1, 0 },
+    { -0.0074, 0.0, 1, -1, 0 },
+    { 0.0004, 0.0, 1, 0, 2 },
+    { -0.0004, 0.0, -1, 0, 2 },
+    { -0.0006, 0.0, 0, 1, 2 },
+    { 0.0010, 0.0, 0, -1, 2 },
+    { 0.0005, 0.0, 1, 2, 0 },
+};
+
+// Julian Day of the phase of lunation value k (whole for new moon, whole plus
+// one half for full moon). Writes its working M and M' into Data.
+double PhaseTime(double k)
+{
+    const double t = k / LunationsPerJulianCentury;
+    const TimePowers powers(t);
+
+    const double sun = NormalizeDegrees(Sum(PhaseSunAnomaly, k, powers));
+    Data.SunMeanAnomaly = sun;
+    const double moon = NormalizeDegrees(Sum(PhaseMoonAnomaly, k, powers));
+    Data.MoonMeanAnomaly = moon;
+    const double latitude = NormalizeDegrees(Sum(PhaseMoonLatitudeArgument, k, powers));
+
+    const double meanTime = Sum(MeanPhaseTime, k, powers)
+        + MeanPhaseTermAmplitude * SinDegrees(Sum(MeanPhaseTermArgument, t, powers));
+
+    // The arguments are formed from the reduced angles without reducing again.
+    double correction = 0.0;
+    for (const PhaseTerm& term : PhaseTerms) {
+        const double argument = (term.sun * sun + term.moon * moon) + term.latitude * latitude;
+        correction = correction + (term.coefficient + term.coefficientPerCentury * t) * SinDegrees(argument);
+    }
+    return meanTime + correction;
+}
+
+} // namespace
+
+void ComputeMoonPhase(std::int16_t year, double dateJulianDay, double yearStartJulianDay)
+{
+    // The fraction needs the Sun and Moon values before the search below
+    // overwrites them.
+    Data.IlluminatedFraction
+        = IlluminatedFractionOf(Data.MoonMeanElongation, Data.SunMeanAnomaly, Data.MoonMeanAnomaly);
+
+    // Estimated lunation number of the date, rounded to the nearest new moon.
+    const double fractionalYear = year + (dateJulianDay - yearStartJulianDay) / DaysPerYearOfEstimate;
+    const double estimate = (fractionalYear - LunationEpochYear) * LunationsPerYear;
+    const double whole = std::floor(estimate);
+    const double newMoonLunation = estimate - whole > HalfLunation ? whole + 1 : whole;
+    const double fullMoonLunation = newMoonLunation + HalfLunation;
+
+    Data.NewMoonJulianDay = PhaseTime(newMoonLunation);
+    Data.FullMoonJulianDay = PhaseTime(fullMoonLunation);
+    if (*Data.NewMoonJulianDay < dateJulianDay)
+        Data.NewMoonJulianDay = PhaseTime(newMoonLunation + 1);
+    if (Data.FullMoonJulianDay < dateJulianDay)
+        Data.FullMoonJulianDay = PhaseTime(fullMoonLunation + 1);
+    Data.NewMoonFirst
+        = (*Data.NewMoonJulianDay - dateJulianDay) < (Data.FullMoonJulianDay - dateJulianDay) ? 1 : 0;
+}
+
+} // namespace Proc
