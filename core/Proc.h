@@ -4,6 +4,7 @@
 #include "Angles.h"
 #include "Data.h"
 #include "Errors.h"
+#include "GalileanSatellites.h"
 #include "JulianDay.h"
 #include "Moon.h"
 #include "MoonPhase.h"
