@@ -1,0 +1,446 @@
+#!/usr/bin/env python3
+"""Measures Caelix side by side with a bare Qt program of the same shape.
+
+Both programs run under Xvfb (no window manager), one after the other,
+alternating Caelix and the bare program, after warm-up runs. What is measured,
+and how:
+
+- start-up: from just before the program is started (fork and exec) to the
+  MapNotify of its main window on the root window, and to the first moment the
+  window's pixels, read back from the server, are those it settles on;
+- memory: VmHWM of /proc/PID/status one second after start, and with every
+  tool window open and both charts drawn;
+- idle: in that state, the CPU time and the context switches of all threads
+  (/proc/PID/task/*/sched) over five seconds;
+- response: from the release of a real click on "Tracer" (xdotool, driven
+  through its command stream so that no process start lies in between) to the
+  moment the window's client area on screen is the redrawn one.
+
+Input goes through xdotool; the server is read with a small X protocol client
+(xclient.py). The programs get a bare environment: PATH, HOME, LANG, DISPLAY
+and a private XDG_RUNTIME_DIR, nothing else.
+"""
+
+import argparse
+import datetime
+import os
+import platform
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+import xclient
+
+# Client area of the main window, pixels (4035 twips).
+MDI_HEIGHT = 269
+# Time a window is given to settle before its pixels become the reference.
+SETTLE_S = 1.0
+# The memory figure at start is taken this long after the program starts.
+MEMORY_AT_S = 1.0
+IDLE_S = 5.0
+# Pause after each key or click of a scenario, for the program to handle it.
+STEP_S = 0.25
+TIMEOUT_S = 5.0
+# The "Tracer" button: left, top, width, height in pixels of the client area
+# (360, 1560, 975 x 255 twips).
+TRACER = (24, 104, 65, 17)
+
+# The menu commands that open each tool window (xdotool key names). The four
+# calendar items have no access key: the menu opens with its first item
+# selected.
+OPEN_TOOL = {
+    "frmDateJulien": ["alt+c", "Return"],
+    "frmJulienDate": ["alt+c", "Down", "Return"],
+    "frmNbJour": ["alt+c", "Down", "Down", "Return"],
+    "frmDateJour": ["alt+c", "Down", "Down", "Down", "Return"],
+    "frmPhase": ["alt+l", "p"],
+    "frmJupiter": ["alt+p", "j"],
+}
+# From the first input field of a drawing window to its "Tracer" button: the
+# five date and time fields, then the button.
+TO_TRACER = ["Tab"] * 5
+# From "Tracer" back to the day field.
+TO_DAY = ["shift+Tab"] * 5
+# The two days typed in turn before the presses, so that each press redraws.
+DAYS = ["7", "21"]
+
+# The windows whose "Tracer" press is timed: how the program opens it, the size
+# of its client area after activation (pixels) and whether the press depends
+# on typed fields.
+DRAWING_WINDOWS = {
+    "baseline": (["alt+l", "p"], (353, 136), False),
+    "frmPhase": (OPEN_TOOL["frmPhase"], (353, 136), True),
+    "frmJupiter": (OPEN_TOOL["frmJupiter"], (355, 136), True),
+}
+
+
+def program_env(display, runtime_dir):
+    return {
+        "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
+        "HOME": os.environ.get("HOME", "/tmp"),
+        "LANG": "C.UTF-8",
+        "DISPLAY": f":{display}",
+        "XDG_RUNTIME_DIR": runtime_dir,
+    }
+
+
+class Server:
+    """One Xvfb with a watcher and an xdotool command stream."""
+
+    def __init__(self, runtime_dir):
+        read_end, write_end = os.pipe()
+        self.proc = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-wr", "-noreset",
+             "-nolisten", "tcp"],
+            pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        text = b""
+        while not text.endswith(b"\n"):
+            chunk = os.read(read_end, 64)
+            if not chunk:
+                raise RuntimeError("Xvfb did not start")
+            text += chunk
+        os.close(read_end)
+        self.number = int(text)
+        self.env = program_env(self.number, runtime_dir)
+        self.x = xclient.Display(self.number)
+        self.x.watch_maps()
+        self.xdotool = subprocess.Popen(["xdotool", "-"], stdin=subprocess.PIPE, env=self.env, text=True)
+        self.send("mousemove 0 0")
+
+    def send(self, *commands):
+        self.xdotool.stdin.write("".join(c + "\n" for c in commands))
+        self.xdotool.stdin.flush()
+
+    def keys(self, names, pause=STEP_S):
+        for name in names:
+            self.send(f"key {name}")
+            time.sleep(pause)
+
+    def close(self):
+        self.xdotool.stdin.close()
+        self.xdotool.wait()
+        self.x.close()
+        self.proc.terminate()
+        self.proc.wait()
+
+
+class Program:
+    """A started program and its main window."""
+
+    def __init__(self, server, exe):
+        self.server = server
+        self.started = time.monotonic()
+        self.proc = subprocess.Popen([exe], env=server.env, stdout=subprocess.DEVNULL,
+                                     stderr=subprocess.DEVNULL)
+        mapped = server.x.wait_map(self.started + TIMEOUT_S)
+        if mapped is None:
+            self.stop()
+            raise RuntimeError(f"{exe}: no window mapped")
+        self.mapped, self.window = mapped
+        _, _, self.width, self.height = server.x.geometry(self.window)
+
+    def screen(self):
+        return self.server.x.image(self.window, 0, 0, self.width, self.height)
+
+    def wait_screen(self, reference, deadline):
+        """The time the window first shows `reference`, or None."""
+        while time.monotonic() < deadline:
+            if self.screen() == reference:
+                return time.monotonic()
+        return None
+
+    def focus(self):
+        self.server.send(f"windowfocus --sync {self.window}")
+        time.sleep(STEP_S)
+
+    def peak_kib(self):
+        with open(f"/proc/{self.proc.pid}/status") as f:
+            for line in f:
+                if line.startswith("VmHWM:"):
+                    return int(line.split()[1])
+        raise RuntimeError("no VmHWM")
+
+    def cpu(self):
+        """(CPU time in ms, context switches) summed over all threads."""
+        ms, switches = 0.0, 0
+        for tid in os.listdir(f"/proc/{self.proc.pid}/task"):
+            with open(f"/proc/{self.proc.pid}/task/{tid}/sched") as f:
+                for line in f:
+                    key, _, value = line.partition(":")
+                    if key.strip() == "se.sum_exec_runtime":
+                        ms += float(value)
+                    elif key.strip() == "nr_switches":
+                        switches += int(value)
+        return ms, switches
+
+    def stop(self):
+        self.proc.terminate()
+        self.proc.wait()
+
+
+def sleep_until(when):
+    time.sleep(max(0.0, when - time.monotonic()))
+
+
+def alternate(programs, rounds):
+    """A B A B ...: (round, name, exe) for `rounds` rounds."""
+    for r in range(rounds):
+        for name, exe in programs:
+            yield r, name, exe
+
+
+def measure_startup(server, programs, runs, warmup):
+    """Start-up times and the memory peak at one second, per program."""
+    results = {name: {"map": [], "paint": [], "peak": []} for name, _ in programs}
+    references = {}
+    for r, name, exe in alternate(programs, warmup + runs):
+        program = Program(server, exe)
+        if name not in references:
+            sleep_until(program.started + SETTLE_S)
+            references[name] = program.screen()
+            painted = program.started + SETTLE_S
+        else:
+            painted = program.wait_screen(references[name], program.started + TIMEOUT_S)
+            if painted is None:
+                program.stop()
+                raise RuntimeError(f"{name}: the window never showed its settled pixels")
+        sleep_until(program.started + MEMORY_AT_S)
+        peak = program.peak_kib()
+        program.stop()
+        if r >= warmup:
+            results[name]["map"].append(1000 * (program.mapped - program.started))
+            results[name]["paint"].append(1000 * (painted - program.started))
+            results[name]["peak"].append(peak / 1024)
+    return results
+
+
+def open_everything(server, program, name):
+    """Caelix: every tool window, "Tracer" pressed on both drawing windows.
+    The bare program: its one window, its button pressed."""
+    program.focus()
+    if name == "baseline":
+        server.keys(DRAWING_WINDOWS["baseline"][0] + ["space"])
+        return
+    for tool, keys in OPEN_TOOL.items():
+        server.keys(keys)
+        if tool in ("frmPhase", "frmJupiter"):
+            server.keys(TO_TRACER + ["space"])
+
+
+def measure_full(server, programs, runs, warmup, out_dir):
+    """Memory with everything open and drawn, then five seconds of idle."""
+    results = {name: {"peak": [], "cpu": [], "switches": []} for name, _ in programs}
+    for r, name, exe in alternate(programs, warmup + runs):
+        program = Program(server, exe)
+        sleep_until(program.started + SETTLE_S)
+        open_everything(server, program, name)
+        time.sleep(SETTLE_S)
+        peak = program.peak_kib()
+        cpu0, switches0 = program.cpu()
+        time.sleep(IDLE_S)
+        cpu1, switches1 = program.cpu()
+        if r == warmup:
+            xclient.write_png(os.path.join(out_dir, f"full-{name}.png"), program.screen(), program.width,
+                              program.height)
+        program.stop()
+        if r >= warmup:
+            results[name]["peak"].append(peak / 1024)
+            results[name]["cpu"].append(cpu1 - cpu0)
+            results[name]["switches"].append(switches1 - switches0)
+    return results
+
+
+def client_origin(image, width, height):
+    """The top left corner of the client area of the one child window, which
+    the MDI area places at its top left corner: the first black pixel inside
+    the frame, going down a column near the left and along a row below the
+    title bar."""
+    mdi_top = height - MDI_HEIGHT
+    column = 10
+    y = mdi_top
+    while y < height and xclient.pixel(image, width, column, y) == (0, 0, 0):
+        y += 1
+    while y < height and xclient.pixel(image, width, column, y) != (0, 0, 0):
+        y += 1
+    x = 0
+    while x < width and xclient.pixel(image, width, x, y + 2) != (0, 0, 0):
+        x += 1
+    return x, y
+
+
+class DrawingWindow:
+    """A program with one drawing window open, pressed in turn."""
+
+    def __init__(self, server, name, exe, out_dir):
+        self.server, self.name, self.out_dir = server, name, out_dir
+        keys, self.size, self.typed = DRAWING_WINDOWS[name]
+        self.program = Program(server, exe)
+        sleep_until(self.program.started + SETTLE_S)
+        self.program.focus()
+        server.keys(keys)
+        time.sleep(SETTLE_S)
+        image = self.program.screen()
+        left, top = client_origin(image, self.program.width, self.program.height)
+        wx, wy = server.x.root_position(self.program.window)
+        self.client = (wx + left, wy + top)
+        x, y, w, h = TRACER
+        self.tracer = (self.client[0] + x + w // 2, self.client[1] + y + h // 2)
+        self.references = {}
+        self.presses = 0
+        if self.typed:
+            # The focus is on the day field, its text selected.
+            server.send(f"type {DAYS[0]}")
+
+    def client_image(self):
+        return self.server.x.image(self.server.x.root, *self.client, *self.size)
+
+    def press(self):
+        """One press: the state it leads to, and the click-to-screen time in ms
+        (None while the state's picture is still being learnt)."""
+        state = self.presses % 2
+        self.server.send(f"mousemove {self.tracer[0]} {self.tracer[1]}")
+        time.sleep(STEP_S)
+        self.server.send("mousedown 1")
+        time.sleep(STEP_S)
+        reference = self.references.get(state)
+        released = time.monotonic()
+        self.server.send("mouseup 1")
+        if reference is None:
+            time.sleep(SETTLE_S)
+            self.references[state] = self.client_image()
+            shown = None
+        else:
+            deadline = released + TIMEOUT_S
+            while time.monotonic() < deadline:
+                if self.client_image() == reference:
+                    break
+            else:
+                raise RuntimeError(f"{self.name}: press {self.presses} never showed its drawing")
+            shown = 1000 * (time.monotonic() - released)
+        if self.presses < 2:
+            xclient.write_png(os.path.join(self.out_dir, f"press-{self.name}-{state}.png"),
+                              self.client_image(), *self.size)
+        self.presses += 1
+        time.sleep(STEP_S)
+        if self.typed:
+            # The next day into the day field, for a different drawing.
+            self.server.keys(TO_DAY, pause=0.05)
+            self.server.send(f"type {DAYS[self.presses % 2]}")
+            time.sleep(STEP_S)
+        return shown
+
+    def close(self):
+        self.program.stop()
+
+
+def measure_response(windows, presses, warmup):
+    """Presses each window in turn; the first two presses of each learn the
+    pictures of its two states."""
+    results = {w.name: [] for w in windows}
+    for r in range(2 + warmup + presses):
+        for w in windows:
+            shown = w.press()
+            if r >= 2 + warmup:
+                results[w.name].append(shown)
+    return results
+
+
+def summary(values):
+    return statistics.median(values), min(values), max(values)
+
+
+def row(label, values, unit, digits=1):
+    med, lo, hi = summary(values)
+    return f"| {label} | {med:.{digits}f} | {lo:.{digits}f} | {hi:.{digits}f} | {unit} |"
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--caelix", required=True)
+    parser.add_argument("--baseline", required=True)
+    parser.add_argument("--runs", type=int, default=20, help="measured start-ups of each program")
+    parser.add_argument("--full-runs", type=int, default=5,
+                        help="measured runs of each program with every window open")
+    parser.add_argument("--presses", type=int, default=20, help="measured presses of each drawing window")
+    parser.add_argument("--warmup", type=int, default=2)
+    parser.add_argument("--out", default=None, help="folder for the screenshots taken on the way")
+    args = parser.parse_args()
+
+    out_dir = args.out or tempfile.mkdtemp(prefix="caelix-perf-")
+    os.makedirs(out_dir, exist_ok=True)
+    runtime_dir = tempfile.mkdtemp(prefix="caelix-perf-runtime-")
+    programs = [("caelix", args.caelix), ("baseline", args.baseline)]
+
+    server = Server(runtime_dir)
+    try:
+        startup = measure_startup(server, programs, args.runs, args.warmup)
+        full = measure_full(server, programs, args.full_runs, 1, out_dir)
+    finally:
+        server.close()
+
+    servers = [Server(runtime_dir) for _ in DRAWING_WINDOWS]
+    windows = []
+    try:
+        for server, name in zip(servers, DRAWING_WINDOWS):
+            exe = args.baseline if name == "baseline" else args.caelix
+            windows.append(DrawingWindow(server, name, exe, out_dir))
+        response = measure_response(windows, args.presses, args.warmup)
+    finally:
+        for w in windows:
+            w.close()
+        for server in servers:
+            server.close()
+
+    c, b = startup["caelix"], startup["baseline"]
+    print(f"Caelix against the bare Qt program, {datetime.date.today().isoformat()}, "
+          f"{platform.node()} ({os.cpu_count()} CPUs), Xvfb without a window manager")
+    print(f"{args.runs} start-ups, {args.full_runs} full runs and {args.presses} presses of each, "
+          f"after warm-up; medians, minimum, maximum")
+    print()
+    print("| Figure | Median | Min | Max | Unit |")
+    print("|---|---|---|---|---|")
+    print(row("Caelix: start to mapped", c["map"], "ms"))
+    print(row("Bare: start to mapped", b["map"], "ms"))
+    print(row("Caelix: start to first paint", c["paint"], "ms"))
+    print(row("Bare: start to first paint", b["paint"], "ms"))
+    print(row("Caelix: peak resident at 1 s", c["peak"], "MiB"))
+    print(row("Bare: peak resident at 1 s", b["peak"], "MiB"))
+    print(row("Caelix: peak resident, all windows, both charts", full["caelix"]["peak"], "MiB"))
+    print(row("Bare: peak resident, its window, rectangle drawn", full["baseline"]["peak"], "MiB"))
+    print(row("Caelix: CPU over 5 s idle", full["caelix"]["cpu"], "ms", 3))
+    print(row("Bare: CPU over 5 s idle", full["baseline"]["cpu"], "ms", 3))
+    print(row("Caelix: context switches over 5 s idle", full["caelix"]["switches"], "", 0))
+    print(row("Bare: context switches over 5 s idle", full["baseline"]["switches"], "", 0))
+    for name in ("frmPhase", "frmJupiter", "baseline"):
+        label = "Bare: click to rectangle on screen" if name == "baseline" else f"{name}: click to drawing on screen"
+        print(row(label, response[name], "ms", 2))
+    print()
+
+    def median(values):
+        return statistics.median(values)
+
+    checks = [
+        ("start to mapped", median(c["map"]) / median(b["map"]), "ratio", 1.10),
+        ("start to first paint", median(c["paint"]) / median(b["paint"]), "ratio", 1.10),
+        ("peak resident at 1 s", median(c["peak"]) - median(b["peak"]), "MiB more", 3.0),
+        ("peak resident, all windows", median(full["caelix"]["peak"]) - median(b["peak"]), "MiB more", 10.0),
+        ("CPU over 5 s idle", max(full["caelix"]["cpu"]), "ms (max)", 0.0),
+        ("context switches over 5 s idle", max(full["caelix"]["switches"]), "(max)", 0),
+        ("frmPhase click to screen", median(response["frmPhase"]) / median(response["baseline"]), "ratio", 1.5),
+        ("frmJupiter click to screen", median(response["frmJupiter"]) / median(response["baseline"]), "ratio",
+         1.5),
+    ]
+    print("| Budget | Caelix | | Limit | Verdict |")
+    print("|---|---|---|---|---|")
+    for label, value, unit, limit in checks:
+        verdict = "met" if value <= limit else "missed"
+        print(f"| {label} | {value:.3f} | {unit} | {limit} | {verdict} |")
+    print()
+    print(f"Screenshots: {out_dir}")
+
+
+if __name__ == "__main__":
+    sys.exit(main())
