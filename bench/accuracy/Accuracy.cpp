@@ -127,9 +127,9 @@ struct TypedInstant {
 TypedInstant typedInstant(std::int64_t dayNumber, std::int64_t minuteOfDay)
 {
     Proc::CalendarFromJulianDay(static_cast<double>(dayNumber) - 0.5);
-    return {static_cast<std::int16_t>(*Proc::Data.CalYear), static_cast<std::int16_t>(*Proc::Data.CalMonth),
+    return { static_cast<std::int16_t>(*Proc::Data.CalYear), static_cast<std::int16_t>(*Proc::Data.CalMonth),
         static_cast<std::int16_t>(*Proc::Data.CalDay), static_cast<std::int16_t>(minuteOfDay / 60),
-        static_cast<std::int16_t>(minuteOfDay % 60)};
+        static_cast<std::int16_t>(minuteOfDay % 60) };
 }
 
 // The instant to the nearest minute, as the reference files give them.
@@ -150,7 +150,8 @@ void computeMoonWindow(const TypedInstant& typed)
     Proc::Data.JulianCenturies = Proc::CenturiesSince1900(julianDay);
     Proc::ComputeSun();
     Proc::ComputeMoon();
-    const double dateJulianDay = Proc::JulianDay(typed.year, typed.month, Proc::FractionalDay(typed.day, 0, 0));
+    const double dateJulianDay
+        = Proc::JulianDay(typed.year, typed.month, Proc::FractionalDay(typed.day, 0, 0));
     Proc::Data.YearStartJulianDay = Proc::JulianDay(typed.year, 1, 1.0);
     Proc::ComputeMoonPhase(typed.year, dateJulianDay, Proc::Data.YearStartJulianDay);
 }
@@ -194,16 +195,16 @@ void printSatellites(const CsvTable& reference)
     std::cout << "jd_reference,satellite,x_reference,x_caelix,front_reference,front_caelix\n";
     for (std::size_t row = 0; row < reference.size(); ++row) {
         Proc::ComputeGalileanSatellites(reference.number(row, "jd_ut"));
-        const double xCaelix[] = {*Proc::Data.SatelliteX1, *Proc::Data.SatelliteX2, *Proc::Data.SatelliteX3,
-            *Proc::Data.SatelliteX4};
-        const double angle[] = {Proc::Data.SatelliteAngle1, Proc::Data.SatelliteAngle2,
-            Proc::Data.SatelliteAngle3, Proc::Data.SatelliteAngle4};
+        const double xCaelix[] = { *Proc::Data.SatelliteX1, *Proc::Data.SatelliteX2, *Proc::Data.SatelliteX3,
+            *Proc::Data.SatelliteX4 };
+        const double angle[] = { Proc::Data.SatelliteAngle1, Proc::Data.SatelliteAngle2,
+            Proc::Data.SatelliteAngle3, Proc::Data.SatelliteAngle4 };
         for (int i = 0; i < 4; ++i) {
             const std::string n = std::to_string(i + 1);
             const bool frontReference = reference.number(row, "Z" + n) > 0.0;
             const bool frontCaelix = std::cos(Proc::DegToRad(angle[i])) > 0.0;
-            std::cout << reference.text(row, "jd_ut") << ',' << n << ',' << -reference.number(row, "X" + n) << ','
-                      << xCaelix[i] << ',' << frontReference << ',' << frontCaelix << '\n';
+            std::cout << reference.text(row, "jd_ut") << ',' << n << ',' << -reference.number(row, "X" + n)
+                      << ',' << xCaelix[i] << ',' << frontReference << ',' << frontCaelix << '\n';
         }
     }
 }
