@@ -171,7 +171,9 @@ TEST(ReadLocaleNumber, LinearOnAMegabyteOfAnything)
     EXPECT_FALSE(ReadLocaleNumber(QString(Mega, QChar(0x066B)), arabic));
     EXPECT_FALSE(ReadLocaleNumber(QString(Mega, QChar(0xD804)), arabic)); // lone surrogates
     EXPECT_FALSE(ReadLocaleNumber(QString(Mega, u'1') + u'x', arabic));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+    // About 60 ms in an optimised build; a reader quadratic in the length
+    // would take hours, so the bound leaves room for sanitised builds.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
 }
 
 TEST(ReadLocaleNumber, RandomTextIsReadSafelyAndNeverAsAnInfinity)
