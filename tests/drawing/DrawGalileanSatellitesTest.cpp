@@ -2,6 +2,7 @@
 #include "RecordingSurface.h"
 
 #include "Data.h"
+#include "GalileanSatellites.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,9 @@ using Proc::Rgb;
 constexpr Rgb White { 255, 255, 255 }, Cyan { 0, 255, 255 }, Green { 0, 255, 0 }, Yellow { 255, 255, 0 },
     Red { 255, 0, 0 }, Blue { 0, 0, 255 };
 constexpr Rgb DiscColours[4] = { White, Cyan, Green, Yellow };
+
+// 16 December 1992, 0 h UT.
+constexpr double December1992 = 2448972.5;
 
 struct Satellite {
     double x, u, r; // apparent X (radii), angle (degrees), distance (radii)
@@ -111,6 +115,57 @@ RecordingSurface Draw()
 }
 
 } // namespace
+
+TEST(DrawGalileanSatellites, ChartOf16December1992)
+{
+    Proc::ComputeGalileanSatellites(December1992);
+    const RecordingSurface surface = Draw();
+    EXPECT_EQ(surface.calls, ExpectedChart());
+    EXPECT_EQ(Data.SatelliteChartY, ChartPoint(FromData(3)).y); // satellite IV's, left behind
+
+    // All four on the Earth's side, below Jupiter's centre; I to the left of
+    // the planet, the others to its right.
+    const std::vector<Recorded::Circle> discs = Circles(surface);
+    ASSERT_EQ(discs.size(), 6u);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_GT(discs[i].cy + 1, 100) << "satellite " << i + 1;
+    EXPECT_LT(discs[0].cx + 1, 450);
+    for (int i = 1; i < 4; ++i)
+        EXPECT_GT(discs[i].cx + 1, 450) << "satellite " << i + 1;
+    // The window grows on both axes beyond its size at activation.
+    EXPECT_GT(OuterSize(surface).width, 5450);
+    EXPECT_GT(OuterSize(surface).height, 2445);
+
+    // A modern ephemeris for the same instant (X positive toward celestial
+    // east, the opposite of the chart's; Z positive toward the Earth).
+    const double modernX[4] = { 3.4467, -7.4354, -1.1995, -7.0664 };
+    const double modernZ[4] = { 4.814, 5.738, 14.923, 25.196 };
+    // Measured: at most 0.39 pixel on this date (the vertical placement
+    // rounded to the pixel), 1.06 pixels over 1990 to 2009.
+    constexpr double TolerancePixels = 1.0;
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NEAR(discs[i].cx + 1, 450 - 5 * modernX[i], TolerancePixels) << "satellite " << i + 1;
+        EXPECT_NEAR(discs[i].cy + 1, 100 + 5 * modernZ[i], TolerancePixels) << "satellite " << i + 1;
+    }
+}
+
+// At the epoch satellite IV is behind the planet and more than 100 pixels
+// above it: its disc lies above the drawing area and the lowest point, which
+// places the Earth marker, comes from the three others.
+TEST(DrawGalileanSatellites, SatelliteAboveTheTopEdgeDoesNotLowerTheMarker)
+{
+    Proc::ComputeGalileanSatellites(2415020.0);
+    const RecordingSurface surface = Draw();
+    EXPECT_EQ(surface.calls, ExpectedChart());
+
+    const std::vector<Recorded::Circle> discs = Circles(surface);
+    ASSERT_EQ(discs.size(), 6u);
+    EXPECT_LT(discs[3].cy + discs[3].radius, 0);
+    int lowest = 100;
+    for (int i = 0; i < 3; ++i)
+        lowest = std::max(lowest, ChartPoint(FromData(i)).y);
+    EXPECT_EQ(discs[5].cy, lowest + 20);
+}
 
 // Which side of the planet a satellite at the edge of the far half is drawn
 // on. The sine the chart takes at u = 90 or 270 is some 1e-10, not 0, so a
