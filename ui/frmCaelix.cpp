@@ -7,6 +7,7 @@
 #include "frmDateJulien.h"
 #include "frmJulienDate.h"
 #include "frmNbJour.h"
+#include "frmJupiter.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -81,7 +82,7 @@ void frmCaelix::createMenus()
     addPending(lune, "phase", QStringLiteral("&Phase de la lune"));
 
     QMenu* planete = addMenu("planete", QStringLiteral("&Planètes"));
-    addPending(planete, "jupiter", QStringLiteral("&Jupiter"));
+    addItem(planete, "jupiter", QStringLiteral("&Jupiter"), [this] { openTool<frmJupiter>(); });
 
     QMenu* fenetre = addMenu("fenetre", QStringLiteral("Fe&nètres"));
     addItem(fenetre, "cascade", QStringLiteral("&Cascade"), [this] { cascade(); });

@@ -1,0 +1,89 @@
+#include "frmJupiter.h"
+
+#include "DrawGalileanSatellites.h"
+#include "Proc.h"
+
+namespace {
+
+const ToolWindow::Kind WindowKind { "frmJupiter", "Satellites de Jupiter", 5450, 2445, 5715, 2070 };
+
+const ControlSpec Layout[] = {
+    { "Label1", ControlKind::Label, "Date :", 720, 240, 615, 255 },
+    { "txtJour", ControlKind::Field, "", 1440, 240, 375, 285, "Jour" },
+    { "Label2", ControlKind::Label, "/", 1800, 255, 135, 255 },
+    { "txtMois", ControlKind::Field, "", 1920, 240, 375, 285, "Mois" },
+    { "Label3", ControlKind::Label, "/", 2280, 240, 135, 255 },
+    { "txtAnnee", ControlKind::Field, "", 2400, 240, 615, 285, "Année" },
+    { "Label4", ControlKind::Label, "Heures (TU) :", 720, 600, 975, 255 },
+    { "txtHeure", ControlKind::Field, "", 2160, 600, 375, 285, "Heures" },
+    { "Label5", ControlKind::Label, ":", 2565, 600, 135, 255 },
+    { "txtMinute", ControlKind::Field, "", 2640, 600, 375, 285, "Minutes" },
+    { "lblio", ControlKind::Label, "", 360, 960, 1095, 255 },
+    { "lblEurope", ControlKind::Label, "", 1440, 960, 1095, 255 },
+    { "lblJupiter", ControlKind::Label, "", 2880, 960, 1095, 255 },
+    { "lblGanimede", ControlKind::Label, "", 360, 1200, 1095, 255 },
+    { "lblCalipso", ControlKind::Label, "", 1440, 1200, 1095, 255 },
+    { "lblTerre", ControlKind::Label, "", 2880, 1200, 1095, 255 },
+    { "cmdOk", ControlKind::Button, "Tracer", 360, 1560, 975, 255 },
+    { "cmdQuit", ControlKind::Button, "Quitter", 2640, 1560, 975, 255 },
+    { "Picture1", ControlKind::Picture, ":/pictures/jupiter.png", 3960, 0, 1455, 1935 },
+};
+
+QColor ToQColor(Proc::Rgb colour)
+{
+    return QColor(colour.r, colour.g, colour.b);
+}
+
+} // namespace
+
+frmJupiter::frmJupiter(QWidget* parent)
+    : ToolWindow(WindowKind, Layout, parent)
+    , txtJour(control<QLineEdit>("txtJour"))
+    , txtMois(control<QLineEdit>("txtMois"))
+    , txtAnnee(control<QLineEdit>("txtAnnee"))
+    , txtHeure(control<QLineEdit>("txtHeure"))
+    , txtMinute(control<QLineEdit>("txtMinute"))
+    , lblio(control<QLabel>("lblio"))
+    , lblEurope(control<QLabel>("lblEurope"))
+    , lblJupiter(control<QLabel>("lblJupiter"))
+    , lblGanimede(control<QLabel>("lblGanimede"))
+    , lblCalipso(control<QLabel>("lblCalipso"))
+    , lblTerre(control<QLabel>("lblTerre"))
+    , Picture1(control<QLabel>("Picture1"))
+{
+    setFields({ txtJour, txtMois, txtAnnee, txtHeure, txtMinute }, {});
+    setDefaultFields(Defaults::DateAndTime, txtJour, txtMois, txtAnnee, txtHeure, txtMinute);
+    // The legend is the chart's key: each name in its disc's colour.
+    SetTextColour(lblio, ToQColor(Proc::SatelliteColours[0]));
+    SetTextColour(lblEurope, ToQColor(Proc::SatelliteColours[1]));
+    SetTextColour(lblGanimede, ToQColor(Proc::SatelliteColours[2]));
+    SetTextColour(lblCalipso, ToQColor(Proc::SatelliteColours[3]));
+    SetTextColour(lblJupiter, ToQColor(Proc::JupiterColour));
+    SetTextColour(lblTerre, ToQColor(Proc::EarthMarkerColour));
+}
+
+void frmJupiter::compute()
+{
+    // Everything that can be refused runs first, so that a refused press
+    // leaves the picture, the legend, the chart and the size as they were.
+    const std::int16_t minute = readWholeField(txtMinute);
+    const std::int16_t hour = readWholeField(txtHeure);
+    const std::int16_t day = readWholeField(txtJour);
+    const double dayWithFraction = fractionalDay(txtHeure, day, hour, minute);
+    const std::int16_t month = readWholeField(txtMois);
+    const std::int16_t year = readWholeField(txtAnnee);
+    const double jd = julianDay(txtAnnee, txtMois, year, month, dayWithFraction);
+    // Far enough from 1900 the satellites' angles can no longer be reduced.
+    forField(txtAnnee, [&] { Proc::ComputeGalileanSatellites(jd); });
+
+    Picture1->hide();
+    lblio->setText(QStringLiteral("I : Io"));
+    lblEurope->setText(QStringLiteral("II : Europe"));
+    lblGanimede->setText(QStringLiteral("III : Ganimede"));
+    lblCalipso->setText(QStringLiteral("IV : Calipso"));
+    lblJupiter->setText(QStringLiteral("Jupiter"));
+    lblTerre->setText(QStringLiteral("Terre"));
+    // The chart cannot be refused: for satellites within 27 radii of Jupiter
+    // its pixel and twip values stay far inside 16 bits.
+    Proc::DrawGalileanSatellites(surface_);
+}

@@ -1,0 +1,34 @@
+// "Satellites de Jupiter": a date and a time of day (Universal Time) give the
+// chart of Jupiter's four great satellites, with a colour key, drawn over the
+// window; the window grows to hold the chart.
+#pragma once
+
+#include "ImageSurface.h"
+#include "ToolWindow.h"
+
+#include <QLabel>
+
+class frmJupiter : public ToolWindow {
+    Q_OBJECT
+
+public:
+    explicit frmJupiter(QWidget* parent = nullptr);
+
+private:
+    void compute() override;
+
+    QLineEdit* txtJour;
+    QLineEdit* txtMois;
+    QLineEdit* txtAnnee;
+    QLineEdit* txtHeure;
+    QLineEdit* txtMinute;
+    QLabel* lblio;
+    QLabel* lblEurope;
+    QLabel* lblJupiter;
+    QLabel* lblGanimede;
+    QLabel* lblCalipso;
+    QLabel* lblTerre;
+    QLabel* Picture1;
+    // The kept chart, painted behind the controls.
+    ImageSurface surface_ { *this };
+};
