@@ -48,7 +48,7 @@ constexpr Polynomial PhaseSunAnomaly { 359.2242, 29.10535608, -0.0000333, -0.000
 constexpr Polynomial PhaseMoonAnomaly { 306.0253, 385.81691806, 0.0107306, 0.00001236 };
 constexpr Polynomial PhaseMoonLatitudeArgument { 21.2964, 390.67050646, -0.0016528, -0.00000239 };
 
-// Mean time of the phase, Julian Day, and its term of period ~2.7 years
+// Mean time of the phase, Julian Day, and its term of period ~2.7 centuries
 // (argument in degrees, linear in T; amplitude in days).
 constexpr Polynomial MeanPhaseTime { 2415020.75933, 29.53058868, 0.0001178, -0.000000155 };
 constexpr Polynomial MeanPhaseTermArgument { 166.56, 132.87, -0.009173, 0.0 };
