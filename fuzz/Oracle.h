@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <charconv>
 #include <cstdint>
 #include <functional>
 
@@ -64,6 +65,18 @@ inline double JulianDay(const char* yearField, const char* monthField, std::int1
     } catch (const Proc::OverflowError& e) {
         throw Refused{e.quantity == Proc::Quantity::Month ? monthField : yearField};
     }
+}
+
+// The double rounded to 15 significant digits. The C library's locale is
+// the user's here (QApplication sets it), so the locale-free conversions
+// of the standard library write and read the digits.
+inline double FifteenDigits(double value)
+{
+    char text[64];
+    const auto written = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 15);
+    double rounded = 0.0;
+    std::from_chars(text, written.ptr, rounded);
+    return rounded;
 }
 
 // Either the texts the results must show, or the field to be named.

@@ -6,11 +6,15 @@
 // with LocaleNumberText in the locale of the moment, with no warning; or, when
 // a field cannot be read or makes a step overflow, shows one warning naming
 // that field (the first in the order of reading) and leaves txtJulien as it was.
+// What it writes reads back through ReadLocaleNumber, in the same locale, as
+// the Julian Day rounded to 15 significant digits.
 #include "WindowFuzzSupport.h"
 
 #include "JulianDay.h"
 #include "LocaleNumbers.h"
 #include "Oracle.h"
+
+#include <optional>
 
 using namespace WindowFuzz;
 
@@ -32,6 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QStringList fields = FillFields(window, input, {"txtJour", "txtMois", "txtAnnee", "txtHeure", "txtMinute"});
     const QString before = Texts(window, {"txtJulien"})[0];
 
+    double jd = 0.0;
     const Oracle::Outcome expected = Oracle::Run([&]() -> QStringList {
         using Oracle::Whole;
         const auto day = Whole(fields[0], "txtJour");
@@ -40,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const double dayValue = Oracle::Step("txtHeure", [&] { return Proc::FractionalDay(day, hour, minute); });
         const auto year = Whole(fields[2], "txtAnnee");
         const auto month = Whole(fields[1], "txtMois");
-        const double jd = Oracle::JulianDay("txtAnnee", "txtMois", year, month, dayValue);
+        jd = Oracle::JulianDay("txtAnnee", "txtMois", year, month, dayValue);
         return {LocaleNumberText(jd, locale)};
     });
 
@@ -48,5 +53,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QStringList warnings = TakeWarnings();
     const QString after = Texts(window, {"txtJulien"})[0];
     Oracle::Check(window, expected, warnings, fields, {before}, {after});
+    if (!expected.refusedField) {
+        const std::optional<double> back = ReadLocaleNumber(after, locale);
+        if (!back || *back != Oracle::FifteenDigits(jd))
+            Fail("the Julian Day written does not read back", fields, {after});
+    }
     return 0;
 }

@@ -152,3 +152,115 @@ TEST_F(FieldExtremes, DateToJulianDay)
     table.push_back(Shows({{"txtMois", "32766"}, {"txtAnnee", "32767"}}, {"14691579.5"}));
     run(window, base, {"txtJulien"}, table);
 }
+
+TEST_F(FieldExtremes, JulianDayToDate)
+{
+    ToolWindow* window = open("jjdate", "frmJulienDate");
+    const Fields base = {{"txtJulien", "2451545"}};
+    // The day number Z = floor(JD + 0.5) is a 32-bit integer, and the
+    // Gregorian branch forms Z + 1: Z runs from -2^31 to 2^31 - 2.
+    const std::vector<Extreme> table = {
+        Shows({{"txtJulien", "2147483645.5"}}, {" 2", " 6", " 5874898", " 0", " 0", "Lundi"}),
+        Shows({{"txtJulien", "2147483646"}}, {" 2", " 6", " 5874898", " 12", " 0", "Lundi"}),
+        Shows({{"txtJulien", "2147483646.25"}}, {" 2", " 6", " 5874898", " 18", " 0", "Lundi"}),
+        Refused({{"txtJulien", "2147483646.5"}}, "Jour Julien"),
+        Refused({{"txtJulien", "2147483647.5"}}, "Jour Julien"),
+        Shows({{"txtJulien", "-2147483648.5"}}, {" 16", " 3", "-5884202", " 0", " 0", "Samedi"}),
+        Shows({{"txtJulien", "-2147483648"}}, {" 16", " 3", "-5884202", " 12", " 0", "Samedi"}),
+        Refused({{"txtJulien", "-2147483648.5000005"}}, "Jour Julien"),
+        Refused({{"txtJulien", "-2147483649"}}, "Jour Julien"),
+        Refused({{"txtJulien", "1e300"}}, "Jour Julien"),
+        Refused({{"txtJulien", "1e400"}}, "Jour Julien"),
+        // The 16-bit extremes mean nothing special here.
+        Shows({{"txtJulien", "-32768"}}, {" 15", " 4", "-4802", " 12", " 0", "Dimanche"}),
+        Shows({{"txtJulien", "32768"}}, {" 18", " 9", "-4623", " 12", " 0", "Mardi"}),
+    };
+    const std::vector<const char*> results = {"txtJour", "txtMois", "txtAnnee", "txtHeure", "txtMinute", "lblJourSem"};
+    run(window, base, results, table);
+}
+
+TEST_F(FieldExtremes, DaysBetweenTwoDates)
+{
+    ToolWindow* window = open("nbjours", "frmNbJour");
+    const Fields base = {{"txtJour1", "1"}, {"txtMois1", "1"}, {"txtAnnee1", "2001"},
+                         {"txtJour2", "1"}, {"txtMois2", "1"}, {"txtAnnee2", "2002"}};
+    std::vector<Extreme> table;
+    AddWholeExtremes(table, "txtJour1", "Jour (première date)", {" 33134"}, {" 32401"});
+    AddWholeExtremes(table, "txtMois1", "Mois (première date)", {" 1003100"}, {});
+    // January of year -32768 belongs to year -32769.
+    AddWholeExtremes(table, "txtAnnee1", "Année (première date)", {}, {" 11236685"});
+    AddWholeExtremes(table, "txtJour2", "Jour (seconde date)", {" 32404"}, {" 33131"});
+    AddWholeExtremes(table, "txtMois2", "Mois (seconde date)", {" 1002370"}, {});
+    AddWholeExtremes(table, "txtAnnee2", "Année (seconde date)", {}, {" 11237050"});
+    // The first field that cannot be read is the one named.
+    table.push_back(Refused({{"txtJour1", "40000"}, {"txtAnnee2", "40000"}}, "Jour (première date)"));
+    run(window, base, {"txtNbJour"}, table);
+}
+
+TEST_F(FieldExtremes, DatePlusDays)
+{
+    ToolWindow* window = open("datenbj", "frmDateJour");
+    const Fields base = {{"txtJour1", "1"}, {"txtMois1", "1"}, {"txtAnnee1", "2001"}, {"txtNbJour", "0"}};
+    std::vector<Extreme> table;
+    AddWholeExtremes(table, "txtJour1", "Jour (date origine)", {" 15", " 4", " 1911"}, {" 17", " 9", " 2090"});
+    AddWholeExtremes(table, "txtMois1", "Mois (date origine)", {" 18", " 8", "-745"}, {});
+    AddWholeExtremes(table, "txtAnnee1", "Année (date origine)", {}, {" 1", " 1", " 32767"});
+    // The number of days is not a 16-bit field; only the day number of the
+    // result, from -2^31 to 2^31 - 2, limits it.
+    const char* days = "Nombre de jours";
+    table.push_back(Shows({{"txtNbJour", "-32768"}}, {" 16", " 4", " 1911"}));
+    table.push_back(Shows({{"txtNbJour", "32767"}}, {" 18", " 9", " 2090"}));
+    table.push_back(Shows({{"txtNbJour", "-32769"}}, {" 15", " 4", " 1911"}));
+    table.push_back(Shows({{"txtNbJour", "32768"}}, {" 19", " 9", " 2090"}));
+    table.push_back(Shows({{"txtNbJour", "2145031735"}}, {" 2", " 6", " 5874898"}));
+    table.push_back(Refused({{"txtNbJour", "2145031736"}}, days));
+    table.push_back(Shows({{"txtNbJour", "-2149935559"}}, {" 16", " 3", "-5884202"}));
+    table.push_back(Refused({{"txtNbJour", "-2149935559.5"}}, days));
+    table.push_back(Refused({{"txtNbJour", "1e300"}}, days));
+    table.push_back(Refused({{"txtNbJour", "1e400"}}, days));
+    run(window, base, {"txtJour2", "txtMois2", "txtAnnee2"}, table);
+}
+
+TEST_F(FieldExtremes, AMegabytePastedIntoAnyFieldIsHandledQuickly)
+{
+    struct Window {
+        const char* menuItem;
+        const char* name;
+        std::vector<const char*> inputs;
+    };
+    const Window windows[] = {
+        {"datejj", "frmDateJulien", {"txtJour", "txtMois", "txtAnnee", "txtHeure", "txtMinute"}},
+        {"jjdate", "frmJulienDate", {"txtJulien"}},
+        {"nbjours", "frmNbJour", {"txtJour1", "txtMois1", "txtAnnee1", "txtJour2", "txtMois2", "txtAnnee2"}},
+        {"datenbj", "frmDateJour", {"txtJour1", "txtMois1", "txtAnnee1", "txtNbJour"}},
+    };
+    constexpr qsizetype Mega = 1 << 20;
+    // Digits without end, blanks before a digit, a number followed by junk.
+    const QString pastes[] = {QString(Mega, u'9'), QString(Mega - 1, u' ') + u'7', u'1' + QString(Mega - 1, u'x')};
+    for (const Window& w : windows) {
+        ToolWindow* window = open(w.menuItem, w.name);
+        for (const char* input : w.inputs) {
+            for (const QString& paste : pastes) {
+                SCOPED_TRACE(std::string(w.name) + " " + input);
+                QLineEdit* field = child(window, input);
+                QApplication::clipboard()->setText(paste);
+                field->setFocus();
+                field->selectAll();
+                QElapsedTimer timer;
+                timer.start();
+                field->paste();
+                warnings.clear();
+                press(window);
+                EXPECT_LT(timer.elapsed(), 500);
+                // The field holds what it can of the paste, and the press
+                // either computed or named the field.
+                EXPECT_FALSE(field->text().isEmpty());
+                EXPECT_LE(warnings.size(), 1);
+                if (!warnings.isEmpty()) {
+                    EXPECT_TRUE(warnings[0].startsWith(QStringLiteral("« %1 »").arg(field->accessibleName())))
+                        << warnings[0].toStdString();
+                }
+            }
+        }
+    }
+}
