@@ -21,6 +21,7 @@ dpkg-dev
 file
 clang
 libclang-rt-14-dev
+locales-all
 llvm
 devscripts
 $*
