@@ -23,6 +23,8 @@ if(CAELIX_SANITIZE)
     set(sanitizers address,undefined,float-cast-overflow)
     add_compile_options(-fsanitize=${sanitizers} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${sanitizers})
+    # Lets time limits in tests allow for the sanitizers' cost.
+    add_compile_definitions(CAELIX_SANITIZED)
     if(CAELIX_FUZZING)
         # Coverage feedback for libFuzzer in every library the targets link.
         add_compile_options(-fsanitize=fuzzer-no-link)

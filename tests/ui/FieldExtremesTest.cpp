@@ -24,6 +24,14 @@ namespace {
 
 using Fields = std::vector<std::pair<const char*, const char*>>;
 
+// Time limits stretch in the sanitizer build, where every allocation is
+// watched (Qt's too).
+#ifdef CAELIX_SANITIZED
+constexpr int SanitizerSlowdown = 4;
+#else
+constexpr int SanitizerSlowdown = 1;
+#endif
+
 struct Extreme {
     Fields fields;       // changed from the base case
     QStringList results; // the texts of the result controls, when accepted
@@ -251,7 +259,7 @@ TEST_F(FieldExtremes, AMegabytePastedIntoAnyFieldIsHandledQuickly)
                 field->paste();
                 warnings.clear();
                 press(window);
-                EXPECT_LT(timer.elapsed(), 500);
+                EXPECT_LT(timer.elapsed(), 500 * SanitizerSlowdown);
                 // The field holds what it can of the paste, and the press
                 // either computed or named the field.
                 EXPECT_FALSE(field->text().isEmpty());
