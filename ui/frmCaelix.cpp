@@ -8,6 +8,7 @@
 #include "frmJulienDate.h"
 #include "frmNbJour.h"
 #include "frmJupiter.h"
+#include "frmPhase.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -79,7 +80,7 @@ void frmCaelix::createMenus()
     addItem(calculs, "datenbj", QStringLiteral("Date + nombre de jours"), [this] { openTool<frmDateJour>(); });
 
     QMenu* lune = addMenu("lune", QStringLiteral("&Lune"));
-    addPending(lune, "phase", QStringLiteral("&Phase de la lune"));
+    addItem(lune, "phase", QStringLiteral("&Phase de la lune"), [this] { openTool<frmPhase>(); });
 
     QMenu* planete = addMenu("planete", QStringLiteral("&Planètes"));
     addItem(planete, "jupiter", QStringLiteral("&Jupiter"), [this] { openTool<frmJupiter>(); });

@@ -1,0 +1,107 @@
+#include "frmPhase.h"
+
+#include "DrawMoonPhase.h"
+#include "Moon.h"
+#include "MoonPhase.h"
+#include "Proc.h"
+#include "Sun.h"
+#include "TextRules.h"
+
+#include <cmath>
+
+namespace {
+
+const ToolWindow::Kind WindowKind { "frmPhase", "Phase de la Lune", 5415, 2445, 5295, 2040 };
+
+const ControlSpec Layout[] = {
+    { "Label1", ControlKind::Label, "Date :", 720, 240, 615, 255 },
+    { "txtJour", ControlKind::Field, "", 1440, 240, 375, 285, "Jour" },
+    { "Label2", ControlKind::Label, "/", 1800, 255, 135, 255 },
+    { "txtMois", ControlKind::Field, "", 1920, 240, 375, 285, "Mois" },
+    { "Label3", ControlKind::Label, "/", 2280, 240, 135, 255 },
+    { "txtAnnee", ControlKind::Field, "", 2400, 240, 615, 285, "Année" },
+    { "Label4", ControlKind::Label, "Heures (TU) :", 720, 600, 975, 255 },
+    { "txtHeure", ControlKind::Field, "", 2160, 600, 375, 285, "Heures" },
+    { "Label5", ControlKind::Label, ":", 2565, 600, 135, 255 },
+    { "txtMinute", ControlKind::Field, "", 2640, 600, 375, 285, "Minutes" },
+    { "Picture1", ControlKind::Picture, ":/pictures/moon.png", 3720, 240, 1335, 1335 },
+    { "lblPLune", ControlKind::CentredLabel, "", 120, 960, 3735, 255 },
+    { "lblNLune", ControlKind::CentredLabel, "", 120, 1320, 3735, 255 },
+    { "cmdOk", ControlKind::Button, "Tracer", 360, 1560, 975, 255 },
+    { "cmdQuit", ControlKind::Button, "Quitter", 2640, 1560, 975, 255 },
+};
+
+QString N(double wholeNumber)
+{
+    return QString::fromStdString(TextRules::SignedNumberText(wholeNumber));
+}
+
+// The line of a phase from the calendar fields that CalendarFromJulianDay
+// left in Data: "<prefix> d/ m/ y à  h: min (TU)", each number after its blank.
+QString PhaseLine(const char* prefix)
+{
+    const Proc::DataRecord& data = Proc::Data;
+    return QString::fromUtf8(prefix) + N(*data.CalDay) + "/" + N(*data.CalMonth) + "/" + N(*data.CalYear)
+        + QString::fromUtf8(" à ") + N(std::floor(*data.CalHour)) + ":" + N(data.CalMinute) + " (TU)";
+}
+
+} // namespace
+
+frmPhase::frmPhase(QWidget* parent)
+    : ToolWindow(WindowKind, Layout, parent)
+    , txtJour(control<QLineEdit>("txtJour"))
+    , txtMois(control<QLineEdit>("txtMois"))
+    , txtAnnee(control<QLineEdit>("txtAnnee"))
+    , txtHeure(control<QLineEdit>("txtHeure"))
+    , txtMinute(control<QLineEdit>("txtMinute"))
+    , Picture1(control<QLabel>("Picture1"))
+    , lblPLune(control<QLabel>("lblPLune"))
+    , lblNLune(control<QLabel>("lblNLune"))
+    , surface_(*this)
+{
+    setFields({ txtJour, txtMois, txtAnnee, txtHeure, txtMinute }, {});
+    setDefaultFields(Defaults::DateAndTime, txtJour, txtMois, txtAnnee, txtHeure, txtMinute);
+}
+
+void frmPhase::compute()
+{
+    using Proc::Data;
+    // Every step that can fail comes first, so that a refused press leaves
+    // the photograph, the labels and the drawing as they were.
+    const std::int16_t day = readWholeField(txtJour);
+    const std::int16_t hour = readWholeField(txtHeure);
+    const std::int16_t minute = readWholeField(txtMinute);
+    const std::int16_t year = readWholeField(txtAnnee);
+    const std::int16_t month = readWholeField(txtMois);
+
+    // The Sun and the Moon at the typed instant.
+    const double instant
+        = julianDay(txtAnnee, txtMois, year, month, fractionalDay(txtHeure, day, hour, minute));
+    Data.JulianCenturies = Proc::CenturiesSince1900(instant);
+    forField(txtAnnee, [] {
+        Proc::ComputeSun();
+        Proc::ComputeMoon();
+    });
+
+    // The fraction at that instant; the new and full moon searched from 0 h
+    // of the typed date.
+    const double dateJulianDay
+        = julianDay(txtAnnee, txtMois, year, month, fractionalDay(txtHeure, day, 0, 0));
+    Data.YearStartJulianDay = julianDay(txtAnnee, txtMois, year, 1, 1.0);
+    forField(txtAnnee, [&] { Proc::ComputeMoonPhase(year, dateJulianDay, Data.YearStartJulianDay); });
+
+    const QString newMoon = forField(txtAnnee, [] {
+        Proc::CalendarFromJulianDay(*Data.NewMoonJulianDay);
+        return PhaseLine("Nouvelle lune le : ");
+    });
+    const QString fullMoon = forField(txtAnnee, [] {
+        Proc::CalendarFromJulianDay(Data.FullMoonJulianDay);
+        return PhaseLine("Pleine lune le : ");
+    });
+
+    // The drawing takes the photograph's place.
+    Picture1->hide();
+    lblNLune->setText(newMoon);
+    lblPLune->setText(fullMoon);
+    Proc::DrawMoonPhase(surface_, Data.IlluminatedFraction, Data.NewMoonFirst);
+}

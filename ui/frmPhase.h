@@ -1,0 +1,30 @@
+// "Phase de la Lune": the phase of the Moon at a date and time (Universal
+// Time) drawn as the lit part of its disc, with the dates and times of the
+// next new moon and the next full moon.
+#pragma once
+
+#include "ImageSurface.h"
+#include "ToolWindow.h"
+
+#include <QLabel>
+
+class frmPhase : public ToolWindow {
+    Q_OBJECT
+
+public:
+    explicit frmPhase(QWidget* parent = nullptr);
+
+private:
+    void compute() override;
+
+    QLineEdit* txtJour;
+    QLineEdit* txtMois;
+    QLineEdit* txtAnnee;
+    QLineEdit* txtHeure;
+    QLineEdit* txtMinute;
+    QLabel* Picture1;
+    QLabel* lblPLune;
+    QLabel* lblNLune;
+    // The persistent drawing of the phase.
+    ImageSurface surface_;
+};
