@@ -192,3 +192,17 @@ TEST_F(Phase, RefusedPressLeavesTheWindowAsItWas)
         EXPECT_EQ(square(), shown) << row.field;
     }
 }
+
+// The far ends of the 16-bit fields go through the whole computation; a phase
+// may fall in a year beyond 32767.
+TEST_F(Phase, ExtremeDatesThatFitAreDrawn)
+{
+    trace("32767", "32766", "32767", "546", "0");
+    EXPECT_EQ(label("lblPLune"), QString::fromUtf8("Pleine lune le :  8/ 5/ 35604 à  23: 8 (TU)"));
+    trace("31", "12", "32767", "23", "59");
+    EXPECT_EQ(label("lblNLune"), QString::fromUtf8("Nouvelle lune le :  2/ 8/ 32768 à  11: 26 (TU)"));
+    trace("-32768", "-32768", "-32767", "-546", "0");
+    EXPECT_EQ(label("lblPLune"), QString::fromUtf8("Pleine lune le :  7/ 4/-35604 à  13: 6 (TU)"));
+    EXPECT_TRUE(warnings.isEmpty());
+    EXPECT_FALSE(photographShown());
+}
