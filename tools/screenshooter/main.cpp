@@ -8,6 +8,7 @@
 #include <QIcon>
 #include <QLocale>
 
+#include <algorithm>
 #include <cstdio>
 
 int main(int argc, char* argv[])
@@ -29,6 +30,13 @@ int main(int argc, char* argv[])
         return 1;
 
     int failures = 0;
+    for (const QString& asked : args) {
+        const auto& all = Scene::All();
+        if (std::none_of(all.begin(), all.end(), [&](const Scene* s) { return asked == s->name; })) {
+            std::fprintf(stderr, "%s: no such scene\n", qPrintable(asked));
+            ++failures;
+        }
+    }
     for (const Scene* scene : Scene::All()) {
         const QString name = QString::fromLatin1(scene->name);
         if (!args.isEmpty() && !args.contains(name))
