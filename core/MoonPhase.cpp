@@ -106,6 +106,20 @@ double PhaseTime(double k)
     return meanTime + correction;
 }
 
+// The first phase of lunation value k, k + 1 or k - 1 that does not lie
+// before the date, given the time of k's. A phase before the date steps
+// forward once. The estimate of k comes from a 365-day year and the mean
+// month and can round past a phase still to come on the date itself (mostly
+// a full moon later that day): the phase a lunation earlier is then taken
+// when it does not lie before the date.
+double NextPhaseFrom(double phase, double k, double dateJulianDay)
+{
+    if (phase < dateJulianDay)
+        return PhaseTime(k + 1);
+    const double earlier = PhaseTime(k - 1);
+    return earlier < dateJulianDay ? phase : earlier;
+}
+
 } // namespace
 
 void ComputeMoonPhase(std::int16_t year, double dateJulianDay, double yearStartJulianDay)
@@ -124,10 +138,8 @@ void ComputeMoonPhase(std::int16_t year, double dateJulianDay, double yearStartJ
 
     Data.NewMoonJulianDay = PhaseTime(newMoonLunation);
     Data.FullMoonJulianDay = PhaseTime(fullMoonLunation);
-    if (*Data.NewMoonJulianDay < dateJulianDay)
-        Data.NewMoonJulianDay = PhaseTime(newMoonLunation + 1);
-    if (Data.FullMoonJulianDay < dateJulianDay)
-        Data.FullMoonJulianDay = PhaseTime(fullMoonLunation + 1);
+    Data.NewMoonJulianDay = NextPhaseFrom(*Data.NewMoonJulianDay, newMoonLunation, dateJulianDay);
+    Data.FullMoonJulianDay = NextPhaseFrom(Data.FullMoonJulianDay, fullMoonLunation, dateJulianDay);
     Data.NewMoonFirst
         = (*Data.NewMoonJulianDay - dateJulianDay) < (Data.FullMoonJulianDay - dateJulianDay) ? 1 : 0;
 }

@@ -20,7 +20,10 @@ namespace Proc {
 //    number is estimated from the fractional year (365-day years), rounded to
 //    the nearest whole number (a fraction of exactly one half rounds down) for
 //    the new moon and plus one half for the full moon; a phase found before
-//    the date (strictly) is replaced once by that of the next lunation.
+//    the date (strictly) is replaced once by that of the next lunation. As
+//    the estimate can round past a phase still to come on the date itself,
+//    a phase found that did not step is replaced by that of the lunation
+//    before when that one does not lie before the date.
 //    Writes Data.NewMoonJulianDay and Data.FullMoonJulianDay (Julian Days; the
 //    theory counts dynamical time, so read as UT they run late by Delta T,
 //    about a minute around 2000) and

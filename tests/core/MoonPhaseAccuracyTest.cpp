@@ -77,6 +77,36 @@ TEST(MoonPhaseAccuracy, NewAndFullMoonsFrom1900To2100)
     EXPECT_LT(fullMoon.medianAbs, PhaseMedianErrorMinutes);
 }
 
+TEST(MoonPhaseAccuracy, APhaseLaterOnTheDateItselfIsTheOneFound)
+{
+    // The lunation estimate can round past a full moon that is still to come
+    // on the typed day: the search must come back to it rather than report
+    // the one a month later.
+    const std::string name = "moon_phases.csv";
+    const ReferenceTable table = ReadReferenceTable(name);
+    if (table.rows.empty())
+        GTEST_SKIP() << MissingReference(name);
+    const std::size_t phaseColumn = table.Column("phase"), jdColumn = table.Column("jd_ut");
+
+    int checked = 0;
+    for (const auto& row : table.rows) {
+        const bool isNewMoon = row[phaseColumn] == "new";
+        const double reference = std::stod(row[jdColumn]);
+        const double midnight = std::floor(reference - 0.5) + 0.5;
+        // Leave out phases so close after 0 h that the theory's own error
+        // may put them before the date.
+        if ((reference - midnight) * MinutesPerDay < PhaseMaxErrorMinutes)
+            continue;
+        const TypedInstant date = InstantOf(midnight);
+        ComputeMoonPhaseAsTheWindowDoes(date.year, date.month, date.day, 23, 59);
+        const double found = isNewMoon ? *Data.NewMoonJulianDay : Data.FullMoonJulianDay;
+        EXPECT_LT(std::fabs(found - reference) * MinutesPerDay, PhaseMaxErrorMinutes)
+            << row[phaseColumn] << " moon of " << row[table.Column("ut")];
+        ++checked;
+    }
+    EXPECT_GT(checked, 4900);
+}
+
 TEST(MoonPhaseAccuracy, IlluminatedFractionFrom1900To2100)
 {
     const std::string name = "moon_fraction.csv";
