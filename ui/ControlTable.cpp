@@ -3,6 +3,7 @@
 #include "Look.h"
 #include "Twips.h"
 
+#include <QFontMetrics>
 #include <QPixmap>
 
 namespace {
@@ -57,6 +58,18 @@ QWidget* MakePicture(QWidget* parent, const ControlSpec& spec)
     return picture;
 }
 
+// The control font, condensed for a caption that would not fit its control:
+// the layout was drawn for narrower fonts than the wide sans-serifs of many
+// desktops ("Heures (TU) :" in 65 pixels).
+QFont FittingFont(const QString& caption, ControlKind kind, int width)
+{
+    QFont font = Look::ControlFont();
+    const bool hasCaption = kind != ControlKind::Field && kind != ControlKind::Picture;
+    if (hasCaption && QFontMetrics(font).horizontalAdvance(caption) > width)
+        font.setStretch(QFont::Condensed);
+    return font;
+}
+
 } // namespace
 
 void BuildControls(QWidget* client, std::span<const ControlSpec> layout)
@@ -72,8 +85,8 @@ void BuildControls(QWidget* client, std::span<const ControlSpec> layout)
         case ControlKind::Picture: widget = MakePicture(client, spec); break;
         }
         widget->setObjectName(QString::fromLatin1(spec.name));
-        widget->setFont(Look::ControlFont());
         widget->setGeometry(Twips::ToPixels(spec.left, spec.top, spec.width, spec.height));
+        widget->setFont(FittingFont(QString::fromUtf8(spec.text), spec.kind, widget->width()));
     }
 }
 
