@@ -61,12 +61,6 @@ void frmCaelix::createMenus()
         connect(item, &QAction::triggered, this, std::forward<decltype(action)>(action));
         return item;
     };
-    // Not yet available: present in the menu, disabled.
-    auto addPending = [](QMenu* menu, const char* name, const QString& caption) {
-        QAction* item = menu->addAction(caption);
-        item->setObjectName(QLatin1String(name));
-        item->setEnabled(false);
-    };
 
     QMenu* fichier = addMenu("fichier", QStringLiteral("&Fichier"));
     addItem(fichier, "about", QStringLiteral("&A propos"), [this] { frmAbout::Show(this); });
