@@ -14,6 +14,7 @@
 #include "frmCaelix.h"
 
 #include <QDateTime>
+#include <QPixmap>
 #include <QString>
 #include <QStringList>
 
@@ -49,9 +50,15 @@ public:
     // The warnings the windows showed so far.
     const QStringList& warnings() const { return warnings_; }
 
+    // The scene's picture: the main window as it stands, unless the scene
+    // took another one (a modal dialog, pictured while it was open).
+    QPixmap picture() { return picture_.isNull() ? main_->grab() : picture_; }
+    void setPicture(const QPixmap& picture) { picture_ = picture; }
+
 private:
     QDateTime now_;
     QStringList warnings_;
+    QPixmap picture_;
     std::unique_ptr<frmCaelix> main_;
 };
 

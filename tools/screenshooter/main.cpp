@@ -48,7 +48,7 @@ int main(int argc, char* argv[])
             QApplication::processEvents();
             if (!stage.warnings().isEmpty())
                 throw SceneError("warning: " + stage.warnings().front().toStdString());
-            if (!stage.main().grab().save(file))
+            if (!stage.picture().save(file))
                 throw SceneError("cannot write " + file.toStdString());
             std::printf("%s\n", qPrintable(file));
         } catch (const SceneError& e) {
