@@ -34,6 +34,14 @@ frmCaelix* MainWindow()
 
 // The locales of the test suite: comma and point, grouping by three and by
 // lakh, native digits and a minus sign of their own.
+// What the event loop does between two actions of the user: resizes, layout
+// and repaints that an action has posted.
+void Settle()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
 const char* const Locales[] = {"C", "fr_FR", "fr_CH", "en_US", "de_DE", "de_CH", "ar_EG", "fa_IR", "hi_IN", "bn_BD"};
 
 } // namespace
@@ -42,6 +50,9 @@ void Start(int* argc, char*** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static QApplication app(*argc, *argv);
+    // A steady caret, so that two pictures of a window differ only by what
+    // a press drew.
+    QApplication::setCursorFlashTime(0);
     Clock::SetSource([] { return QDateTime(QDate(2001, 3, 7), QTime(9, 5), Qt::UTC); });
     ToolWindow::SetWarningSink([](QWidget*, const QString& message) { Warnings() << message; });
     MainWindow();
@@ -84,12 +95,14 @@ QStringList FillFields(ToolWindow* window, FuzzedDataProvider& input, std::initi
         field->setText(QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size())));
         texts << field->text();
     }
+    Settle();
     return texts;
 }
 
 void Press(ToolWindow* window)
 {
     window->findChild<QPushButton*>(QStringLiteral("cmdOk"))->click();
+    Settle();
 }
 
 QStringList Texts(const ToolWindow* window, std::initializer_list<const char*> controls)
