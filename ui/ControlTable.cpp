@@ -58,14 +58,15 @@ QWidget* MakePicture(QWidget* parent, const ControlSpec& spec)
     return picture;
 }
 
-// The control font, condensed for a caption that would not fit its control:
-// the layout was drawn for narrower fonts than the wide sans-serifs of many
-// desktops ("Heures (TU) :" in 65 pixels).
+// The control font, condensed for a caption that would not fit its control
+// and in the text fields: the layout was drawn for narrower fonts than the
+// wide sans-serifs of many desktops ("Heures (TU) :" in 65 pixels, a Julian
+// Day of 16 characters in 105).
 QFont FittingFont(const QString& caption, ControlKind kind, int width)
 {
     QFont font = Look::ControlFont();
-    const bool hasCaption = kind != ControlKind::Field && kind != ControlKind::Picture;
-    if (hasCaption && QFontMetrics(font).horizontalAdvance(caption) > width)
+    const bool tooWide = kind != ControlKind::Picture && QFontMetrics(font).horizontalAdvance(caption) > width;
+    if (kind == ControlKind::Field || tooWide)
         font.setStretch(QFont::Condensed);
     return font;
 }
