@@ -58,6 +58,8 @@ QWidget* MakePicture(QWidget* parent, const ControlSpec& spec)
     return picture;
 }
 
+} // namespace
+
 // The control font, condensed for a caption that would not fit its control
 // and in the text fields: the layout was drawn for narrower fonts than the
 // wide sans-serifs of many desktops ("Heures (TU) :" in 65 pixels, a Julian
@@ -70,8 +72,6 @@ QFont FittingFont(const QString& caption, ControlKind kind, int width)
         font.setStretch(QFont::Condensed);
     return font;
 }
-
-} // namespace
 
 void BuildControls(QWidget* client, std::span<const ControlSpec> layout)
 {

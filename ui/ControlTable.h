@@ -30,5 +30,10 @@ struct ControlSpec {
 // positions converted to pixels, with the common look.
 void BuildControls(QWidget* client, std::span<const ControlSpec> layout);
 
+// The font BuildControls gives a control of `width` pixels with this
+// caption: condensed in text fields and where the caption would not fit. A
+// label whose caption is written later takes its font from that caption.
+QFont FittingFont(const QString& caption, ControlKind kind, int width);
+
 // Shows a label's text in another colour (the legend of the satellite chart).
 void SetTextColour(QLabel* label, const QColor& colour);

@@ -29,10 +29,21 @@ const ControlSpec Layout[] = {
     { "Picture1", ControlKind::Picture, ":/pictures/jupiter.png", 3960, 0, 1455, 1935 },
 };
 
-QColor ToQColor(Proc::Rgb colour)
-{
-    return QColor(colour.r, colour.g, colour.b);
-}
+// The legend, the chart's key: each label names a body in its disc's colour,
+// in the order the press writes them.
+struct LegendEntry {
+    const char* label;
+    const char* text;
+    Proc::Rgb colour;
+};
+constexpr LegendEntry Legend[] = {
+    { "lblio", "I : Io", Proc::SatelliteColours[0] },
+    { "lblEurope", "II : Europe", Proc::SatelliteColours[1] },
+    { "lblGanimede", "III : Ganimede", Proc::SatelliteColours[2] },
+    { "lblCalipso", "IV : Calipso", Proc::SatelliteColours[3] },
+    { "lblJupiter", "Jupiter", Proc::JupiterColour },
+    { "lblTerre", "Terre", Proc::EarthMarkerColour },
+};
 
 } // namespace
 
@@ -43,23 +54,15 @@ frmJupiter::frmJupiter(QWidget* parent)
     , txtAnnee(control<QLineEdit>("txtAnnee"))
     , txtHeure(control<QLineEdit>("txtHeure"))
     , txtMinute(control<QLineEdit>("txtMinute"))
-    , lblio(control<QLabel>("lblio"))
-    , lblEurope(control<QLabel>("lblEurope"))
-    , lblJupiter(control<QLabel>("lblJupiter"))
-    , lblGanimede(control<QLabel>("lblGanimede"))
-    , lblCalipso(control<QLabel>("lblCalipso"))
-    , lblTerre(control<QLabel>("lblTerre"))
     , Picture1(control<QLabel>("Picture1"))
 {
     setFields({ txtJour, txtMois, txtAnnee, txtHeure, txtMinute }, {});
     setDefaultFields(Defaults::DateAndTime, txtJour, txtMois, txtAnnee, txtHeure, txtMinute);
-    // The legend is the chart's key: each name in its disc's colour.
-    SetTextColour(lblio, ToQColor(Proc::SatelliteColours[0]));
-    SetTextColour(lblEurope, ToQColor(Proc::SatelliteColours[1]));
-    SetTextColour(lblGanimede, ToQColor(Proc::SatelliteColours[2]));
-    SetTextColour(lblCalipso, ToQColor(Proc::SatelliteColours[3]));
-    SetTextColour(lblJupiter, ToQColor(Proc::JupiterColour));
-    SetTextColour(lblTerre, ToQColor(Proc::EarthMarkerColour));
+    for (const LegendEntry& entry : Legend) {
+        auto* label = control<QLabel>(entry.label);
+        SetTextColour(label, QColor(entry.colour.r, entry.colour.g, entry.colour.b));
+        label->setFont(FittingFont(QString::fromUtf8(entry.text), ControlKind::Label, label->width()));
+    }
 }
 
 void frmJupiter::compute()
@@ -77,12 +80,8 @@ void frmJupiter::compute()
     forField(txtAnnee, [&] { Proc::ComputeGalileanSatellites(jd); });
 
     Picture1->hide();
-    lblio->setText(QStringLiteral("I : Io"));
-    lblEurope->setText(QStringLiteral("II : Europe"));
-    lblGanimede->setText(QStringLiteral("III : Ganimede"));
-    lblCalipso->setText(QStringLiteral("IV : Calipso"));
-    lblJupiter->setText(QStringLiteral("Jupiter"));
-    lblTerre->setText(QStringLiteral("Terre"));
+    for (const LegendEntry& entry : Legend)
+        control<QLabel>(entry.label)->setText(QString::fromUtf8(entry.text));
     // The chart cannot be refused: for satellites within 27 radii of Jupiter
     // its pixel and twip values stay far inside 16 bits.
     Proc::DrawGalileanSatellites(surface_);

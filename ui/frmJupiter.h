@@ -22,12 +22,6 @@ private:
     QLineEdit* txtAnnee;
     QLineEdit* txtHeure;
     QLineEdit* txtMinute;
-    QLabel* lblio;
-    QLabel* lblEurope;
-    QLabel* lblJupiter;
-    QLabel* lblGanimede;
-    QLabel* lblCalipso;
-    QLabel* lblTerre;
     QLabel* Picture1;
     // The kept chart, painted behind the controls.
     ImageSurface surface_ { *this };

@@ -9,6 +9,7 @@
 #include "Twips.h"
 
 #include <QAction>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QPainter>
@@ -142,8 +143,13 @@ TEST_F(Jupiter, TracerHidesThePictureFillsTheLegendAndGrowsToTheChart)
     chart("16", "12", "1992", "0", "0");
     EXPECT_TRUE(warnings.isEmpty());
     EXPECT_FALSE(label("Picture1")->isVisibleTo(window));
-    for (int i = 0; i < 6; ++i)
-        EXPECT_EQ(label(LegendLabels[i])->text(), LegendTexts[i]);
+    for (int i = 0; i < 6; ++i) {
+        QLabel* entry = label(LegendLabels[i]);
+        EXPECT_EQ(entry->text(), LegendTexts[i]);
+        // The whole name shows, in a condensed font where need be.
+        EXPECT_LE(QFontMetrics(entry->font()).horizontalAdvance(entry->text()), entry->width())
+            << LegendTexts[i];
+    }
 
     Proc::ComputeGalileanSatellites(Proc::JulianDay(1992, 12, 16.0));
     const Chart expected = ChartOfData();
