@@ -240,6 +240,37 @@ TEST_F(FieldExtremes, DatePlusDays)
     run(window, base, {"txtJour2", "txtMois2", "txtAnnee2"}, table);
 }
 
+TEST_F(FieldExtremes, MoonPhase)
+{
+    ToolWindow* window = open("phase", "frmPhase");
+    const Fields base = {{"txtJour", "10"}, {"txtMois", "4"}, {"txtAnnee", "2001"}, {"txtHeure", "0"}, {"txtMinute", "0"}};
+    // The lines of the full and the new moon; the time of day plays no part.
+    const QStringList april2001 = {"Pleine lune le :  7/ 5/ 2001 à  13: 53 (TU)",
+                                   "Nouvelle lune le :  23/ 4/ 2001 à  15: 28 (TU)"};
+    std::vector<Extreme> table;
+    AddWholeExtremes(table, "txtJour", "Jour",
+                     {"Pleine lune le :  10/ 8/ 1911 à  2: 55 (TU)", "Nouvelle lune le :  25/ 7/ 1911 à  20: 12 (TU)"},
+                     {"Pleine lune le :  5/ 1/ 2091 à  15: 54 (TU)", "Nouvelle lune le :  21/ 12/ 2090 à  1: 32 (TU)"});
+    AddWholeExtremes(table, "txtMois", "Mois",
+                     {"Pleine lune le :  8/ 12/-747 à  17: 13 (TU)", "Nouvelle lune le :  24/ 11/-747 à  13: 52 (TU)"},
+                     {});
+    // The search starts from 1 January of the year, which year -32768 cannot
+    // hold. Far from 1900 the 365-day years of the lunation estimate drift
+    // from the calendar, and the phases found lie months after the date.
+    AddWholeExtremes(
+        table, "txtAnnee", "Année", {},
+        {"Pleine lune le :  27/ 10/ 32767 à  2: 1 (TU)", "Nouvelle lune le :  12/ 10/ 32767 à  21: 33 (TU)"});
+    table.push_back(Shows({{"txtAnnee", "-32767"}}, {"Pleine lune le :  15/ 7/-32767 à  22: 35 (TU)",
+                                                     "Nouvelle lune le :  30/ 6/-32767 à  20: 5 (TU)"}));
+    AddWholeExtremes(table, "txtHeure", "Heures", {}, {});
+    AddWholeExtremes(table, "txtMinute", "Minutes", april2001, april2001);
+    table.push_back(Shows({{"txtHeure", "546"}}, april2001));
+    table.push_back(Refused({{"txtHeure", "547"}}, "Heures"));
+    table.push_back(Shows({{"txtHeure", "-546"}}, april2001));
+    table.push_back(Refused({{"txtHeure", "-547"}}, "Heures"));
+    run(window, base, {"lblPLune", "lblNLune"}, table);
+}
+
 TEST_F(FieldExtremes, JupiterSatellites)
 {
     ToolWindow* window = open("jupiter", "frmJupiter");
@@ -277,6 +308,7 @@ TEST_F(FieldExtremes, AMegabytePastedIntoAnyFieldIsHandledQuickly)
         {"jjdate", "frmJulienDate", {"txtJulien"}},
         {"nbjours", "frmNbJour", {"txtJour1", "txtMois1", "txtAnnee1", "txtJour2", "txtMois2", "txtAnnee2"}},
         {"datenbj", "frmDateJour", {"txtJour1", "txtMois1", "txtAnnee1", "txtNbJour"}},
+        {"phase", "frmPhase", {"txtJour", "txtMois", "txtAnnee", "txtHeure", "txtMinute"}},
         {"jupiter", "frmJupiter", {"txtJour", "txtMois", "txtAnnee", "txtHeure", "txtMinute"}},
     };
     constexpr qsizetype Mega = 1 << 20;
