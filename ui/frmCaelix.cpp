@@ -34,6 +34,10 @@ frmCaelix::frmCaelix(QWidget* parent) : QMainWindow(parent)
     mdi_ = new QMdiArea(this);
     mdi_->setObjectName(QStringLiteral("mdiArea"));
     mdi_->setBackground(QBrush(Qt::black));
+    // The Jupiter chart makes its window wider than the client area at its
+    // start size: scroll bars then bring the rest of it into view.
+    mdi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdi_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(mdi_);
     connect(mdi_, &QMdiArea::subWindowActivated, this, &frmCaelix::onSubWindowActivated);
 

@@ -7,6 +7,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QScreen>
+#include <QScrollBar>
 
 #include <gtest/gtest.h>
 
@@ -225,4 +226,14 @@ TEST_F(Shell, QuitClosesEveryToolWindowAndTheMainWindow)
 TEST(Resources, TheIconIsCompiledIn)
 {
     EXPECT_EQ(QIcon(QStringLiteral(":/icons/caelix.png")).availableSizes().value(0), QSize(32, 32));
+}
+
+TEST_F(Shell, AToolWindowWiderThanTheClientAreaCanBeScrolledIntoView)
+{
+    QMdiSubWindow* sub = main->mdiArea()->addSubWindow(new QWidget);
+    sub->show();
+    sub->resize(560, 300); // the Jupiter window after a chart
+    QCoreApplication::processEvents();
+    EXPECT_GT(main->mdiArea()->horizontalScrollBar()->maximum(), 0);
+    EXPECT_TRUE(main->mdiArea()->horizontalScrollBar()->isVisible());
 }
