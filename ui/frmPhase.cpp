@@ -61,6 +61,8 @@ frmPhase::frmPhase(QWidget* parent)
 {
     setFields({ txtJour, txtMois, txtAnnee, txtHeure, txtMinute }, {});
     setDefaultFields(Defaults::DateAndTime, txtJour, txtMois, txtAnnee, txtHeure, txtMinute);
+    // The result labels reach into the photograph's left edge: it goes on top.
+    Picture1->raise();
 }
 
 void frmPhase::compute()

@@ -9,6 +9,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral(CAELIX_TITLE));
     QApplication::setApplicationVersion(QStringLiteral(CAELIX_VERSION));
+    // Links the windows to the menu entry of the same name.
+    QGuiApplication::setDesktopFileName(QStringLiteral(CAELIX_APP_ID));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/caelix.png")));
 
     frmCaelix main;

@@ -27,7 +27,7 @@ using Fields = std::vector<std::pair<const char*, const char*>>;
 // Time limits stretch in the sanitizer build, where every allocation is
 // watched (Qt's too).
 #ifdef CAELIX_SANITIZED
-constexpr int SanitizerSlowdown = 4;
+constexpr int SanitizerSlowdown = 10;
 #else
 constexpr int SanitizerSlowdown = 1;
 #endif

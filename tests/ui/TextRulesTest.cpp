@@ -33,6 +33,14 @@ TEST(LeadingNumber, NumberTooLargeForADoubleIsUnreadable)
     EXPECT_EQ(LeadingNumber(std::string(400, '0') + "1e-5"), 1e-5);
 }
 
+// A linear reading takes milliseconds; a quadratic one, minutes. The limit
+// stretches in the sanitizer build, where every allocation is watched.
+#ifdef CAELIX_SANITIZED
+constexpr int SanitizerSlowdown = 10;
+#else
+constexpr int SanitizerSlowdown = 1;
+#endif
+
 TEST(LeadingNumber, AMegabyteIsReadInLinearTime)
 {
     const auto start = std::chrono::steady_clock::now();
@@ -46,7 +54,7 @@ TEST(LeadingNumber, AMegabyteIsReadInLinearTime)
     }();
     EXPECT_EQ(LeadingNumber(spacedDigits), 1);
     EXPECT_THROW(LeadingNumber("1" + std::string(1 << 20, '9')), UnreadableNumber);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500 * SanitizerSlowdown));
 }
 
 TEST(RoundToInteger, HalvesGoToTheEvenNeighbour)
