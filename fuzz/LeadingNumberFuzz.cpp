@@ -26,12 +26,18 @@ namespace {
 [[noreturn]] void Fail(const char* what, std::string_view text)
 {
     std::fprintf(stderr, "LeadingNumber property failed: %s\ntext (%zu bytes): \"%.*s\"\n", what, text.size(),
-                 static_cast<int>(text.size() < 200 ? text.size() : 200), text.data());
+        static_cast<int>(text.size() < 200 ? text.size() : 200), text.data());
     std::abort();
 }
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n';
+}
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 std::string WithoutBlanks(std::string_view text)
 {

@@ -29,16 +29,18 @@
 
 namespace {
 
-const char* const Locales[] = {"C", "fr_FR", "fr_CH", "en_US", "de_DE", "de_CH", "ar_EG", "fa_IR", "hi_IN", "bn_BD"};
+const char* const Locales[]
+    = { "C", "fr_FR", "fr_CH", "en_US", "de_DE", "de_CH", "ar_EG", "fa_IR", "hi_IN", "bn_BD" };
 
 // Blanks that may stand around the number: ASCII ones, the no-break space,
 // the narrow no-break space of French groups, the ideographic space.
-const char16_t Blanks[] = {u' ', u'\t', u'\n', u'\r', 0x00A0, 0x202F, 0x3000};
+const char16_t Blanks[] = { u' ', u'\t', u'\n', u'\r', 0x00A0, 0x202F, 0x3000 };
 
-[[noreturn]] void Fail(const char* what, const QLocale& locale, const QString& text, const QString& detail = {})
+[[noreturn]] void Fail(
+    const char* what, const QLocale& locale, const QString& text, const QString& detail = {})
 {
     std::fprintf(stderr, "ReadLocaleNumber property failed: %s\nlocale %s, text \"%s\" %s\n", what,
-                 locale.name().toUtf8().constData(), text.toUtf8().constData(), detail.toUtf8().constData());
+        locale.name().toUtf8().constData(), text.toUtf8().constData(), detail.toUtf8().constData());
     std::abort();
 }
 

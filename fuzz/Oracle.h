@@ -29,7 +29,7 @@ inline std::int16_t Whole(const QString& text, const char* field)
     try {
         return TextRules::RoundToInteger(TextRules::LeadingNumber(text.toStdString()));
     } catch (const TextRules::UnreadableNumber&) {
-        throw Refused{field};
+        throw Refused { field };
     }
 }
 
@@ -39,31 +39,30 @@ inline double Number(const QString& text, const char* field)
     try {
         return TextRules::LeadingNumber(text.toStdString());
     } catch (const TextRules::UnreadableNumber&) {
-        throw Refused{field};
+        throw Refused { field };
     }
 }
 
 // A step of the arithmetic whose overflow or domain error names `field`.
-template <typename F>
-auto Step(const char* field, F&& f) -> decltype(f())
+template <typename F> auto Step(const char* field, F&& f) -> decltype(f())
 {
     try {
         return f();
     } catch (const Proc::OverflowError&) {
-        throw Refused{field};
+        throw Refused { field };
     } catch (const Proc::DomainError&) {
-        throw Refused{field};
+        throw Refused { field };
     }
 }
 
 // JulianDay: a month that overflows names the month field, a year the year field.
 inline double JulianDay(const char* yearField, const char* monthField, std::int16_t year, std::int16_t month,
-                        double fractionalDay)
+    double fractionalDay)
 {
     try {
         return Proc::JulianDay(year, month, fractionalDay);
     } catch (const Proc::OverflowError& e) {
-        throw Refused{e.quantity == Proc::Quantity::Month ? monthField : yearField};
+        throw Refused { e.quantity == Proc::Quantity::Month ? monthField : yearField };
     }
 }
 
@@ -88,16 +87,16 @@ struct Outcome {
 inline Outcome Run(const std::function<QStringList()>& expected)
 {
     try {
-        return {expected(), nullptr};
+        return { expected(), nullptr };
     } catch (const Refused& r) {
-        return {{}, r.field};
+        return { {}, r.field };
     }
 }
 
 // The press agrees with the outcome: the results written, with no warning;
 // or one warning naming the refused field and every result as before.
 inline void Check(const ToolWindow* window, const Outcome& expected, const QStringList& warnings,
-                  const QStringList& fields, const QStringList& before, const QStringList& after)
+    const QStringList& fields, const QStringList& before, const QStringList& after)
 {
     using WindowFuzz::Fail;
     if (expected.refusedField) {
@@ -105,7 +104,7 @@ inline void Check(const ToolWindow* window, const Outcome& expected, const QStri
             Fail("a refused press must show exactly one warning", fields, warnings);
         const QString prefix = WindowFuzz::WarningPrefix(window, expected.refusedField);
         if (!warnings[0].startsWith(prefix))
-            Fail("the warning does not name the field", fields, {prefix, warnings[0]});
+            Fail("the warning does not name the field", fields, { prefix, warnings[0] });
         if (after != before)
             Fail("a refused press changed a result", fields, before + after);
     } else {

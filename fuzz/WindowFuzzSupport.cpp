@@ -42,7 +42,8 @@ void Settle()
     QCoreApplication::processEvents();
 }
 
-const char* const Locales[] = {"C", "fr_FR", "fr_CH", "en_US", "de_DE", "de_CH", "ar_EG", "fa_IR", "hi_IN", "bn_BD"};
+const char* const Locales[]
+    = { "C", "fr_FR", "fr_CH", "en_US", "de_DE", "de_CH", "ar_EG", "fa_IR", "hi_IN", "bn_BD" };
 
 } // namespace
 
@@ -62,11 +63,11 @@ ToolWindow* Open(const char* menuItem, const char* windowName)
 {
     auto* item = MainWindow()->findChild<QAction*>(QLatin1String(menuItem));
     if (!item || !item->isEnabled())
-        Fail("menu item missing or disabled", {QLatin1String(menuItem)});
+        Fail("menu item missing or disabled", { QLatin1String(menuItem) });
     item->trigger();
     auto* window = MainWindow()->findChild<ToolWindow*>(QLatin1String(windowName));
     if (!window)
-        Fail("the menu item opened no tool window", {QLatin1String(menuItem)});
+        Fail("the menu item opened no tool window", { QLatin1String(menuItem) });
     return window;
 }
 
@@ -84,13 +85,14 @@ QLocale UseLocale(FuzzedDataProvider& input)
     return locale;
 }
 
-QStringList FillFields(ToolWindow* window, FuzzedDataProvider& input, std::initializer_list<const char*> fields)
+QStringList FillFields(
+    ToolWindow* window, FuzzedDataProvider& input, std::initializer_list<const char*> fields)
 {
     QStringList texts;
     for (const char* name : fields) {
         auto* field = window->findChild<QLineEdit*>(QLatin1String(name));
         if (!field)
-            Fail("no such field", {QLatin1String(name)});
+            Fail("no such field", { QLatin1String(name) });
         const std::string bytes = input.ConsumeRandomLengthString(64);
         field->setText(QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size())));
         texts << field->text();
@@ -114,7 +116,7 @@ QStringList Texts(const ToolWindow* window, std::initializer_list<const char*> c
         else if (auto* label = window->findChild<QLabel*>(QLatin1String(name)))
             texts << label->text();
         else
-            Fail("no such control", {QLatin1String(name)});
+            Fail("no such control", { QLatin1String(name) });
     }
     return texts;
 }

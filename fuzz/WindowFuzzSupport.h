@@ -32,7 +32,8 @@ QLocale UseLocale(FuzzedDataProvider& input);
 // Writes a text from the input into each field, in the order given, and
 // returns the texts as the fields hold them. Like Press, lets the events
 // posted meanwhile run, as the event loop would.
-QStringList FillFields(ToolWindow* window, FuzzedDataProvider& input, std::initializer_list<const char*> fields);
+QStringList FillFields(
+    ToolWindow* window, FuzzedDataProvider& input, std::initializer_list<const char*> fields);
 
 // Clicks cmdOk and lets the events it posted run.
 void Press(ToolWindow* window);

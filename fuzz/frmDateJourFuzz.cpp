@@ -33,8 +33,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     FuzzedDataProvider input(data, size);
     UseLocale(input);
-    const QStringList fields = FillFields(window, input, {"txtJour1", "txtMois1", "txtAnnee1", "txtNbJour"});
-    const std::initializer_list<const char*> results = {"txtJour2", "txtMois2", "txtAnnee2"};
+    const QStringList fields
+        = FillFields(window, input, { "txtJour1", "txtMois1", "txtAnnee1", "txtNbJour" });
+    const std::initializer_list<const char*> results = { "txtJour2", "txtMois2", "txtAnnee2" };
     const QStringList before = Texts(window, results);
 
     const Oracle::Outcome expected = Oracle::Run([&]() -> QStringList {
@@ -46,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const double origin = Oracle::JulianDay("txtAnnee1", "txtMois1", year, month, midnight);
         const double result = origin + Oracle::Number(fields[3], "txtNbJour");
         Oracle::Step("txtNbJour", [&] { Proc::CalendarFromJulianDay(result); });
-        return {Signed(*Proc::Data.CalDay), Signed(*Proc::Data.CalMonth), Signed(*Proc::Data.CalYear)};
+        return { Signed(*Proc::Data.CalDay), Signed(*Proc::Data.CalMonth), Signed(*Proc::Data.CalYear) };
     });
 
     Press(window);

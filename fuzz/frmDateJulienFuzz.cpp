@@ -33,8 +33,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     FuzzedDataProvider input(data, size);
     const QLocale locale = UseLocale(input);
-    const QStringList fields = FillFields(window, input, {"txtJour", "txtMois", "txtAnnee", "txtHeure", "txtMinute"});
-    const QString before = Texts(window, {"txtJulien"})[0];
+    const QStringList fields
+        = FillFields(window, input, { "txtJour", "txtMois", "txtAnnee", "txtHeure", "txtMinute" });
+    const QString before = Texts(window, { "txtJulien" })[0];
 
     double jd = 0.0;
     const Oracle::Outcome expected = Oracle::Run([&]() -> QStringList {
@@ -42,21 +43,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const auto day = Whole(fields[0], "txtJour");
         const auto hour = Whole(fields[3], "txtHeure");
         const auto minute = Whole(fields[4], "txtMinute");
-        const double dayValue = Oracle::Step("txtHeure", [&] { return Proc::FractionalDay(day, hour, minute); });
+        const double dayValue
+            = Oracle::Step("txtHeure", [&] { return Proc::FractionalDay(day, hour, minute); });
         const auto year = Whole(fields[2], "txtAnnee");
         const auto month = Whole(fields[1], "txtMois");
         jd = Oracle::JulianDay("txtAnnee", "txtMois", year, month, dayValue);
-        return {LocaleNumberText(jd, locale)};
+        return { LocaleNumberText(jd, locale) };
     });
 
     Press(window);
     const QStringList warnings = TakeWarnings();
-    const QString after = Texts(window, {"txtJulien"})[0];
-    Oracle::Check(window, expected, warnings, fields, {before}, {after});
+    const QString after = Texts(window, { "txtJulien" })[0];
+    Oracle::Check(window, expected, warnings, fields, { before }, { after });
     if (!expected.refusedField) {
         const std::optional<double> back = ReadLocaleNumber(after, locale);
         if (!back || *back != Oracle::FifteenDigits(jd))
-            Fail("the Julian Day written does not read back", fields, {after});
+            Fail("the Julian Day written does not read back", fields, { after });
     }
     return 0;
 }

@@ -19,7 +19,8 @@ using namespace WindowFuzz;
 namespace {
 ToolWindow* window = nullptr;
 
-const char* const WeekdayNames[] = {"Dimanche", "Lundi", "Mardi", "Mercredi", "Jeudi", "Vendredi", "Samedi"};
+const char* const WeekdayNames[]
+    = { "Dimanche", "Lundi", "Mardi", "Mercredi", "Jeudi", "Vendredi", "Samedi" };
 
 QString Signed(double wholeNumber)
 {
@@ -38,19 +39,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     FuzzedDataProvider input(data, size);
     const QLocale locale = UseLocale(input);
-    const QStringList fields = FillFields(window, input, {"txtJulien"});
-    const std::initializer_list<const char*> results = {"txtJour", "txtMois", "txtAnnee", "txtHeure", "txtMinute",
-                                                       "lblJourSem"};
+    const QStringList fields = FillFields(window, input, { "txtJulien" });
+    const std::initializer_list<const char*> results
+        = { "txtJour", "txtMois", "txtAnnee", "txtHeure", "txtMinute", "lblJourSem" };
     const QStringList before = Texts(window, results);
 
     const Oracle::Outcome expected = Oracle::Run([&]() -> QStringList {
         const std::optional<double> jd = ReadLocaleNumber(fields[0], locale);
         if (!jd)
-            throw Oracle::Refused{"txtJulien"};
+            throw Oracle::Refused { "txtJulien" };
         Oracle::Step("txtJulien", [&] { Proc::CalendarFromJulianDay(*jd); });
         const Proc::DataRecord& d = Proc::Data;
-        return {Signed(*d.CalDay),  Signed(*d.CalMonth), Signed(*d.CalYear), Signed(std::floor(*d.CalHour)),
-                Signed(d.CalMinute), QString::fromLatin1(WeekdayNames[Proc::DayOfWeek(d.CalDayNumber)])};
+        return { Signed(*d.CalDay), Signed(*d.CalMonth), Signed(*d.CalYear), Signed(std::floor(*d.CalHour)),
+            Signed(d.CalMinute), QString::fromLatin1(WeekdayNames[Proc::DayOfWeek(d.CalDayNumber)]) };
     });
 
     Press(window);

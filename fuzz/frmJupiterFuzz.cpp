@@ -27,12 +27,12 @@ ToolWindow* window = nullptr;
 // Keeps only the outer size that the chart asks for.
 class SizeOnly : public Proc::DrawingSurface {
 public:
-    void FilledBox(int, int, int, int, Proc::Rgb) override {}
-    void Circle(float, float, double, Proc::Rgb) override {}
-    void Ellipse(float, float, double, Proc::Rgb, float) override {}
-    void SetLineStyle(Proc::LineStyle) override {}
-    void SetFillStyle(Proc::FillStyle) override {}
-    void SetFillColour(Proc::Rgb) override {}
+    void FilledBox(int, int, int, int, Proc::Rgb) override { }
+    void Circle(float, float, double, Proc::Rgb) override { }
+    void Ellipse(float, float, double, Proc::Rgb, float) override { }
+    void SetLineStyle(Proc::LineStyle) override { }
+    void SetFillStyle(Proc::FillStyle) override { }
+    void SetFillColour(Proc::Rgb) override { }
     void SetOuterSizeTwips(std::int16_t width, std::int16_t height) override
     {
         size = Twips::ClientSizeForOuter(width, height);
@@ -58,13 +58,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     FuzzedDataProvider input(data, size);
     UseLocale(input);
-    const QStringList fields = FillFields(window, input, {"txtJour", "txtMois", "txtAnnee", "txtHeure", "txtMinute"});
-    const std::initializer_list<const char*> legend = {"lblio",      "lblEurope",  "lblGanimede",
-                                                       "lblCalipso", "lblJupiter", "lblTerre"};
+    const QStringList fields
+        = FillFields(window, input, { "txtJour", "txtMois", "txtAnnee", "txtHeure", "txtMinute" });
+    const std::initializer_list<const char*> legend
+        = { "lblio", "lblEurope", "lblGanimede", "lblCalipso", "lblJupiter", "lblTerre" };
     auto* picture = window->findChild<QLabel*>(QStringLiteral("Picture1"));
     // The state a press may change: legend, picture, window size.
     auto state = [&] {
-        return Texts(window, legend) << (picture->isHidden() ? QStringLiteral("hidden") : QStringLiteral("shown"))
+        return Texts(window, legend) << (picture->isHidden() ? QStringLiteral("hidden")
+                                                             : QStringLiteral("shown"))
                                      << SizeText(window->size());
     };
     const QStringList before = state();
@@ -74,17 +76,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const auto minute = Whole(fields[4], "txtMinute");
         const auto hour = Whole(fields[3], "txtHeure");
         const auto day = Whole(fields[0], "txtJour");
-        const double dayWithFraction =
-            Oracle::Step("txtHeure", [&] { return Proc::FractionalDay(day, hour, minute); });
+        const double dayWithFraction
+            = Oracle::Step("txtHeure", [&] { return Proc::FractionalDay(day, hour, minute); });
         const auto month = Whole(fields[1], "txtMois");
         const auto year = Whole(fields[2], "txtAnnee");
         const double jd = Oracle::JulianDay("txtAnnee", "txtMois", year, month, dayWithFraction);
         Oracle::Step("txtAnnee", [&] { Proc::ComputeGalileanSatellites(jd); });
         SizeOnly chart;
         Proc::DrawGalileanSatellites(chart);
-        return {QStringLiteral("I : Io"),  QStringLiteral("II : Europe"), QStringLiteral("III : Ganimede"),
-                QStringLiteral("IV : Calipso"), QStringLiteral("Jupiter"), QStringLiteral("Terre"),
-                QStringLiteral("hidden"),  SizeText(chart.size)};
+        return { QStringLiteral("I : Io"), QStringLiteral("II : Europe"), QStringLiteral("III : Ganimede"),
+            QStringLiteral("IV : Calipso"), QStringLiteral("Jupiter"), QStringLiteral("Terre"),
+            QStringLiteral("hidden"), SizeText(chart.size) };
     });
     // A refused press must leave the chart too: compare what the window shows.
     const QImage shownBefore = expected.refusedField ? window->grab().toImage() : QImage();

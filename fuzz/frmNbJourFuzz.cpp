@@ -31,9 +31,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     FuzzedDataProvider input(data, size);
     UseLocale(input);
-    const QStringList fields =
-        FillFields(window, input, {"txtJour1", "txtMois1", "txtAnnee1", "txtJour2", "txtMois2", "txtAnnee2"});
-    const QStringList before = Texts(window, {"txtNbJour"});
+    const QStringList fields = FillFields(
+        window, input, { "txtJour1", "txtMois1", "txtAnnee1", "txtJour2", "txtMois2", "txtAnnee2" });
+    const QStringList before = Texts(window, { "txtNbJour" });
 
     const Oracle::Outcome expected = Oracle::Run([&]() -> QStringList {
         using Oracle::Whole;
@@ -50,11 +50,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const double count = std::fabs(second - first);
         if (count != std::floor(count))
             Fail("two dates at noon are not a whole number of days apart", fields);
-        return {QString::fromStdString(TextRules::SignedNumberText(count))};
+        return { QString::fromStdString(TextRules::SignedNumberText(count)) };
     });
 
     Press(window);
     const QStringList warnings = TakeWarnings();
-    Oracle::Check(window, expected, warnings, fields, before, Texts(window, {"txtNbJour"}));
+    Oracle::Check(window, expected, warnings, fields, before, Texts(window, { "txtNbJour" }));
     return 0;
 }

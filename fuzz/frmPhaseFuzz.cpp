@@ -33,8 +33,9 @@ QString N(double wholeNumber)
 QString Line(const char* prefix)
 {
     const Proc::DataRecord& d = Proc::Data;
-    return QString::fromUtf8(prefix) + N(*d.CalDay) + u'/' + N(*d.CalMonth) + u'/' + N(*d.CalYear) +
-           QString::fromUtf8(" à ") + N(std::floor(*d.CalHour)) + u':' + N(d.CalMinute) + QStringLiteral(" (TU)");
+    return QString::fromUtf8(prefix) + N(*d.CalDay) + u'/' + N(*d.CalMonth) + u'/' + N(*d.CalYear)
+        + QString::fromUtf8(" à ") + N(std::floor(*d.CalHour)) + u':' + N(d.CalMinute)
+        + QStringLiteral(" (TU)");
 }
 
 } // namespace
@@ -50,11 +51,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     FuzzedDataProvider input(data, size);
     UseLocale(input);
-    const QStringList fields = FillFields(window, input, {"txtJour", "txtMois", "txtAnnee", "txtHeure", "txtMinute"});
+    const QStringList fields
+        = FillFields(window, input, { "txtJour", "txtMois", "txtAnnee", "txtHeure", "txtMinute" });
     auto* picture = window->findChild<QLabel*>(QStringLiteral("Picture1"));
     auto state = [&] {
-        return Texts(window, {"lblPLune", "lblNLune"})
-               << (picture->isHidden() ? QStringLiteral("hidden") : QStringLiteral("shown"));
+        return Texts(window, { "lblPLune", "lblNLune" })
+            << (picture->isHidden() ? QStringLiteral("hidden") : QStringLiteral("shown"));
     };
     const QStringList before = state();
 
@@ -74,15 +76,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             Proc::ComputeSun();
             Proc::ComputeMoon();
         });
-        const double dateJulianDay =
-            Oracle::JulianDay("txtAnnee", "txtMois", year, month, Proc::FractionalDay(day, 0, 0));
+        const double dateJulianDay
+            = Oracle::JulianDay("txtAnnee", "txtMois", year, month, Proc::FractionalDay(day, 0, 0));
         Data.YearStartJulianDay = Oracle::JulianDay("txtAnnee", "txtMois", year, 1, 1.0);
         Step("txtAnnee", [&] { Proc::ComputeMoonPhase(year, dateJulianDay, Data.YearStartJulianDay); });
         Step("txtAnnee", [] { Proc::CalendarFromJulianDay(Data.FullMoonJulianDay); });
         const QString fullMoon = Line("Pleine lune le : ");
         Step("txtAnnee", [] { Proc::CalendarFromJulianDay(*Data.NewMoonJulianDay); });
         const QString newMoon = Line("Nouvelle lune le : ");
-        return {fullMoon, newMoon, QStringLiteral("hidden")};
+        return { fullMoon, newMoon, QStringLiteral("hidden") };
     });
     const QImage shownBefore = expected.refusedField ? window->grab().toImage() : QImage();
 

@@ -45,7 +45,11 @@ long DayNumber(const Date& d, bool gregorian)
 // A calendar that moves on one day at a time.
 class Calendar {
 public:
-    Calendar(Date start, bool gregorian) : date_(start), gregorian_(gregorian) {}
+    Calendar(Date start, bool gregorian)
+        : date_(start)
+        , gregorian_(gregorian)
+    {
+    }
     const Date& date() const { return date_; }
     void next()
     {
@@ -69,14 +73,17 @@ private:
     }
     int daysInMonth() const
     {
-        static constexpr int Days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+        static constexpr int Days[] = { 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31 };
         return date_.month == 2 && leap() ? 29 : Days[date_.month - 1];
     }
     Date date_;
     bool gregorian_;
 };
 
-std::int16_t I16(int v) { return static_cast<std::int16_t>(v); }
+std::int16_t I16(int v)
+{
+    return static_cast<std::int16_t>(v);
+}
 
 } // namespace
 
@@ -85,8 +92,8 @@ TEST(CalendarRoundTrip, EveryDayFromJulianDayZeroToTheEndOf9999)
     constexpr long LastDayNumber = 5373484; // 31 December 9999, Gregorian
     // Day number 0 is 1 January -4712 in the Julian calendar and
     // 24 November -4713 in the Gregorian calendar.
-    Calendar gregorian({-4713, 11, 24}, true);
-    Calendar julian({-4712, 1, 1}, false);
+    Calendar gregorian({ -4713, 11, 24 }, true);
+    Calendar julian({ -4712, 1, 1 }, false);
     long checked = 0;
     for (long n = 0; n <= LastDayNumber; ++n, gregorian.next(), julian.next()) {
         const Date& g = gregorian.date();
@@ -101,19 +108,19 @@ TEST(CalendarRoundTrip, EveryDayFromJulianDayZeroToTheEndOf9999)
 
         // A different minute of the day on each day: the time comes back too.
         const int minutes = static_cast<int>(n % 1440);
-        const double jd =
-            JulianDay(I16(g.year), I16(g.month), FractionalDay(I16(g.day), I16(minutes / 60), I16(minutes % 60)));
+        const double jd = JulianDay(
+            I16(g.year), I16(g.month), FractionalDay(I16(g.day), I16(minutes / 60), I16(minutes % 60)));
         CalendarFromJulianDay(jd);
-        const Date back{static_cast<int>(*Data.CalYear), static_cast<int>(*Data.CalMonth),
-                        static_cast<int>(*Data.CalDay)};
+        const Date back { static_cast<int>(*Data.CalYear), static_cast<int>(*Data.CalMonth),
+            static_cast<int>(*Data.CalDay) };
         const Date& expected = n >= FirstGregorianDayNumber ? g : j;
-        if (!(back == expected) || Data.CalDayNumber != n || static_cast<int>(*Data.CalHour) != minutes / 60 ||
-            Data.CalMinute != minutes % 60)
+        if (!(back == expected) || Data.CalDayNumber != n || static_cast<int>(*Data.CalHour) != minutes / 60
+            || Data.CalMinute != minutes % 60)
             FAIL() << g << " at minute " << minutes << " of the day came back as " << back << " "
                    << *Data.CalHour << " h " << Data.CalMinute << " min (day number " << Data.CalDayNumber
                    << "), expected " << expected;
         ++checked;
     }
-    EXPECT_EQ(gregorian.date(), (Date{10000, 1, 1}));
+    EXPECT_EQ(gregorian.date(), (Date { 10000, 1, 1 }));
     EXPECT_EQ(checked, LastDayNumber + 1);
 }

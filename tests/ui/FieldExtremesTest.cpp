@@ -33,32 +33,32 @@ constexpr int SanitizerSlowdown = 1;
 #endif
 
 struct Extreme {
-    Fields fields;       // changed from the base case
+    Fields fields; // changed from the base case
     QStringList results; // the texts of the result controls, when accepted
-    const char* warned;  // the field the warning names, when refused
+    const char* warned; // the field the warning names, when refused
 };
 
 Extreme Shows(Fields fields, QStringList results)
 {
-    return {std::move(fields), std::move(results), nullptr};
+    return { std::move(fields), std::move(results), nullptr };
 }
 
 Extreme Refused(Fields fields, const char* warned)
 {
-    return {std::move(fields), {}, warned};
+    return { std::move(fields), {}, warned };
 }
 
 // Every value of the four 16-bit extremes in one field: the two that fit
 // give the listed results, the two beyond are refused by RoundToInteger.
 void AddWholeExtremes(std::vector<Extreme>& table, const char* field, const char* accessibleName,
-                      QStringList atMinimum, QStringList atMaximum)
+    QStringList atMinimum, QStringList atMaximum)
 {
-    table.push_back(atMinimum.isEmpty() ? Refused({{field, "-32768"}}, accessibleName)
-                                        : Shows({{field, "-32768"}}, atMinimum));
-    table.push_back(atMaximum.isEmpty() ? Refused({{field, "32767"}}, accessibleName)
-                                        : Shows({{field, "32767"}}, atMaximum));
-    table.push_back(Refused({{field, "-32769"}}, accessibleName));
-    table.push_back(Refused({{field, "32768"}}, accessibleName));
+    table.push_back(atMinimum.isEmpty() ? Refused({ { field, "-32768" } }, accessibleName)
+                                        : Shows({ { field, "-32768" } }, atMinimum));
+    table.push_back(atMaximum.isEmpty() ? Refused({ { field, "32767" } }, accessibleName)
+                                        : Shows({ { field, "32767" } }, atMaximum));
+    table.push_back(Refused({ { field, "-32769" } }, accessibleName));
+    table.push_back(Refused({ { field, "32768" } }, accessibleName));
 }
 
 class FieldExtremes : public testing::Test, public UiFixture {
@@ -112,13 +112,13 @@ protected:
     };
     static Look look(ToolWindow* window, const std::vector<const char*>& controls)
     {
-        return {results(window, controls), window->grab().toImage(), window->size()};
+        return { results(window, controls), window->grab().toImage(), window->size() };
     }
 
     // Runs the table: each case starts from the base fields pressed once,
     // then changes its fields and presses again.
     void run(ToolWindow* window, const Fields& base, const std::vector<const char*>& resultControls,
-             const std::vector<Extreme>& table)
+        const std::vector<Extreme>& table)
     {
         for (const Extreme& row : table) {
             std::string label;
@@ -133,7 +133,8 @@ protected:
             press(window);
             if (row.warned) {
                 ASSERT_EQ(warnings.size(), 1);
-                EXPECT_TRUE(warnings[0].startsWith(QStringLiteral("« %1 » : ").arg(QString::fromUtf8(row.warned))))
+                EXPECT_TRUE(
+                    warnings[0].startsWith(QStringLiteral("« %1 » : ").arg(QString::fromUtf8(row.warned))))
                     << warnings[0].toStdString();
                 const Look after = look(window, resultControls);
                 EXPECT_EQ(after.texts, before.texts);
@@ -152,132 +153,140 @@ protected:
 TEST_F(FieldExtremes, DateToJulianDay)
 {
     ToolWindow* window = open("datejj", "frmDateJulien");
-    const Fields base = {{"txtJour", "10"}, {"txtMois", "4"}, {"txtAnnee", "2001"}, {"txtHeure", "0"}, {"txtMinute", "0"}};
+    const Fields base = { { "txtJour", "10" }, { "txtMois", "4" }, { "txtAnnee", "2001" },
+        { "txtHeure", "0" }, { "txtMinute", "0" } };
     std::vector<Extreme> table;
-    AddWholeExtremes(table, "txtJour", "Jour", {"2419231.5"}, {"2484766.5"});
+    AddWholeExtremes(table, "txtJour", "Jour", { "2419231.5" }, { "2484766.5" });
     // Month 32767 + 1 leaves 16 bits.
-    AddWholeExtremes(table, "txtMois", "Mois", {"1449184.5"}, {});
-    AddWholeExtremes(table, "txtAnnee", "Année", {"-10247106.5"}, {"13689059.5"});
+    AddWholeExtremes(table, "txtMois", "Mois", { "1449184.5" }, {});
+    AddWholeExtremes(table, "txtAnnee", "Année", { "-10247106.5" }, { "13689059.5" });
     // The minutes of the day (hour x 60 + minute) are a 16-bit count.
     AddWholeExtremes(table, "txtHeure", "Heures", {}, {});
-    AddWholeExtremes(table, "txtMinute", "Minutes", {"2451986.74444444"}, {"2452032.25486111"});
-    table.push_back(Shows({{"txtHeure", "546"}}, {"2452032.25"}));
-    table.push_back(Refused({{"txtHeure", "547"}}, "Heures"));
-    table.push_back(Shows({{"txtHeure", "-546"}}, {"2451986.75"}));
-    table.push_back(Refused({{"txtHeure", "-547"}}, "Heures"));
-    table.push_back(Refused({{"txtHeure", "546"}, {"txtMinute", "8"}}, "Heures"));
+    AddWholeExtremes(table, "txtMinute", "Minutes", { "2451986.74444444" }, { "2452032.25486111" });
+    table.push_back(Shows({ { "txtHeure", "546" } }, { "2452032.25" }));
+    table.push_back(Refused({ { "txtHeure", "547" } }, "Heures"));
+    table.push_back(Shows({ { "txtHeure", "-546" } }, { "2451986.75" }));
+    table.push_back(Refused({ { "txtHeure", "-547" } }, "Heures"));
+    table.push_back(Refused({ { "txtHeure", "546" }, { "txtMinute", "8" } }, "Heures"));
     // January and February of year -32768 belong to year -32769.
-    table.push_back(Refused({{"txtMois", "1"}, {"txtAnnee", "-32768"}}, "Année"));
-    table.push_back(Shows({{"txtMois", "32766"}, {"txtAnnee", "32767"}}, {"14691579.5"}));
-    run(window, base, {"txtJulien"}, table);
+    table.push_back(Refused({ { "txtMois", "1" }, { "txtAnnee", "-32768" } }, "Année"));
+    table.push_back(Shows({ { "txtMois", "32766" }, { "txtAnnee", "32767" } }, { "14691579.5" }));
+    run(window, base, { "txtJulien" }, table);
 }
 
 TEST_F(FieldExtremes, JulianDayToDate)
 {
     ToolWindow* window = open("jjdate", "frmJulienDate");
-    const Fields base = {{"txtJulien", "2451545"}};
+    const Fields base = { { "txtJulien", "2451545" } };
     // The day number Z = floor(JD + 0.5) is a 32-bit integer, and the
     // Gregorian branch forms Z + 1: Z runs from -2^31 to 2^31 - 2.
     const std::vector<Extreme> table = {
-        Shows({{"txtJulien", "2147483645.5"}}, {" 2", " 6", " 5874898", " 0", " 0", "Lundi"}),
-        Shows({{"txtJulien", "2147483646"}}, {" 2", " 6", " 5874898", " 12", " 0", "Lundi"}),
-        Shows({{"txtJulien", "2147483646.25"}}, {" 2", " 6", " 5874898", " 18", " 0", "Lundi"}),
-        Refused({{"txtJulien", "2147483646.5"}}, "Jour Julien"),
-        Refused({{"txtJulien", "2147483647.5"}}, "Jour Julien"),
-        Shows({{"txtJulien", "-2147483648.5"}}, {" 16", " 3", "-5884202", " 0", " 0", "Samedi"}),
-        Shows({{"txtJulien", "-2147483648"}}, {" 16", " 3", "-5884202", " 12", " 0", "Samedi"}),
-        Refused({{"txtJulien", "-2147483648.5000005"}}, "Jour Julien"),
-        Refused({{"txtJulien", "-2147483649"}}, "Jour Julien"),
-        Refused({{"txtJulien", "1e300"}}, "Jour Julien"),
-        Refused({{"txtJulien", "1e400"}}, "Jour Julien"),
+        Shows({ { "txtJulien", "2147483645.5" } }, { " 2", " 6", " 5874898", " 0", " 0", "Lundi" }),
+        Shows({ { "txtJulien", "2147483646" } }, { " 2", " 6", " 5874898", " 12", " 0", "Lundi" }),
+        Shows({ { "txtJulien", "2147483646.25" } }, { " 2", " 6", " 5874898", " 18", " 0", "Lundi" }),
+        Refused({ { "txtJulien", "2147483646.5" } }, "Jour Julien"),
+        Refused({ { "txtJulien", "2147483647.5" } }, "Jour Julien"),
+        Shows({ { "txtJulien", "-2147483648.5" } }, { " 16", " 3", "-5884202", " 0", " 0", "Samedi" }),
+        Shows({ { "txtJulien", "-2147483648" } }, { " 16", " 3", "-5884202", " 12", " 0", "Samedi" }),
+        Refused({ { "txtJulien", "-2147483648.5000005" } }, "Jour Julien"),
+        Refused({ { "txtJulien", "-2147483649" } }, "Jour Julien"),
+        Refused({ { "txtJulien", "1e300" } }, "Jour Julien"),
+        Refused({ { "txtJulien", "1e400" } }, "Jour Julien"),
         // The 16-bit extremes mean nothing special here.
-        Shows({{"txtJulien", "-32768"}}, {" 15", " 4", "-4802", " 12", " 0", "Dimanche"}),
-        Shows({{"txtJulien", "32768"}}, {" 18", " 9", "-4623", " 12", " 0", "Mardi"}),
+        Shows({ { "txtJulien", "-32768" } }, { " 15", " 4", "-4802", " 12", " 0", "Dimanche" }),
+        Shows({ { "txtJulien", "32768" } }, { " 18", " 9", "-4623", " 12", " 0", "Mardi" }),
     };
-    const std::vector<const char*> results = {"txtJour", "txtMois", "txtAnnee", "txtHeure", "txtMinute", "lblJourSem"};
+    const std::vector<const char*> results
+        = { "txtJour", "txtMois", "txtAnnee", "txtHeure", "txtMinute", "lblJourSem" };
     run(window, base, results, table);
 }
 
 TEST_F(FieldExtremes, DaysBetweenTwoDates)
 {
     ToolWindow* window = open("nbjours", "frmNbJour");
-    const Fields base = {{"txtJour1", "1"}, {"txtMois1", "1"}, {"txtAnnee1", "2001"},
-                         {"txtJour2", "1"}, {"txtMois2", "1"}, {"txtAnnee2", "2002"}};
+    const Fields base = { { "txtJour1", "1" }, { "txtMois1", "1" }, { "txtAnnee1", "2001" },
+        { "txtJour2", "1" }, { "txtMois2", "1" }, { "txtAnnee2", "2002" } };
     std::vector<Extreme> table;
-    AddWholeExtremes(table, "txtJour1", "Jour (première date)", {" 33134"}, {" 32401"});
-    AddWholeExtremes(table, "txtMois1", "Mois (première date)", {" 1003100"}, {});
+    AddWholeExtremes(table, "txtJour1", "Jour (première date)", { " 33134" }, { " 32401" });
+    AddWholeExtremes(table, "txtMois1", "Mois (première date)", { " 1003100" }, {});
     // January of year -32768 belongs to year -32769.
-    AddWholeExtremes(table, "txtAnnee1", "Année (première date)", {}, {" 11236685"});
-    AddWholeExtremes(table, "txtJour2", "Jour (seconde date)", {" 32404"}, {" 33131"});
-    AddWholeExtremes(table, "txtMois2", "Mois (seconde date)", {" 1002370"}, {});
-    AddWholeExtremes(table, "txtAnnee2", "Année (seconde date)", {}, {" 11237050"});
+    AddWholeExtremes(table, "txtAnnee1", "Année (première date)", {}, { " 11236685" });
+    AddWholeExtremes(table, "txtJour2", "Jour (seconde date)", { " 32404" }, { " 33131" });
+    AddWholeExtremes(table, "txtMois2", "Mois (seconde date)", { " 1002370" }, {});
+    AddWholeExtremes(table, "txtAnnee2", "Année (seconde date)", {}, { " 11237050" });
     // The first field that cannot be read is the one named.
-    table.push_back(Refused({{"txtJour1", "40000"}, {"txtAnnee2", "40000"}}, "Jour (première date)"));
-    run(window, base, {"txtNbJour"}, table);
+    table.push_back(Refused({ { "txtJour1", "40000" }, { "txtAnnee2", "40000" } }, "Jour (première date)"));
+    run(window, base, { "txtNbJour" }, table);
 }
 
 TEST_F(FieldExtremes, DatePlusDays)
 {
     ToolWindow* window = open("datenbj", "frmDateJour");
-    const Fields base = {{"txtJour1", "1"}, {"txtMois1", "1"}, {"txtAnnee1", "2001"}, {"txtNbJour", "0"}};
+    const Fields base
+        = { { "txtJour1", "1" }, { "txtMois1", "1" }, { "txtAnnee1", "2001" }, { "txtNbJour", "0" } };
     std::vector<Extreme> table;
-    AddWholeExtremes(table, "txtJour1", "Jour (date origine)", {" 15", " 4", " 1911"}, {" 17", " 9", " 2090"});
-    AddWholeExtremes(table, "txtMois1", "Mois (date origine)", {" 18", " 8", "-745"}, {});
-    AddWholeExtremes(table, "txtAnnee1", "Année (date origine)", {}, {" 1", " 1", " 32767"});
+    AddWholeExtremes(
+        table, "txtJour1", "Jour (date origine)", { " 15", " 4", " 1911" }, { " 17", " 9", " 2090" });
+    AddWholeExtremes(table, "txtMois1", "Mois (date origine)", { " 18", " 8", "-745" }, {});
+    AddWholeExtremes(table, "txtAnnee1", "Année (date origine)", {}, { " 1", " 1", " 32767" });
     // The number of days is not a 16-bit field; only the day number of the
     // result, from -2^31 to 2^31 - 2, limits it.
     const char* days = "Nombre de jours";
-    table.push_back(Shows({{"txtNbJour", "-32768"}}, {" 16", " 4", " 1911"}));
-    table.push_back(Shows({{"txtNbJour", "32767"}}, {" 18", " 9", " 2090"}));
-    table.push_back(Shows({{"txtNbJour", "-32769"}}, {" 15", " 4", " 1911"}));
-    table.push_back(Shows({{"txtNbJour", "32768"}}, {" 19", " 9", " 2090"}));
-    table.push_back(Shows({{"txtNbJour", "2145031735"}}, {" 2", " 6", " 5874898"}));
-    table.push_back(Refused({{"txtNbJour", "2145031736"}}, days));
-    table.push_back(Shows({{"txtNbJour", "-2149935559"}}, {" 16", " 3", "-5884202"}));
-    table.push_back(Refused({{"txtNbJour", "-2149935559.5"}}, days));
-    table.push_back(Refused({{"txtNbJour", "1e300"}}, days));
-    table.push_back(Refused({{"txtNbJour", "1e400"}}, days));
-    run(window, base, {"txtJour2", "txtMois2", "txtAnnee2"}, table);
+    table.push_back(Shows({ { "txtNbJour", "-32768" } }, { " 16", " 4", " 1911" }));
+    table.push_back(Shows({ { "txtNbJour", "32767" } }, { " 18", " 9", " 2090" }));
+    table.push_back(Shows({ { "txtNbJour", "-32769" } }, { " 15", " 4", " 1911" }));
+    table.push_back(Shows({ { "txtNbJour", "32768" } }, { " 19", " 9", " 2090" }));
+    table.push_back(Shows({ { "txtNbJour", "2145031735" } }, { " 2", " 6", " 5874898" }));
+    table.push_back(Refused({ { "txtNbJour", "2145031736" } }, days));
+    table.push_back(Shows({ { "txtNbJour", "-2149935559" } }, { " 16", " 3", "-5884202" }));
+    table.push_back(Refused({ { "txtNbJour", "-2149935559.5" } }, days));
+    table.push_back(Refused({ { "txtNbJour", "1e300" } }, days));
+    table.push_back(Refused({ { "txtNbJour", "1e400" } }, days));
+    run(window, base, { "txtJour2", "txtMois2", "txtAnnee2" }, table);
 }
 
 TEST_F(FieldExtremes, MoonPhase)
 {
     ToolWindow* window = open("phase", "frmPhase");
-    const Fields base = {{"txtJour", "10"}, {"txtMois", "4"}, {"txtAnnee", "2001"}, {"txtHeure", "0"}, {"txtMinute", "0"}};
+    const Fields base = { { "txtJour", "10" }, { "txtMois", "4" }, { "txtAnnee", "2001" },
+        { "txtHeure", "0" }, { "txtMinute", "0" } };
     // The lines of the full and the new moon; the time of day plays no part.
-    const QStringList april2001 = {"Pleine lune le :  7/ 5/ 2001 à  13: 53 (TU)",
-                                   "Nouvelle lune le :  23/ 4/ 2001 à  15: 28 (TU)"};
+    const QStringList april2001
+        = { "Pleine lune le :  7/ 5/ 2001 à  13: 53 (TU)", "Nouvelle lune le :  23/ 4/ 2001 à  15: 28 (TU)" };
     std::vector<Extreme> table;
     AddWholeExtremes(table, "txtJour", "Jour",
-                     {"Pleine lune le :  10/ 8/ 1911 à  2: 55 (TU)", "Nouvelle lune le :  25/ 7/ 1911 à  20: 12 (TU)"},
-                     {"Pleine lune le :  5/ 1/ 2091 à  15: 54 (TU)", "Nouvelle lune le :  21/ 12/ 2090 à  1: 32 (TU)"});
+        { "Pleine lune le :  10/ 8/ 1911 à  2: 55 (TU)", "Nouvelle lune le :  25/ 7/ 1911 à  20: 12 (TU)" },
+        { "Pleine lune le :  5/ 1/ 2091 à  15: 54 (TU)", "Nouvelle lune le :  21/ 12/ 2090 à  1: 32 (TU)" });
     AddWholeExtremes(table, "txtMois", "Mois",
-                     {"Pleine lune le :  8/ 12/-747 à  17: 13 (TU)", "Nouvelle lune le :  24/ 11/-747 à  13: 52 (TU)"},
-                     {});
+        { "Pleine lune le :  8/ 12/-747 à  17: 13 (TU)", "Nouvelle lune le :  24/ 11/-747 à  13: 52 (TU)" },
+        {});
     // The search starts from 1 January of the year, which year -32768 cannot
     // hold. Far from 1900 the 365-day years of the lunation estimate drift
     // from the calendar, and the phases found lie months after the date.
-    AddWholeExtremes(
-        table, "txtAnnee", "Année", {},
-        {"Pleine lune le :  27/ 10/ 32767 à  2: 1 (TU)", "Nouvelle lune le :  12/ 10/ 32767 à  21: 33 (TU)"});
-    table.push_back(Shows({{"txtAnnee", "-32767"}}, {"Pleine lune le :  15/ 7/-32767 à  22: 35 (TU)",
-                                                     "Nouvelle lune le :  30/ 6/-32767 à  20: 5 (TU)"}));
+    AddWholeExtremes(table, "txtAnnee", "Année", {},
+        { "Pleine lune le :  27/ 10/ 32767 à  2: 1 (TU)",
+            "Nouvelle lune le :  12/ 10/ 32767 à  21: 33 (TU)" });
+    table.push_back(Shows({ { "txtAnnee", "-32767" } },
+        { "Pleine lune le :  15/ 7/-32767 à  22: 35 (TU)",
+            "Nouvelle lune le :  30/ 6/-32767 à  20: 5 (TU)" }));
     AddWholeExtremes(table, "txtHeure", "Heures", {}, {});
     AddWholeExtremes(table, "txtMinute", "Minutes", april2001, april2001);
-    table.push_back(Shows({{"txtHeure", "546"}}, april2001));
-    table.push_back(Refused({{"txtHeure", "547"}}, "Heures"));
-    table.push_back(Shows({{"txtHeure", "-546"}}, april2001));
-    table.push_back(Refused({{"txtHeure", "-547"}}, "Heures"));
-    run(window, base, {"lblPLune", "lblNLune"}, table);
+    table.push_back(Shows({ { "txtHeure", "546" } }, april2001));
+    table.push_back(Refused({ { "txtHeure", "547" } }, "Heures"));
+    table.push_back(Shows({ { "txtHeure", "-546" } }, april2001));
+    table.push_back(Refused({ { "txtHeure", "-547" } }, "Heures"));
+    run(window, base, { "lblPLune", "lblNLune" }, table);
 }
 
 TEST_F(FieldExtremes, JupiterSatellites)
 {
     ToolWindow* window = open("jupiter", "frmJupiter");
-    const Fields base = {{"txtJour", "10"}, {"txtMois", "4"}, {"txtAnnee", "2001"}, {"txtHeure", "0"}, {"txtMinute", "0"}};
+    const Fields base = { { "txtJour", "10" }, { "txtMois", "4" }, { "txtAnnee", "2001" },
+        { "txtHeure", "0" }, { "txtMinute", "0" } };
     // An accepted press fills the legend (and draws the chart); a refused
     // one leaves legend, chart and size as they were.
-    const QStringList legend = {"I : Io", "II : Europe", "III : Ganimede", "IV : Calipso", "Jupiter", "Terre"};
+    const QStringList legend
+        = { "I : Io", "II : Europe", "III : Ganimede", "IV : Calipso", "Jupiter", "Terre" };
     std::vector<Extreme> table;
     AddWholeExtremes(table, "txtJour", "Jour", legend, legend);
     AddWholeExtremes(table, "txtMois", "Mois", legend, {});
@@ -286,14 +295,14 @@ TEST_F(FieldExtremes, JupiterSatellites)
     AddWholeExtremes(table, "txtAnnee", "Année", {}, {});
     AddWholeExtremes(table, "txtHeure", "Heures", {}, {});
     AddWholeExtremes(table, "txtMinute", "Minutes", legend, legend);
-    table.push_back(Shows({{"txtHeure", "546"}}, legend));
-    table.push_back(Refused({{"txtHeure", "547"}}, "Heures"));
+    table.push_back(Shows({ { "txtHeure", "546" } }, legend));
+    table.push_back(Refused({ { "txtHeure", "547" } }, "Heures"));
     // The last years on either side whose angles can still be reduced.
-    table.push_back(Shows({{"txtAnnee", "30805"}}, legend));
-    table.push_back(Refused({{"txtAnnee", "30806"}}, "Année"));
-    table.push_back(Shows({{"txtAnnee", "-27006"}}, legend));
-    table.push_back(Refused({{"txtAnnee", "-27007"}}, "Année"));
-    run(window, base, {"lblio", "lblEurope", "lblGanimede", "lblCalipso", "lblJupiter", "lblTerre"}, table);
+    table.push_back(Shows({ { "txtAnnee", "30805" } }, legend));
+    table.push_back(Refused({ { "txtAnnee", "30806" } }, "Année"));
+    table.push_back(Shows({ { "txtAnnee", "-27006" } }, legend));
+    table.push_back(Refused({ { "txtAnnee", "-27007" } }, "Année"));
+    run(window, base, { "lblio", "lblEurope", "lblGanimede", "lblCalipso", "lblJupiter", "lblTerre" }, table);
 }
 
 TEST_F(FieldExtremes, AMegabytePastedIntoAnyFieldIsHandledQuickly)
@@ -304,16 +313,17 @@ TEST_F(FieldExtremes, AMegabytePastedIntoAnyFieldIsHandledQuickly)
         std::vector<const char*> inputs;
     };
     const Window windows[] = {
-        {"datejj", "frmDateJulien", {"txtJour", "txtMois", "txtAnnee", "txtHeure", "txtMinute"}},
-        {"jjdate", "frmJulienDate", {"txtJulien"}},
-        {"nbjours", "frmNbJour", {"txtJour1", "txtMois1", "txtAnnee1", "txtJour2", "txtMois2", "txtAnnee2"}},
-        {"datenbj", "frmDateJour", {"txtJour1", "txtMois1", "txtAnnee1", "txtNbJour"}},
-        {"phase", "frmPhase", {"txtJour", "txtMois", "txtAnnee", "txtHeure", "txtMinute"}},
-        {"jupiter", "frmJupiter", {"txtJour", "txtMois", "txtAnnee", "txtHeure", "txtMinute"}},
+        { "datejj", "frmDateJulien", { "txtJour", "txtMois", "txtAnnee", "txtHeure", "txtMinute" } },
+        { "jjdate", "frmJulienDate", { "txtJulien" } },
+        { "nbjours", "frmNbJour",
+            { "txtJour1", "txtMois1", "txtAnnee1", "txtJour2", "txtMois2", "txtAnnee2" } },
+        { "datenbj", "frmDateJour", { "txtJour1", "txtMois1", "txtAnnee1", "txtNbJour" } },
+        { "phase", "frmPhase", { "txtJour", "txtMois", "txtAnnee", "txtHeure", "txtMinute" } },
+        { "jupiter", "frmJupiter", { "txtJour", "txtMois", "txtAnnee", "txtHeure", "txtMinute" } },
     };
     constexpr qsizetype Mega = 1 << 20;
     // Digits without end, blanks before a digit.
-    const QString pastes[] = {QString(Mega, u'9'), QString(Mega - 1, u' ') + u'7'};
+    const QString pastes[] = { QString(Mega, u'9'), QString(Mega - 1, u' ') + u'7' };
     for (const Window& w : windows) {
         ToolWindow* window = open(w.menuItem, w.name);
         for (const char* input : w.inputs) {

@@ -29,13 +29,13 @@ struct Sample {
 };
 
 const Sample Samples[] = {
-    {{"10", "4", "2001", "14", "30"}, "2452010.10416667", {" 10", " 4", " 2001", " 14", " 30"}},
+    { { "10", "4", "2001", "14", "30" }, "2452010.10416667", { " 10", " 4", " 2001", " 14", " 30" } },
     // Before the reform the date comes back in the Julian calendar.
-    {{"1", "1", "-4713", "6", "0"}, "-327.25", {" 8", " 2", "-4713", " 6", " 0"}},
-    {{"7", "3", "2001", "12", "0"}, "2451976", {" 7", " 3", " 2001", " 12", " 0"}},
+    { { "1", "1", "-4713", "6", "0" }, "-327.25", { " 8", " 2", "-4713", " 6", " 0" } },
+    { { "7", "3", "2001", "12", "0" }, "2451976", { " 7", " 3", " 2001", " 12", " 0" } },
 };
 
-const char* const Inputs[] = {"txtJour", "txtMois", "txtAnnee", "txtHeure", "txtMinute"};
+const char* const Inputs[] = { "txtJour", "txtMois", "txtAnnee", "txtHeure", "txtMinute" };
 
 class RoundTrip : public UiFixture {
 public:
@@ -74,7 +74,8 @@ public:
     {
         for (const Sample& sample : Samples) {
             SCOPED_TRACE(sample.julianDay);
-            const QString expected = QString::fromLatin1(sample.julianDay).replace(u'.', locale.decimalPoint());
+            const QString expected
+                = QString::fromLatin1(sample.julianDay).replace(u'.', locale.decimalPoint());
             const QString written = write(sample);
             EXPECT_EQ(written, expected);
             QStringList shown;
@@ -85,7 +86,8 @@ public:
             // minus sign included (without groups), reads the same.
             QLocale native = locale;
             native.setNumberOptions(QLocale::OmitGroupSeparator);
-            const QString nativeText = native.toString(QString::fromLatin1(sample.julianDay).toDouble(), 'f', 8);
+            const QString nativeText
+                = native.toString(QString::fromLatin1(sample.julianDay).toDouble(), 'f', 8);
             EXPECT_EQ(read(nativeText), shown) << nativeText.toStdString();
         }
         EXPECT_EQ(warnings, QStringList());
@@ -95,8 +97,8 @@ public:
     ToolWindow* julianDayToDate = nullptr;
 };
 
-class LocaleRoundTrip : public testing::Test, public RoundTrip {};
-class UserLocale : public testing::Test, public RoundTrip {};
+class LocaleRoundTrip : public testing::Test, public RoundTrip { };
+class UserLocale : public testing::Test, public RoundTrip { };
 
 } // namespace
 
@@ -105,7 +107,8 @@ TEST_F(LocaleRoundTrip, EveryLocaleOfTheTable)
     // Comma and point, groups by three (with a point, a comma, a narrow
     // no-break space, an apostrophe) and by lakh, native digits, and minus
     // signs of two characters.
-    for (const char* name : {"fr_FR", "fr_CH", "en_US", "de_DE", "de_CH", "ar_EG", "fa_IR", "hi_IN", "bn_BD", "C"}) {
+    for (const char* name :
+        { "fr_FR", "fr_CH", "en_US", "de_DE", "de_CH", "ar_EG", "fa_IR", "hi_IN", "bn_BD", "C" }) {
         SCOPED_TRACE(name);
         const QLocale locale(QString::fromLatin1(name));
         LocaleGuard guard(locale);
@@ -123,7 +126,8 @@ TEST_F(UserLocale, FromTheEnvironment)
         EXPECT_EQ(QLocale::system().name().toLatin1(), name);
         const char* c = std::setlocale(LC_NUMERIC, nullptr);
         if (std::string(c).rfind(name.constData(), 0) != 0)
-            std::fprintf(stderr, "note: the C library has no locale %s here (it uses %s)\n", session.constData(), c);
+            std::fprintf(
+                stderr, "note: the C library has no locale %s here (it uses %s)\n", session.constData(), c);
     }
     checkSamples(QLocale());
 }
