@@ -16,6 +16,13 @@ const char* __ubsan_default_options()
     return "print_stacktrace=1:halt_on_error=1";
 }
 
+// The suppressions below match on every leak check that libFuzzer runs;
+// listing them each time says nothing new.
+const char* __lsan_default_options()
+{
+    return "print_suppressions=0";
+}
+
 // Leaks that are not Caelix's, kept as narrow as they can be:
 // - fontconfig's pattern and font-set caches, which Qt's font database fills
 //   on first use of a font (one more for each new script met in a text
