@@ -66,13 +66,12 @@ TO_DAY = ["shift+Tab"] * 5
 # The two days typed in turn before the presses, so that each press redraws.
 DAYS = ["7", "21"]
 
-# The windows whose "Tracer" press is timed: how the program opens it, the size
-# of its client area after activation (pixels) and whether the press depends
-# on typed fields.
+# The windows whose "Tracer" press is timed: how the program opens it and
+# whether the press depends on typed fields.
 DRAWING_WINDOWS = {
-    "baseline": (["alt+l", "p"], (353, 136), False),
-    "frmPhase": (OPEN_TOOL["frmPhase"], (353, 136), True),
-    "frmJupiter": (OPEN_TOOL["frmJupiter"], (355, 136), True),
+    "baseline": (["alt+l", "p"], False),
+    "frmPhase": (OPEN_TOOL["frmPhase"], True),
+    "frmJupiter": (OPEN_TOOL["frmJupiter"], True),
 }
 
 
@@ -276,7 +275,7 @@ class DrawingWindow:
 
     def __init__(self, server, name, exe, out_dir):
         self.server, self.name, self.out_dir = server, name, out_dir
-        keys, self.size, self.typed = DRAWING_WINDOWS[name]
+        keys, self.typed = DRAWING_WINDOWS[name]
         self.program = Program(server, exe)
         sleep_until(self.program.started + SETTLE_S)
         self.program.focus()
@@ -286,6 +285,9 @@ class DrawingWindow:
         left, top = client_origin(image, self.program.width, self.program.height)
         wx, wy = server.x.root_position(self.program.window)
         self.client = (wx + left, wy + top)
+        # What of the child window's client area the MDI area shows: the
+        # Jupiter chart makes its window larger than the main window's.
+        self.size = (self.program.width - left, self.program.height - top)
         x, y, w, h = TRACER
         self.tracer = (self.client[0] + x + w // 2, self.client[1] + y + h // 2)
         self.references = {}
@@ -297,9 +299,11 @@ class DrawingWindow:
     def client_image(self):
         return self.server.x.image(self.server.x.root, *self.client, *self.size)
 
-    def press(self):
-        """One press: the state it leads to, and the click-to-screen time in ms
-        (None while the state's picture is still being learnt)."""
+    def press(self, learn):
+        """One press: the click-to-screen time in ms, or None when `learn`:
+        then the picture the press settles on becomes the reference of its
+        state (the Jupiter chart draws over the previous ones, so a state's
+        picture is stable only from its second press on)."""
         state = self.presses % 2
         self.server.send(f"mousemove {self.tracer[0]} {self.tracer[1]}")
         time.sleep(STEP_S)
@@ -308,9 +312,11 @@ class DrawingWindow:
         reference = self.references.get(state)
         released = time.monotonic()
         self.server.send("mouseup 1")
-        if reference is None:
+        if learn:
             time.sleep(SETTLE_S)
             self.references[state] = self.client_image()
+            xclient.write_png(os.path.join(self.out_dir, f"press-{self.name}-{state}.png"),
+                              self.references[state], *self.size)
             shown = None
         else:
             deadline = released + TIMEOUT_S
@@ -320,9 +326,6 @@ class DrawingWindow:
             else:
                 raise RuntimeError(f"{self.name}: press {self.presses} never showed its drawing")
             shown = 1000 * (time.monotonic() - released)
-        if self.presses < 2:
-            xclient.write_png(os.path.join(self.out_dir, f"press-{self.name}-{state}.png"),
-                              self.client_image(), *self.size)
         self.presses += 1
         time.sleep(STEP_S)
         if self.typed:
@@ -337,13 +340,14 @@ class DrawingWindow:
 
 
 def measure_response(windows, presses, warmup):
-    """Presses each window in turn; the first two presses of each learn the
-    pictures of its two states."""
+    """Presses each window in turn. The first four presses of each learn the
+    pictures of its two states; the warm-up presses are not counted."""
+    learning = 4
     results = {w.name: [] for w in windows}
-    for r in range(2 + warmup + presses):
+    for r in range(learning + warmup + presses):
         for w in windows:
-            shown = w.press()
-            if r >= 2 + warmup:
+            shown = w.press(learn=r < learning)
+            if r >= learning + warmup:
                 results[w.name].append(shown)
     return results
 

@@ -63,10 +63,17 @@ class Display:
         return True
 
     def _take(self, n):
-        while len(self.buf) < n:
-            self._fill()
-        data = bytes(self.buf[:n])
-        del self.buf[:n]
+        """The next n bytes of the stream, received straight into their buffer."""
+        data = bytearray(n)
+        have = min(n, len(self.buf))
+        data[:have] = self.buf[:have]
+        del self.buf[:have]
+        view = memoryview(data)
+        while have < n:
+            got = self.sock.recv_into(view[have:])
+            if not got:
+                raise RuntimeError("X connection closed")
+            have += got
         return data
 
     def _read_packet(self):
@@ -74,12 +81,11 @@ class Display:
         kind = packet[0]
         if kind == 1:
             length, = struct.unpack_from("<I", packet, 4)
-            packet += self._take(4 * length)
-            self.replies[struct.unpack_from("<H", packet, 2)[0]] = packet
+            self.replies[struct.unpack_from("<H", packet, 2)[0]] = (packet, self._take(4 * length))
         elif kind == 0:
-            self.replies[struct.unpack_from("<H", packet, 2)[0]] = packet
+            self.replies[struct.unpack_from("<H", packet, 2)[0]] = (packet, b"")
         else:
-            self.events.append((time.monotonic(), packet))
+            self.events.append((time.monotonic(), bytes(packet)))
 
     def _request(self, data):
         self.sock.sendall(data)
@@ -89,10 +95,10 @@ class Display:
     def _reply(self, seq):
         while seq not in self.replies:
             self._read_packet()
-        packet = self.replies.pop(seq)
-        if packet[0] == 0:
-            raise XError(packet[1])
-        return packet
+        header, body = self.replies.pop(seq)
+        if header[0] == 0:
+            raise XError(header[1])
+        return header, body
 
     def watch_maps(self):
         """Reports the mapping of top-level windows from now on."""
@@ -119,14 +125,14 @@ class Display:
 
     def geometry(self, drawable):
         """(x, y, width, height) of a window relative to its parent."""
-        reply = self._reply(self._request(struct.pack("<BxHI", _GET_GEOMETRY, 2, drawable)))
-        return struct.unpack_from("<hhHH", reply, 12)
+        header, _ = self._reply(self._request(struct.pack("<BxHI", _GET_GEOMETRY, 2, drawable)))
+        return struct.unpack_from("<hhHH", header, 12)
 
     def root_position(self, window):
         """The position of a window's top left corner on the screen."""
-        reply = self._reply(self._request(
+        header, _ = self._reply(self._request(
             struct.pack("<BxHIIhh", _TRANSLATE_COORDINATES, 4, window, self.root, 0, 0)))
-        return struct.unpack_from("<hh", reply, 12)
+        return struct.unpack_from("<hh", header, 12)
 
     def image(self, drawable, x, y, width, height):
         """The pixels the server shows, 4 bytes each (B, G, R, unused), or None
@@ -134,12 +140,12 @@ class Display:
         request = struct.pack("<BBHIhhHHI", _GET_IMAGE, _Z_PIXMAP, 5, drawable, x, y, width, height,
                               0xFFFFFFFF)
         try:
-            reply = self._reply(self._request(request))
+            _, body = self._reply(self._request(request))
         except XError as e:
             if e.code == _BAD_MATCH:
                 return None
             raise
-        return reply[32:32 + 4 * width * height]
+        return body
 
     def close(self):
         self.sock.close()
