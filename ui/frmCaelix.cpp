@@ -122,6 +122,11 @@ void frmCaelix::addTool(ToolWindow* window)
 {
     QMdiSubWindow* sub = mdi_->addSubWindow(window);
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    // Everything on a tool window stands at a fixed place from its top left
+    // corner, so a resize (the Jupiter chart's at each press) needs only the
+    // uncovered part and the frame painted, not every control. Qt heeds this
+    // only when it is set once the window is inside the main window.
+    window->setAttribute(Qt::WA_StaticContents);
     sub->setWindowIcon(QApplication::windowIcon());
     // Showing the window activates it, which sizes it and writes its defaults.
     sub->show();

@@ -1,0 +1,86 @@
+// A press of "Tracer" on the Jupiter window resizes the window to its chart.
+// The controls stand still, so only the frame and the uncovered part may be
+// painted again; and what the screen then shows must be what a full paint of
+// the main window gives.
+#include "UiTestSupport.h"
+#include "frmJupiter.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QScreen>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+void PaintPending()
+{
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+}
+
+class ToolWindowRepaint : public testing::Test, public UiFixture {
+protected:
+    ToolWindowRepaint()
+    {
+        main->findChild<QAction*>("jupiter")->trigger();
+        window = main->findChild<frmJupiter*>();
+    }
+
+    // What the screen shows of the main window, and what painting all of it
+    // afresh gives.
+    QImage screen() const
+    {
+        return main->screen()->grabWindow(main->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    }
+    QImage fresh() const { return main->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+    frmJupiter* window = nullptr;
+};
+
+} // namespace
+
+TEST_F(ToolWindowRepaint, ChartResizePaintsOnlyTheFrameAndTheUncoveredPart)
+{
+    ASSERT_NE(window, nullptr);
+    // Each of these instants gives the window another size than the one before:
+    // larger, then smaller, then larger again.
+    const char* const instants[][2] = { { "16", "0" }, { "16", "12" }, { "17", "0" } };
+    QSize before = window->size();
+    for (const auto& [day, hour] : instants) {
+        type(window, "txtJour", day);
+        type(window, "txtHeure", hour);
+        PaintPending();
+        PaintCounter label, field;
+        child<QLabel>(window, "Label1")->installEventFilter(&label);
+        child(window, "txtMois")->installEventFilter(&field);
+
+        press(window);
+        // No caret blinking in a field while the pictures are compared.
+        child<QPushButton>(window, "cmdOk")->setFocus();
+        PaintPending();
+
+        const QString instant = QStringLiteral("day %1, hour %2").arg(day, hour);
+        ASSERT_NE(window->size(), before) << instant.toStdString();
+        before = window->size();
+        EXPECT_EQ(label.paints, 0) << instant.toStdString();
+        EXPECT_EQ(field.paints, 0) << instant.toStdString();
+        EXPECT_TRUE(screen() == fresh()) << instant.toStdString();
+    }
+}
