@@ -26,7 +26,12 @@ const ControlSpec Layout[] = {
     { "txtMinute", ControlKind::Field, "", 2640, 600, 375, 285, "Minutes" },
     { "Picture1", ControlKind::Picture, ":/pictures/moon.png", 3720, 240, 1335, 1335 },
     { "lblPLune", ControlKind::CentredLabel, "", 120, 960, 3735, 255 },
-    { "lblNLune", ControlKind::CentredLabel, "", 120, 1320, 3735, 255 },
+    // 255 twips high this label would reach 15 twips under the buttons: each
+    // new line would then repaint the top row of "Tracer" just after the press
+    // has drawn the button, which makes the toolkit wait for the display to
+    // finish that drawing first. Its text is top-aligned: ending at the
+    // buttons' top edge changes nothing that shows.
+    { "lblNLune", ControlKind::CentredLabel, "", 120, 1320, 3735, 240 },
     { "cmdOk", ControlKind::Button, "Tracer", 360, 1560, 975, 255 },
     { "cmdQuit", ControlKind::Button, "Quitter", 2640, 1560, 975, 255 },
 };

@@ -1,7 +1,10 @@
-// A press of "Tracer" on the Jupiter window resizes the window to its chart.
-// The controls stand still, so only the frame and the uncovered part may be
-// painted again; and what the screen then shows must be what a full paint of
-// the main window gives.
+// What a press of "Tracer" paints again. The Jupiter window resizes itself to
+// its chart: its controls stand still, so only the frame and the uncovered part
+// may be painted again, and the screen must then show what a full paint of the
+// main window gives. And no label reaches under a button: a press draws the
+// released button at once, and a label written by the same press that
+// repainted part of it would make the toolkit wait for the display to finish
+// drawing the button first.
 #include "UiTestSupport.h"
 #include "frmJupiter.h"
 
@@ -83,4 +86,18 @@ TEST_F(ToolWindowRepaint, ChartResizePaintsOnlyTheFrameAndTheUncoveredPart)
         EXPECT_EQ(field.paints, 0) << instant.toStdString();
         EXPECT_TRUE(screen() == fresh()) << instant.toStdString();
     }
+}
+
+TEST_F(ToolWindowRepaint, NoLabelReachesUnderAButton)
+{
+    for (const char* item : { "datejj", "jjdate", "nbjours", "datenbj", "phase", "jupiter" })
+        main->findChild<QAction*>(QLatin1String(item))->trigger();
+    const QList<ToolWindow*> windows = main->findChildren<ToolWindow*>();
+    ASSERT_EQ(windows.size(), 6);
+    for (ToolWindow* tool : windows)
+        for (QLabel* label : tool->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+            for (QPushButton* button : tool->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly))
+                EXPECT_FALSE(label->geometry().intersects(button->geometry()))
+                    << tool->objectName().toStdString() << ": " << label->objectName().toStdString()
+                    << " and " << button->objectName().toStdString();
 }
