@@ -9,8 +9,7 @@
 
 namespace Proc {
 
-template <typename Int>
-Int CheckedAdd(Int a, Int b, Quantity q)
+template <typename Int> Int CheckedAdd(Int a, Int b, Quantity q)
 {
     Int r;
     if (__builtin_add_overflow(a, b, &r))
@@ -18,8 +17,7 @@ Int CheckedAdd(Int a, Int b, Quantity q)
     return r;
 }
 
-template <typename Int>
-Int CheckedMul(Int a, Int b, Quantity q)
+template <typename Int> Int CheckedMul(Int a, Int b, Quantity q)
 {
     Int r;
     if (__builtin_mul_overflow(a, b, &r))
@@ -27,8 +25,7 @@ Int CheckedMul(Int a, Int b, Quantity q)
     return r;
 }
 
-template <typename Int>
-Int CheckedSub(Int a, Int b, Quantity q)
+template <typename Int> Int CheckedSub(Int a, Int b, Quantity q)
 {
     Int r;
     if (__builtin_sub_overflow(a, b, &r))
@@ -38,8 +35,7 @@ Int CheckedSub(Int a, Int b, Quantity q)
 
 // A double that already holds a whole number (a floor, or a rounded value)
 // converted to Int; NaN and values out of range raise OverflowError.
-template <typename Int>
-Int WholeToInt(double whole, Quantity q)
+template <typename Int> Int WholeToInt(double whole, Quantity q)
 {
     // Compare in double against bounds that are exact in double for 16 and 32 bits.
     constexpr double lo = static_cast<double>(std::numeric_limits<Int>::min());
@@ -50,8 +46,7 @@ Int WholeToInt(double whole, Quantity q)
 }
 
 // Nearest integer, halves to the even neighbour, as Int.
-template <typename Int>
-Int RoundHalfEven(double x, Quantity q)
+template <typename Int> Int RoundHalfEven(double x, Quantity q)
 {
     return WholeToInt<Int>(std::nearbyint(x), q);
 }

@@ -5,14 +5,22 @@ namespace Proc {
 const char* QuantityName(Quantity q)
 {
     switch (q) {
-    case Quantity::MinutesOfDay: return "minutes of the day (hour x 60 + minute)";
-    case Quantity::Year: return "year";
-    case Quantity::Month: return "month";
-    case Quantity::DayNumber: return "day number";
-    case Quantity::Minute: return "minute";
-    case Quantity::AngleReduction: return "angle to reduce";
-    case Quantity::ArcSinArgument: return "arcsine argument";
-    case Quantity::ChartCoordinate: return "chart coordinate";
+    case Quantity::MinutesOfDay:
+        return "minutes of the day (hour x 60 + minute)";
+    case Quantity::Year:
+        return "year";
+    case Quantity::Month:
+        return "month";
+    case Quantity::DayNumber:
+        return "day number";
+    case Quantity::Minute:
+        return "minute";
+    case Quantity::AngleReduction:
+        return "angle to reduce";
+    case Quantity::ArcSinArgument:
+        return "arcsine argument";
+    case Quantity::ChartCoordinate:
+        return "chart coordinate";
     }
     return "unknown quantity";
 }

@@ -12,14 +12,14 @@
 namespace Proc {
 
 enum class Quantity {
-    MinutesOfDay,     // hour x 60 + minute, 16-bit
-    Year,             // year - 1 for January and February, 16-bit
-    Month,            // month + 12 or month + 1, 16-bit
-    DayNumber,        // whole part of Julian Day + 0.5, or Z + 1, 32-bit
-    Minute,           // the minute stored as a 16-bit integer
-    AngleReduction,   // floor of an angle to reduce, 32-bit
-    ArcSinArgument,   // |x| >= 1 for the arcsine
-    ChartCoordinate,  // a 16-bit pixel or twip value of the satellite chart
+    MinutesOfDay, // hour x 60 + minute, 16-bit
+    Year, // year - 1 for January and February, 16-bit
+    Month, // month + 12 or month + 1, 16-bit
+    DayNumber, // whole part of Julian Day + 0.5, or Z + 1, 32-bit
+    Minute, // the minute stored as a 16-bit integer
+    AngleReduction, // floor of an angle to reduce, 32-bit
+    ArcSinArgument, // |x| >= 1 for the arcsine
+    ChartCoordinate, // a 16-bit pixel or twip value of the satellite chart
 };
 
 // English description of the quantity, for logs and test messages.
@@ -28,14 +28,20 @@ const char* QuantityName(Quantity q);
 class OverflowError : public std::range_error {
 public:
     explicit OverflowError(Quantity q)
-        : std::range_error(std::string("integer overflow: ") + QuantityName(q)), quantity(q) {}
+        : std::range_error(std::string("integer overflow: ") + QuantityName(q))
+        , quantity(q)
+    {
+    }
     Quantity quantity;
 };
 
 class DomainError : public std::domain_error {
 public:
     explicit DomainError(Quantity q)
-        : std::domain_error(std::string("argument out of domain: ") + QuantityName(q)), quantity(q) {}
+        : std::domain_error(std::string("argument out of domain: ") + QuantityName(q))
+        , quantity(q)
+    {
+    }
     Quantity quantity;
 };
 

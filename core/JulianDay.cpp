@@ -12,8 +12,8 @@ constexpr std::int16_t MinutesPerHour = 60;
 constexpr double MinutesPerDay = 1440.0;
 // Julian Day of the (proleptic) origin of the month-and-year formula.
 constexpr double CalendarFormulaOrigin = 1720994.5;
-constexpr double MeanMonthLength = 30.6001;   // days, with the bias that makes floor() exact
-constexpr double JulianYearLength = 365.25;   // days
+constexpr double MeanMonthLength = 30.6001; // days, with the bias that makes floor() exact
+constexpr double JulianYearLength = 365.25; // days
 constexpr double GregorianCycleOrigin = 1867216.25;
 constexpr double GregorianCenturyLength = 36524.25;
 constexpr std::int64_t MillisecondsPerDay = 86'400'000;

@@ -9,10 +9,10 @@
 namespace {
 
 void SetColours(QWidget* widget, QPalette::ColorRole backgroundRole, const QColor& background,
-                QPalette::ColorRole textRole, const QColor& text)
+    QPalette::ColorRole textRole, const QColor& text)
 {
     QPalette palette = widget->palette();
-    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    for (auto group : { QPalette::Active, QPalette::Inactive, QPalette::Disabled }) {
         palette.setColor(group, backgroundRole, background);
         palette.setColor(group, textRole, text);
     }
@@ -67,7 +67,8 @@ QWidget* MakePicture(QWidget* parent, const ControlSpec& spec)
 QFont FittingFont(const QString& caption, ControlKind kind, int width)
 {
     QFont font = Look::ControlFont();
-    const bool tooWide = kind != ControlKind::Picture && QFontMetrics(font).horizontalAdvance(caption) > width;
+    const bool tooWide
+        = kind != ControlKind::Picture && QFontMetrics(font).horizontalAdvance(caption) > width;
     if (kind == ControlKind::Field || tooWide)
         font.setStretch(QFont::Condensed);
     return font;
@@ -78,12 +79,24 @@ void BuildControls(QWidget* client, std::span<const ControlSpec> layout)
     for (const ControlSpec& spec : layout) {
         QWidget* widget = nullptr;
         switch (spec.kind) {
-        case ControlKind::Label: widget = MakeLabel(client, spec, Qt::AlignLeft); break;
-        case ControlKind::RightLabel: widget = MakeLabel(client, spec, Qt::AlignRight); break;
-        case ControlKind::CentredLabel: widget = MakeLabel(client, spec, Qt::AlignHCenter); break;
-        case ControlKind::Field: widget = MakeField(client, spec); break;
-        case ControlKind::Button: widget = MakeButton(client, spec); break;
-        case ControlKind::Picture: widget = MakePicture(client, spec); break;
+        case ControlKind::Label:
+            widget = MakeLabel(client, spec, Qt::AlignLeft);
+            break;
+        case ControlKind::RightLabel:
+            widget = MakeLabel(client, spec, Qt::AlignRight);
+            break;
+        case ControlKind::CentredLabel:
+            widget = MakeLabel(client, spec, Qt::AlignHCenter);
+            break;
+        case ControlKind::Field:
+            widget = MakeField(client, spec);
+            break;
+        case ControlKind::Button:
+            widget = MakeButton(client, spec);
+            break;
+        case ControlKind::Picture:
+            widget = MakePicture(client, spec);
+            break;
         }
         widget->setObjectName(QString::fromLatin1(spec.name));
         widget->setGeometry(Twips::ToPixels(spec.left, spec.top, spec.width, spec.height));
@@ -94,7 +107,7 @@ void BuildControls(QWidget* client, std::span<const ControlSpec> layout)
 void SetTextColour(QLabel* label, const QColor& colour)
 {
     QPalette palette = label->palette();
-    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+    for (auto group : { QPalette::Active, QPalette::Inactive, QPalette::Disabled })
         palette.setColor(group, QPalette::WindowText, colour);
     label->setPalette(palette);
 }

@@ -10,18 +10,18 @@
 #include <span>
 
 enum class ControlKind {
-    Label,        // light grey text on black, left-aligned
-    RightLabel,   // the same, right-aligned
+    Label, // light grey text on black, left-aligned
+    RightLabel, // the same, right-aligned
     CentredLabel, // the same, centred
-    Field,        // single-line text field, black on light grey
-    Button,       // push button with a light grey face
-    Picture,      // a stored image shown from its top left corner
+    Field, // single-line text field, black on light grey
+    Button, // push button with a light grey face
+    Picture, // a stored image shown from its top left corner
 };
 
 struct ControlSpec {
-    const char* name;     // object name, as the window's code knows it
+    const char* name; // object name, as the window's code knows it
     ControlKind kind;
-    const char* text;     // caption, or the resource path of a picture
+    const char* text; // caption, or the resource path of a picture
     int left, top, width, height; // twips
     const char* accessibleName = nullptr; // for fields: what a screen reader says
 };

@@ -19,7 +19,8 @@ QString FieldError::ExpectedFor(Proc::Quantity quantity)
                               "(de -546 h à 546 h).");
     case Quantity::Year:
         return QStringLiteral("en janvier et février, l'année doit être comprise entre -32767 et 32767.");
-    case Quantity::Month: return QStringLiteral("le mois doit être compris entre -32768 et 32766.");
+    case Quantity::Month:
+        return QStringLiteral("le mois doit être compris entre -32768 et 32766.");
     case Quantity::DayNumber:
         return QStringLiteral("le jour obtenu sort de la plage calculable "
                               "(jours juliens de -2147483648,5 à 2147483646,5).");
@@ -27,7 +28,8 @@ QString FieldError::ExpectedFor(Proc::Quantity quantity)
         return QStringLiteral("la date est trop éloignée de 1900 pour ce calcul.");
     case Quantity::Minute:
     case Quantity::ArcSinArgument:
-    case Quantity::ChartCoordinate: break;
+    case Quantity::ChartCoordinate:
+        break;
     }
     return QStringLiteral("la valeur sort des limites du calcul.");
 }

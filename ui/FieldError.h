@@ -7,7 +7,11 @@
 
 class FieldError {
 public:
-    FieldError(QString field, QString expected) : field_(std::move(field)), expected_(std::move(expected)) {}
+    FieldError(QString field, QString expected)
+        : field_(std::move(field))
+        , expected_(std::move(expected))
+    {
+    }
 
     // The French message shown to the user: « Année » : ...
     QString message() const;

@@ -9,13 +9,23 @@ namespace TextRules {
 
 namespace {
 
-bool IsIgnored(char c) { return c == ' ' || c == '\t' || c == '\n'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsIgnored(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n';
+}
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // Walks the text, skipping the ignored characters, one character at a time.
 class Reader {
 public:
-    explicit Reader(std::string_view text) : text_(text) { skip(); }
+    explicit Reader(std::string_view text)
+        : text_(text)
+    {
+        skip();
+    }
     bool atEnd() const { return pos_ >= text_.size(); }
     char peek() const { return text_[pos_]; }
     void take(std::string& out)
@@ -130,7 +140,8 @@ double LeadingNumber(std::string_view text)
 std::int16_t RoundToInteger(double value)
 {
     const double rounded = std::nearbyint(value);
-    if (!(rounded >= std::numeric_limits<std::int16_t>::min() && rounded <= std::numeric_limits<std::int16_t>::max()))
+    if (!(rounded >= std::numeric_limits<std::int16_t>::min()
+            && rounded <= std::numeric_limits<std::int16_t>::max()))
         throw UnreadableNumber("outside the 16-bit range");
     return static_cast<std::int16_t>(rounded);
 }

@@ -21,7 +21,8 @@ ToolWindow::WarningSink& Sink()
 } // namespace
 
 ToolWindow::ToolWindow(const Kind& kind, std::span<const ControlSpec> layout, QWidget* parent)
-    : QWidget(parent), kind_(kind)
+    : QWidget(parent)
+    , kind_(kind)
 {
     setObjectName(QLatin1String(kind.objectName));
     setWindowTitle(QString::fromUtf8(kind.caption));
@@ -46,7 +47,8 @@ QMdiSubWindow* ToolWindow::subWindow() const
     return qobject_cast<QMdiSubWindow*>(parentWidget());
 }
 
-void ToolWindow::setFields(std::initializer_list<QLineEdit*> inputs, std::initializer_list<QLineEdit*> results)
+void ToolWindow::setFields(
+    std::initializer_list<QLineEdit*> inputs, std::initializer_list<QLineEdit*> results)
 {
     inputs_.assign(inputs);
     std::vector<QWidget*> order(inputs.begin(), inputs.end());
@@ -66,11 +68,11 @@ void ToolWindow::setFields(std::initializer_list<QLineEdit*> inputs, std::initia
         setFocusProxy(inputs_.front());
 }
 
-void ToolWindow::setDefaultFields(Defaults defaults, QLineEdit* day, QLineEdit* month, QLineEdit* year,
-                                  QLineEdit* hour, QLineEdit* minute)
+void ToolWindow::setDefaultFields(
+    Defaults defaults, QLineEdit* day, QLineEdit* month, QLineEdit* year, QLineEdit* hour, QLineEdit* minute)
 {
     defaults_ = defaults;
-    QLineEdit* fields[5] = {day, month, year, hour, minute};
+    QLineEdit* fields[5] = { day, month, year, hour, minute };
     std::copy(std::begin(fields), std::end(fields), std::begin(defaultFields_));
 }
 
@@ -90,8 +92,8 @@ void ToolWindow::writeDefaults()
         return;
     const QDateTime now = Clock::Now();
     const QDateTime when = defaults_ == Defaults::DateAndTime ? now.toUTC() : now.toLocalTime();
-    const int values[5] = {when.date().day(), when.date().month(), when.date().year(), when.time().hour(),
-                           when.time().minute()};
+    const int values[5] = { when.date().day(), when.date().month(), when.date().year(), when.time().hour(),
+        when.time().minute() };
     // Each field in turn, day first: plain digits, no leading zeros or blanks.
     for (int i = 0; i < 5; ++i)
         if (defaultFields_[i])
@@ -109,7 +111,8 @@ void ToolWindow::setOuterSizeTwips(int width, int height)
     // Whatever frame the style draws, the client area gets the size that the
     // standard frame would leave.
     const QMargins frame = sub->contentsMargins();
-    sub->resize(client.width() + frame.left() + frame.right(), client.height() + frame.top() + frame.bottom());
+    sub->resize(
+        client.width() + frame.left() + frame.right(), client.height() + frame.top() + frame.bottom());
 }
 
 std::int16_t ToolWindow::readWholeField(const QLineEdit* field) const
@@ -130,14 +133,14 @@ double ToolWindow::readNumberField(const QLineEdit* field) const
     }
 }
 
-double ToolWindow::fractionalDay(const QLineEdit* hourField, std::int16_t day, std::int16_t hour,
-                                 std::int16_t minute) const
+double ToolWindow::fractionalDay(
+    const QLineEdit* hourField, std::int16_t day, std::int16_t hour, std::int16_t minute) const
 {
     return forField(hourField, [&] { return Proc::FractionalDay(day, hour, minute); });
 }
 
 double ToolWindow::julianDay(const QLineEdit* yearField, const QLineEdit* monthField, std::int16_t year,
-                             std::int16_t month, double fractionalDay) const
+    std::int16_t month, double fractionalDay) const
 {
     try {
         return Proc::JulianDay(year, month, fractionalDay);

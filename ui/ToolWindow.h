@@ -30,7 +30,7 @@ public:
     struct Kind {
         const char* objectName;
         const char* caption;
-        int outerWidth, outerHeight;   // set at each activation, frame included
+        int outerWidth, outerHeight; // set at each activation, frame included
         int clientWidth, clientHeight; // as laid out
     };
 
@@ -38,7 +38,7 @@ public:
     enum class Defaults {
         None,
         DateAndTime, // day, month, year, hour, minute in Universal Time
-        LocalDate,   // day, month, year of the local calendar
+        LocalDate, // day, month, year of the local calendar
     };
 
     const Kind& kind() const { return kind_; }
@@ -64,8 +64,7 @@ public:
 protected:
     ToolWindow(const Kind& kind, std::span<const ControlSpec> layout, QWidget* parent = nullptr);
 
-    template <typename T>
-    T* control(const char* name) const
+    template <typename T> T* control(const char* name) const
     {
         T* widget = findChild<T*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
         Q_ASSERT_X(widget, "ToolWindow::control", name);
@@ -79,7 +78,7 @@ protected:
 
     // The fields an activation fills from the clock; hour and minute may be null.
     void setDefaultFields(Defaults defaults, QLineEdit* day, QLineEdit* month, QLineEdit* year,
-                          QLineEdit* hour = nullptr, QLineEdit* minute = nullptr);
+        QLineEdit* hour = nullptr, QLineEdit* minute = nullptr);
 
     // The computation of cmdOk. It throws FieldError for a field that cannot
     // be read; the window's results must then be as they were, so a press
@@ -93,8 +92,7 @@ protected:
 
     // Runs one step of the arithmetic; an overflow or a domain error is
     // reported against `field`.
-    template <typename Step>
-    auto forField(const QLineEdit* field, Step&& step) const -> decltype(step())
+    template <typename Step> auto forField(const QLineEdit* field, Step&& step) const -> decltype(step())
     {
         try {
             return step();
@@ -107,9 +105,10 @@ protected:
 
     // FractionalDay and JulianDay, with their overflows reported against the
     // hour field and against the year or month field.
-    double fractionalDay(const QLineEdit* hourField, std::int16_t day, std::int16_t hour, std::int16_t minute) const;
-    double julianDay(const QLineEdit* yearField, const QLineEdit* monthField, std::int16_t year, std::int16_t month,
-                     double fractionalDay) const;
+    double fractionalDay(
+        const QLineEdit* hourField, std::int16_t day, std::int16_t hour, std::int16_t minute) const;
+    double julianDay(const QLineEdit* yearField, const QLineEdit* monthField, std::int16_t year,
+        std::int16_t month, double fractionalDay) const;
 
     // The name that messages and screen readers give the field.
     static QString fieldName(const QLineEdit* field);

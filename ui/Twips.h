@@ -24,13 +24,13 @@ inline int ToPixels(int twips)
 
 inline QRect ToPixels(int left, int top, int width, int height)
 {
-    return {ToPixels(left), ToPixels(top), ToPixels(width), ToPixels(height)};
+    return { ToPixels(left), ToPixels(top), ToPixels(width), ToPixels(height) };
 }
 
 // The client area that an outer size in twips leaves inside the standard frame.
 inline QSize ClientSizeForOuter(int outerWidth, int outerHeight)
 {
-    return {ToPixels(outerWidth - FrameWidth), ToPixels(outerHeight - FrameHeight)};
+    return { ToPixels(outerWidth - FrameWidth), ToPixels(outerHeight - FrameHeight) };
 }
 
 } // namespace Twips

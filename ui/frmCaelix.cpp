@@ -6,8 +6,8 @@
 #include "frmDateJour.h"
 #include "frmDateJulien.h"
 #include "frmJulienDate.h"
-#include "frmNbJour.h"
 #include "frmJupiter.h"
+#include "frmNbJour.h"
 #include "frmPhase.h"
 
 #include <QApplication>
@@ -26,7 +26,8 @@ constexpr int ClientWidth = 5535;
 constexpr int ClientHeight = 4035;
 } // namespace
 
-frmCaelix::frmCaelix(QWidget* parent) : QMainWindow(parent)
+frmCaelix::frmCaelix(QWidget* parent)
+    : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("frmCaelix"));
     setWindowTitle(QStringLiteral("Caelix"));
@@ -74,8 +75,9 @@ void frmCaelix::createMenus()
     addItem(calculs, "datejj", QStringLiteral("Date -> Jour Julien"), [this] { openTool<frmDateJulien>(); });
     addItem(calculs, "jjdate", QStringLiteral("Jour Julien -> Date"), [this] { openTool<frmJulienDate>(); });
     addItem(calculs, "nbjours", QStringLiteral("Nombre de jours entre deux dates"),
-            [this] { openTool<frmNbJour>(); });
-    addItem(calculs, "datenbj", QStringLiteral("Date + nombre de jours"), [this] { openTool<frmDateJour>(); });
+        [this] { openTool<frmNbJour>(); });
+    addItem(
+        calculs, "datenbj", QStringLiteral("Date + nombre de jours"), [this] { openTool<frmDateJour>(); });
 
     QMenu* lune = addMenu("lune", QStringLiteral("&Lune"));
     addItem(lune, "phase", QStringLiteral("&Phase de la lune"), [this] { openTool<frmPhase>(); });
@@ -104,7 +106,7 @@ void frmCaelix::showCentred()
         const QRect available = (screen() ? screen() : QGuiApplication::primaryScreen())->availableGeometry();
         const QSize frame = frameGeometry().size();
         move(available.x() + (available.width() - frame.width()) / 2,
-             available.y() + (available.height() - frame.height()) / 2);
+            available.y() + (available.height() - frame.height()) / 2);
     };
     centre();
     show();
@@ -147,8 +149,7 @@ void frmCaelix::onSubWindowActivated(QMdiSubWindow* sub)
         tool->activate();
 }
 
-template <typename Arrange>
-void frmCaelix::arrange(Arrange&& arrangeWindows)
+template <typename Arrange> void frmCaelix::arrange(Arrange&& arrangeWindows)
 {
     // Arranging may activate windows; the activation steps would undo it.
     arranging_ = true;

@@ -22,8 +22,7 @@ public:
     void showCentred();
 
     // Opens a tool window, or brings back the one already open.
-    template <typename Window>
-    Window* openTool();
+    template <typename Window> Window* openTool();
 
     // The platform's arrangements of the open, not minimised tool windows.
     void cascade();
@@ -37,8 +36,7 @@ private:
     void createMenus();
     void addTool(ToolWindow* window);
     void onSubWindowActivated(QMdiSubWindow* sub);
-    template <typename Arrange>
-    void arrange(Arrange&& arrangeWindows);
+    template <typename Arrange> void arrange(Arrange&& arrangeWindows);
 
     QMdiArea* mdi_ = nullptr;
     // The tool window that last went through the activation steps: coming
@@ -48,8 +46,7 @@ private:
     bool arranging_ = false;
 };
 
-template <typename Window>
-Window* frmCaelix::openTool()
+template <typename Window> Window* frmCaelix::openTool()
 {
     Window* existing = findChild<Window*>();
     if (existing) {

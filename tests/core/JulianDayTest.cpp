@@ -1,6 +1,6 @@
+#include "JulianDay.h"
 #include "Data.h"
 #include "Errors.h"
-#include "JulianDay.h"
 
 #include <erfa.h>
 #include <gtest/gtest.h>
@@ -20,10 +20,13 @@ struct Calendar {
 Calendar Convert(double jd)
 {
     CalendarFromJulianDay(jd);
-    return {*Data.CalYear, *Data.CalMonth, *Data.CalDay, *Data.CalHour, Data.CalMinute};
+    return { *Data.CalYear, *Data.CalMonth, *Data.CalDay, *Data.CalHour, Data.CalMinute };
 }
 
-std::int16_t I16(int v) { return static_cast<std::int16_t>(v); }
+std::int16_t I16(int v)
+{
+    return static_cast<std::int16_t>(v);
+}
 
 } // namespace
 
@@ -38,7 +41,8 @@ TEST(FractionalDay, WorkedValues)
 
 TEST(FractionalDay, MinutesOfDayLeaving16BitsOverflow)
 {
-    for (auto [hour, minute] : {std::pair{547, 0}, {-547, 0}, {546, 7}, {-546, -9}, {0, 32767}}) {
+    for (auto [hour, minute] :
+        { std::pair { 547, 0 }, { -547, 0 }, { 546, 7 }, { -546, -9 }, { 0, 32767 } }) {
         SCOPED_TRACE(testing::Message() << hour << ":" << minute);
         if (hour * 60 + minute > 32767 || hour * 60 + minute < -32768) {
             try {
@@ -117,13 +121,13 @@ TEST(CalendarFromJulianDay, WorkedValues)
         std::int32_t dayNumber;
     };
     const Row rows[] = {
-        {2415020.0, {1899, 12, 31, 12.0, 0}, 2415020},
-        {2299161.0 - 0.5, {1582, 10, 15, 0.0, 0}, 2299161}, // first Gregorian day
-        {2299161.0 - 1.5, {1582, 10, 4, 0.0, 0}, 2299160},  // last Julian day
-        {2415020.5, {1900, 1, 1, 0.0, 0}, 2415021},
-        {2415020.75, {1900, 1, 1, 6.0, 0}, 2415021},
-        {0.0, {-4712, 1, 1, 12.0, 0}, 0},
-        {-0.5, {-4712, 1, 1, 0.0, 0}, 0},
+        { 2415020.0, { 1899, 12, 31, 12.0, 0 }, 2415020 },
+        { 2299161.0 - 0.5, { 1582, 10, 15, 0.0, 0 }, 2299161 }, // first Gregorian day
+        { 2299161.0 - 1.5, { 1582, 10, 4, 0.0, 0 }, 2299160 }, // last Julian day
+        { 2415020.5, { 1900, 1, 1, 0.0, 0 }, 2415021 },
+        { 2415020.75, { 1900, 1, 1, 6.0, 0 }, 2415021 },
+        { 0.0, { -4712, 1, 1, 12.0, 0 }, 0 },
+        { -0.5, { -4712, 1, 1, 0.0, 0 }, 0 },
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.jd);
@@ -179,7 +183,7 @@ TEST(CalendarFromJulianDay, DayNumberLeaving32BitsOverflows)
     // it converts is 2^31 - 2; the smallest is -2^31.
     EXPECT_NO_THROW(CalendarFromJulianDay(2147483646.0));
     EXPECT_NO_THROW(CalendarFromJulianDay(-2147483648.0 - 0.5));
-    for (double jd : {2147483646.5, -2147483648.5 - 1e-6, 1e300, -1e300}) {
+    for (double jd : { 2147483646.5, -2147483648.5 - 1e-6, 1e300, -1e300 }) {
         try {
             CalendarFromJulianDay(jd);
             ADD_FAILURE() << "no overflow for " << jd;
@@ -216,11 +220,12 @@ TEST(CalendarFromJulianDay, EveryMinuteOfADayRoundTrips)
     };
     // A recent day, one before the reform (read back in the Julian calendar,
     // ten days earlier) and one with a negative Julian Day.
-    for (Day d : {Day{2001, 4, 10}, Day{1200, 6, 17}, Day{-4713, 3, 5}}) {
+    for (Day d : { Day { 2001, 4, 10 }, Day { 1200, 6, 17 }, Day { -4713, 3, 5 } }) {
         CalendarFromJulianDay(JulianDay(I16(d.year), I16(d.month), d.day + 0.5));
         const double y = *Data.CalYear, m = *Data.CalMonth, dd = *Data.CalDay;
         for (int minutes = 0; minutes < 1440; ++minutes) {
-            const double jd = JulianDay(I16(d.year), I16(d.month), FractionalDay(I16(d.day), I16(minutes / 60), I16(minutes % 60)));
+            const double jd = JulianDay(
+                I16(d.year), I16(d.month), FractionalDay(I16(d.day), I16(minutes / 60), I16(minutes % 60)));
             const Calendar c = Convert(jd);
             ASSERT_EQ(c.year, y) << d.year << " " << minutes;
             ASSERT_EQ(c.month, m) << d.year << " " << minutes;

@@ -48,19 +48,19 @@ TEST_F(Shell, MenusCarryTheirCaptionsAndAccessKeys)
     QStringList menus;
     for (QAction* action : main->menuBar()->actions())
         menus << action->text();
-    EXPECT_EQ(menus, QStringList({"&Fichier", "&Calculs", "&Lune", "&Planètes", "Fe&nètres"}));
+    EXPECT_EQ(menus, QStringList({ "&Fichier", "&Calculs", "&Lune", "&Planètes", "Fe&nètres" }));
     const std::pair<const char*, const char*> items[] = {
-        {"about", "&A propos"},
-        {"quit", "&Quit"},
-        {"datejj", "Date -> Jour Julien"},
-        {"jjdate", "Jour Julien -> Date"},
-        {"nbjours", "Nombre de jours entre deux dates"},
-        {"datenbj", "Date + nombre de jours"},
-        {"phase", "&Phase de la lune"},
-        {"jupiter", "&Jupiter"},
-        {"cascade", "&Cascade"},
-        {"horizontal", "Horizontal"},
-        {"vertical", "Vertical"},
+        { "about", "&A propos" },
+        { "quit", "&Quit" },
+        { "datejj", "Date -> Jour Julien" },
+        { "jjdate", "Jour Julien -> Date" },
+        { "nbjours", "Nombre de jours entre deux dates" },
+        { "datenbj", "Date + nombre de jours" },
+        { "phase", "&Phase de la lune" },
+        { "jupiter", "&Jupiter" },
+        { "cascade", "&Cascade" },
+        { "horizontal", "Horizontal" },
+        { "vertical", "Vertical" },
     };
     for (auto [name, caption] : items) {
         EXPECT_EQ(Item(main.get(), name)->text(), QString::fromUtf8(caption)) << name;
@@ -164,8 +164,9 @@ TEST_F(Shell, TabOrderRunsThroughInputsButtonsThenResult)
         while (w->focusPolicy() == Qt::NoFocus)
             w = w->nextInFocusChain();
     }
-    EXPECT_EQ(order, QStringList({"txtJour", "txtMois", "txtAnnee", "txtHeure", "txtMinute", "cmdOk", "cmdQuit",
-                                  "txtJulien"}));
+    EXPECT_EQ(order,
+        QStringList(
+            { "txtJour", "txtMois", "txtAnnee", "txtHeure", "txtMinute", "cmdOk", "cmdQuit", "txtJulien" }));
 }
 
 TEST_F(Shell, EnterComputesNothing)

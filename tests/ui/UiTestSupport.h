@@ -32,8 +32,7 @@ public:
         Clock::SetSource({});
     }
 
-    template <typename T = QLineEdit>
-    static T* child(QWidget* window, const char* name)
+    template <typename T = QLineEdit> static T* child(QWidget* window, const char* name)
     {
         T* widget = window->findChild<T*>(QLatin1String(name));
         EXPECT_NE(widget, nullptr) << name;

@@ -1,5 +1,5 @@
-#include "UiTestSupport.h"
 #include "frmDateJulien.h"
+#include "UiTestSupport.h"
 
 #include "Data.h"
 
@@ -17,7 +17,7 @@ protected:
         window = main->findChild<frmDateJulien*>();
     }
     QString convert(const QString& day, const QString& month, const QString& year, const QString& hour,
-                    const QString& minute)
+        const QString& minute)
     {
         type(window, "txtJour", day);
         type(window, "txtMois", month);
@@ -49,7 +49,7 @@ TEST_F(DateJulien, FieldsAreReadByTheLeadingNumberRule)
     QLocale::setDefault(QLocale::c());
     const QString reference = convert("1", "5", "2001", "0", "0");
     EXPECT_EQ(convert("31", "4", "2001", "0", "0"), reference); // no validation: 31/4 is 1/5
-    EXPECT_EQ(convert("1abc", "5", "20 01", "", ""), reference);  // empty time fields are 0 h
+    EXPECT_EQ(convert("1abc", "5", "20 01", "", ""), reference); // empty time fields are 0 h
     EXPECT_EQ(convert("0.5", "4.5", "2001", "0", "0"), convert("0", "4", "2001", "0", "0"));
     EXPECT_EQ(convert("1.5", "4", "2001", "0", "0"), convert("2", "4", "2001", "0", "0"));
     EXPECT_EQ(convert("3.5", "4", "2001", "-3", "0"), convert("4", "4", "2001", "-3", "0"));
@@ -71,9 +71,11 @@ TEST_F(DateJulien, UnreadableFieldWarnsAndLeavesTheResult)
         const char* named;
     };
     const Row rows[] = {
-        {"txtAnnee", "40000", "« Année »"},   {"txtJour", "-32769", "« Jour »"},
-        {"txtMois", "1e400", "« Mois »"},     {"txtHeure", "547", "« Heures »"},
-        {"txtMinute", "32768", "« Minutes »"},
+        { "txtAnnee", "40000", "« Année »" },
+        { "txtJour", "-32769", "« Jour »" },
+        { "txtMois", "1e400", "« Mois »" },
+        { "txtHeure", "547", "« Heures »" },
+        { "txtMinute", "32768", "« Minutes »" },
     };
     for (const Row& row : rows) {
         convert("10", "4", "2001", "0", "0");

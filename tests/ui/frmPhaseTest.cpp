@@ -199,8 +199,8 @@ TEST_F(Phase, RefusedPressLeavesTheWindowAsItWas)
 // may fall in a year beyond 32767.
 TEST_F(Phase, ExtremeDatesThatFitAreDrawn)
 {
-    const QRegularExpression line(
-        QStringLiteral("^(Pleine|Nouvelle) lune le : [ -]\\d+/[ -]\\d+/[ -]\\d+ à [ -]\\d+:[ -]\\d+ \\(TU\\)$"));
+    const QRegularExpression line(QStringLiteral(
+        "^(Pleine|Nouvelle) lune le : [ -]\\d+/[ -]\\d+/[ -]\\d+ à [ -]\\d+:[ -]\\d+ \\(TU\\)$"));
     trace("32767", "32766", "32767", "546", "0");
     EXPECT_TRUE(line.match(label("lblPLune")).hasMatch()) << label("lblPLune").toStdString();
     EXPECT_TRUE(label("lblPLune").contains(QStringLiteral("/ 356"))) << label("lblPLune").toStdString();
