@@ -19,27 +19,27 @@ void SetColours(QWidget* widget, QPalette::ColorRole backgroundRole, const QColo
     widget->setPalette(palette);
 }
 
-QWidget* MakeLabel(QWidget* parent, const ControlSpec& spec, Qt::Alignment alignment)
+QWidget* MakeLabel(QWidget* parent, const ControlSpec& row, Qt::Alignment alignment)
 {
-    auto* label = new QLabel(QString::fromUtf8(spec.text), parent);
+    auto* label = new QLabel(QString::fromUtf8(row.text), parent);
     label->setAlignment(alignment | Qt::AlignTop);
     label->setAutoFillBackground(true);
     SetColours(label, QPalette::Window, Look::Background, QPalette::WindowText, Look::LabelText);
     return label;
 }
 
-QWidget* MakeField(QWidget* parent, const ControlSpec& spec)
+QWidget* MakeField(QWidget* parent, const ControlSpec& row)
 {
     auto* field = new QLineEdit(parent);
     SetColours(field, QPalette::Base, Look::FieldBackground, QPalette::Text, Look::FieldText);
-    if (spec.accessibleName)
-        field->setAccessibleName(QString::fromUtf8(spec.accessibleName));
+    if (row.accessibleName)
+        field->setAccessibleName(QString::fromUtf8(row.accessibleName));
     return field;
 }
 
-QWidget* MakeButton(QWidget* parent, const ControlSpec& spec)
+QWidget* MakeButton(QWidget* parent, const ControlSpec& row)
 {
-    auto* button = new QPushButton(QString::fromUtf8(spec.text), parent);
+    auto* button = new QPushButton(QString::fromUtf8(row.text), parent);
     // No button of a tool window is a default button: Enter computes nothing.
     button->setAutoDefault(false);
     button->setDefault(false);
@@ -47,11 +47,11 @@ QWidget* MakeButton(QWidget* parent, const ControlSpec& spec)
     return button;
 }
 
-QWidget* MakePicture(QWidget* parent, const ControlSpec& spec)
+QWidget* MakePicture(QWidget* parent, const ControlSpec& row)
 {
     auto* picture = new QLabel(parent);
     picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    picture->setPixmap(QPixmap(QString::fromUtf8(spec.text)));
+    picture->setPixmap(QPixmap(QString::fromUtf8(row.text)));
     // The picture keeps the system's window colours behind the image.
     picture->setAutoFillBackground(true);
     picture->setPalette(QPalette());
@@ -76,31 +76,31 @@ QFont FittingFont(const QString& caption, ControlKind kind, int width)
 
 void BuildControls(QWidget* client, std::span<const ControlSpec> layout)
 {
-    for (const ControlSpec& spec : layout) {
+    for (const ControlSpec& row : layout) {
         QWidget* widget = nullptr;
-        switch (spec.kind) {
+        switch (row.kind) {
         case ControlKind::Label:
-            widget = MakeLabel(client, spec, Qt::AlignLeft);
+            widget = MakeLabel(client, row, Qt::AlignLeft);
             break;
         case ControlKind::RightLabel:
-            widget = MakeLabel(client, spec, Qt::AlignRight);
+            widget = MakeLabel(client, row, Qt::AlignRight);
             break;
         case ControlKind::CentredLabel:
-            widget = MakeLabel(client, spec, Qt::AlignHCenter);
+            widget = MakeLabel(client, row, Qt::AlignHCenter);
             break;
         case ControlKind::Field:
-            widget = MakeField(client, spec);
+            widget = MakeField(client, row);
             break;
         case ControlKind::Button:
-            widget = MakeButton(client, spec);
+            widget = MakeButton(client, row);
             break;
         case ControlKind::Picture:
-            widget = MakePicture(client, spec);
+            widget = MakePicture(client, row);
             break;
         }
-        widget->setObjectName(QString::fromLatin1(spec.name));
-        widget->setGeometry(Twips::ToPixels(spec.left, spec.top, spec.width, spec.height));
-        widget->setFont(FittingFont(QString::fromUtf8(spec.text), spec.kind, widget->width()));
+        widget->setObjectName(QString::fromLatin1(row.name));
+        widget->setGeometry(Twips::ToPixels(row.left, row.top, row.width, row.height));
+        widget->setFont(FittingFont(QString::fromUtf8(row.text), row.kind, widget->width()));
     }
 }
 
