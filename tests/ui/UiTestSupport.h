@@ -50,6 +50,17 @@ public:
         QTest::keyClicks(edit, text);
     }
 
+    // Types a date and a time of day into the five fields of a date window.
+    static void typeDateAndTime(QWidget* window, const QString& day, const QString& month, const QString& year,
+        const QString& hour, const QString& minute)
+    {
+        type(window, "txtJour", day);
+        type(window, "txtMois", month);
+        type(window, "txtAnnee", year);
+        type(window, "txtHeure", hour);
+        type(window, "txtMinute", minute);
+    }
+
     static void press(QWidget* window, const char* button = "cmdOk")
     {
         QTest::mouseClick(child<QPushButton>(window, button), Qt::LeftButton);

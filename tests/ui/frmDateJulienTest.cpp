@@ -19,11 +19,7 @@ protected:
     QString convert(const QString& day, const QString& month, const QString& year, const QString& hour,
         const QString& minute)
     {
-        type(window, "txtJour", day);
-        type(window, "txtMois", month);
-        type(window, "txtAnnee", year);
-        type(window, "txtHeure", hour);
-        type(window, "txtMinute", minute);
+        typeDateAndTime(window, day, month, year, hour, minute);
         press(window);
         return text(window, "txtJulien");
     }
