@@ -11,6 +11,9 @@ int main(int argc, char* argv[])
     QApplication::setApplicationVersion(QStringLiteral(CAELIX_VERSION));
     // Links the windows to the menu entry of the same name.
     QGuiApplication::setDesktopFileName(QStringLiteral(CAELIX_APP_ID));
+    // A steady caret: a blinking one would wake the program twice a second
+    // while it waits in a text field.
+    QApplication::setCursorFlashTime(0);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/caelix.png")));
 
     frmCaelix main;
