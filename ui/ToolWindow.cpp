@@ -150,6 +150,11 @@ double ToolWindow::julianDay(const QLineEdit* yearField, const QLineEdit* monthF
     }
 }
 
+QString ToolWindow::signedText(double wholeNumber)
+{
+    return QString::fromStdString(TextRules::SignedNumberText(wholeNumber));
+}
+
 QString ToolWindow::fieldName(const QLineEdit* field)
 {
     return field->accessibleName().isEmpty() ? field->objectName() : field->accessibleName();

@@ -57,6 +57,9 @@ public:
     // The first input field, which holds the focus when the window opens.
     QLineEdit* firstInput() const { return inputs_.empty() ? nullptr : inputs_.front(); }
 
+    // SignedNumberText, for a field or a label.
+    static QString signedText(double wholeNumber);
+
     // Where warnings go; tests record them instead of showing a dialog.
     using WarningSink = std::function<void(QWidget* parent, const QString& message)>;
     static void SetWarningSink(WarningSink sink);

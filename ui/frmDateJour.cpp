@@ -1,7 +1,6 @@
 #include "frmDateJour.h"
 
 #include "Proc.h"
-#include "TextRules.h"
 
 namespace {
 
@@ -25,11 +24,6 @@ const ControlSpec Layout[] = {
     { "cmdOk", ControlKind::Button, "Calculer", 360, 1560, 975, 255 },
     { "cmdQuit", ControlKind::Button, "Quitter", 2640, 1560, 975, 255 },
 };
-
-QString Signed(double wholeNumber)
-{
-    return QString::fromStdString(TextRules::SignedNumberText(wholeNumber));
-}
 
 } // namespace
 
@@ -60,7 +54,7 @@ void frmDateJour::compute()
     Proc::Data.DayValue = Proc::Data.DayValue + readNumberField(txtNbJour);
     forField(txtNbJour, [] { Proc::CalendarFromJulianDay(Proc::Data.DayValue); });
 
-    txtAnnee2->setText(Signed(*Proc::Data.CalYear));
-    txtMois2->setText(Signed(*Proc::Data.CalMonth));
-    txtJour2->setText(Signed(*Proc::Data.CalDay));
+    txtAnnee2->setText(signedText(*Proc::Data.CalYear));
+    txtMois2->setText(signedText(*Proc::Data.CalMonth));
+    txtJour2->setText(signedText(*Proc::Data.CalDay));
 }

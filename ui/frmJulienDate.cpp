@@ -2,7 +2,6 @@
 
 #include "LocaleNumbers.h"
 #include "Proc.h"
-#include "TextRules.h"
 
 #include <cmath>
 
@@ -33,11 +32,6 @@ const ControlSpec Layout[] = {
 const char* const WeekdayNames[]
     = { "Dimanche", "Lundi", "Mardi", "Mercredi", "Jeudi", "Vendredi", "Samedi" };
 
-QString Signed(double wholeNumber)
-{
-    return QString::fromStdString(TextRules::SignedNumberText(wholeNumber));
-}
-
 } // namespace
 
 frmJulienDate::frmJulienDate(QWidget* parent)
@@ -66,10 +60,10 @@ void frmJulienDate::compute()
     forField(txtJulien, [&] { Proc::CalendarFromJulianDay(*jd); });
 
     const Proc::DataRecord& data = Proc::Data;
-    txtAnnee->setText(Signed(*data.CalYear));
-    txtMois->setText(Signed(*data.CalMonth));
-    txtJour->setText(Signed(*data.CalDay));
-    txtHeure->setText(Signed(std::floor(*data.CalHour)));
-    txtMinute->setText(Signed(data.CalMinute));
+    txtAnnee->setText(signedText(*data.CalYear));
+    txtMois->setText(signedText(*data.CalMonth));
+    txtJour->setText(signedText(*data.CalDay));
+    txtHeure->setText(signedText(std::floor(*data.CalHour)));
+    txtMinute->setText(signedText(data.CalMinute));
     lblJourSem->setText(QString::fromUtf8(WeekdayNames[Proc::DayOfWeek(data.CalDayNumber)]));
 }

@@ -1,7 +1,6 @@
 #include "frmNbJour.h"
 
 #include "Proc.h"
-#include "TextRules.h"
 
 #include <cmath>
 
@@ -61,6 +60,5 @@ void frmNbJour::compute()
     const std::int16_t month2 = readWholeField(txtMois2);
     second = julianDay(txtAnnee2, txtMois2, year2, month2, second);
 
-    txtNbJour->setText(
-        QString::fromStdString(TextRules::SignedNumberText(std::fabs(second - Proc::Data.DayValue))));
+    txtNbJour->setText(signedText(std::fabs(second - Proc::Data.DayValue)));
 }

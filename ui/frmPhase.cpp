@@ -5,7 +5,6 @@
 #include "MoonPhase.h"
 #include "Proc.h"
 #include "Sun.h"
-#include "TextRules.h"
 
 #include <cmath>
 
@@ -36,18 +35,15 @@ const ControlSpec Layout[] = {
     { "cmdQuit", ControlKind::Button, "Quitter", 2640, 1560, 975, 255 },
 };
 
-QString N(double wholeNumber)
-{
-    return QString::fromStdString(TextRules::SignedNumberText(wholeNumber));
-}
-
 // The line of a phase from the calendar fields that CalendarFromJulianDay
 // left in Data: "<prefix> d/ m/ y à  h: min (TU)", each number after its blank.
 QString PhaseLine(const char* prefix)
 {
     const Proc::DataRecord& data = Proc::Data;
-    return QString::fromUtf8(prefix) + N(*data.CalDay) + "/" + N(*data.CalMonth) + "/" + N(*data.CalYear)
-        + QString::fromUtf8(" à ") + N(std::floor(*data.CalHour)) + ":" + N(data.CalMinute) + " (TU)";
+    return QString::fromUtf8(prefix) + ToolWindow::signedText(*data.CalDay) + "/"
+        + ToolWindow::signedText(*data.CalMonth) + "/" + ToolWindow::signedText(*data.CalYear)
+        + QString::fromUtf8(" à ") + ToolWindow::signedText(std::floor(*data.CalHour)) + ":"
+        + ToolWindow::signedText(data.CalMinute) + " (TU)";
 }
 
 } // namespace
