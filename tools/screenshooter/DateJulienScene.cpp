@@ -7,11 +7,7 @@ namespace {
 
 const Scene DateJulien("datejj", [](Stage& stage) {
     QWidget* window = stage.open("datejj");
-    stage.type(window, "txtJour", "10");
-    stage.type(window, "txtMois", "4");
-    stage.type(window, "txtAnnee", "2001");
-    stage.type(window, "txtHeure", "14");
-    stage.type(window, "txtMinute", "30");
+    stage.typeDateAndTime(window, "10", "4", "2001", "14", "30");
     stage.press(window);
 });
 

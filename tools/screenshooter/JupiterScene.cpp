@@ -11,11 +11,7 @@ namespace {
 const Scene Jupiter("jupiter", [](Stage& stage) {
     stage.setClock(QDateTime(QDate(1992, 12, 16), QTime(0, 0), Qt::UTC));
     QWidget* window = stage.open("jupiter");
-    stage.type(window, "txtJour", "16");
-    stage.type(window, "txtMois", "12");
-    stage.type(window, "txtAnnee", "1992");
-    stage.type(window, "txtHeure", "0");
-    stage.type(window, "txtMinute", "0");
+    stage.typeDateAndTime(window, "16", "12", "1992", "0", "0");
     stage.press(window);
     // The chart, 450 pixels out from the left edge, lies beyond the main
     // window's client area at its first size: enlarge the main window, as a

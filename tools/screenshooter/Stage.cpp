@@ -78,6 +78,16 @@ void Stage::type(QWidget* window, const char* field, const QString& text)
     QTest::keyClicks(edit, text);
 }
 
+void Stage::typeDateAndTime(QWidget* window, const QString& day, const QString& month, const QString& year,
+    const QString& hour, const QString& minute)
+{
+    type(window, "txtJour", day);
+    type(window, "txtMois", month);
+    type(window, "txtAnnee", year);
+    type(window, "txtHeure", hour);
+    type(window, "txtMinute", minute);
+}
+
 void Stage::press(QWidget* window, const char* button)
 {
     QTest::mouseClick(Find<QPushButton>(window, button), Qt::LeftButton);

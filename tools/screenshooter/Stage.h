@@ -44,6 +44,9 @@ public:
     QWidget* open(const char* menuItem);
     // Replaces a field's text as a user would: focus, select all, type.
     void type(QWidget* window, const char* field, const QString& text);
+    // Types a date and a time of day into the five fields of a date window.
+    void typeDateAndTime(QWidget* window, const QString& day, const QString& month, const QString& year,
+        const QString& hour, const QString& minute);
     // Clicks a button of a tool window.
     void press(QWidget* window, const char* button = "cmdOk");
 
