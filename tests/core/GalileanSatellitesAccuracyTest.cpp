@@ -50,8 +50,7 @@ TEST(GalileanSatellitesAccuracy, ApparentXFrom1990To2009)
 {
     const std::string name = "galilean.csv";
     const ReferenceTable table = ReadReferenceTable(name);
-    if (table.rows.empty())
-        GTEST_SKIP() << MissingReference(name);
+    ASSERT_FALSE(table.rows.empty()) << MissingReference(name);
     const std::size_t jdColumn = table.Column("jd_ut");
     const std::array<std::size_t, SatelliteCount> xColumns
         = { table.Column("X1"), table.Column("X2"), table.Column("X3"), table.Column("X4") };

@@ -50,8 +50,7 @@ TEST(MoonPhaseAccuracy, NewAndFullMoonsFrom1900To2100)
 {
     const std::string name = "moon_phases.csv";
     const ReferenceTable table = ReadReferenceTable(name);
-    if (table.rows.empty())
-        GTEST_SKIP() << MissingReference(name);
+    ASSERT_FALSE(table.rows.empty()) << MissingReference(name);
     const std::size_t phaseColumn = table.Column("phase"), jdColumn = table.Column("jd_ut");
 
     std::vector<double> newMoonErrors, fullMoonErrors; // minutes, Caelix - reference
@@ -84,8 +83,7 @@ TEST(MoonPhaseAccuracy, APhaseLaterOnTheDateItselfIsTheOneFound)
     // the one a month later.
     const std::string name = "moon_phases.csv";
     const ReferenceTable table = ReadReferenceTable(name);
-    if (table.rows.empty())
-        GTEST_SKIP() << MissingReference(name);
+    ASSERT_FALSE(table.rows.empty()) << MissingReference(name);
     const std::size_t phaseColumn = table.Column("phase"), jdColumn = table.Column("jd_ut");
 
     int checked = 0;
@@ -111,8 +109,7 @@ TEST(MoonPhaseAccuracy, IlluminatedFractionFrom1900To2100)
 {
     const std::string name = "moon_fraction.csv";
     const ReferenceTable table = ReadReferenceTable(name);
-    if (table.rows.empty())
-        GTEST_SKIP() << MissingReference(name);
+    ASSERT_FALSE(table.rows.empty()) << MissingReference(name);
     const std::size_t jdColumn = table.Column("jd_ut"), fractionColumn = table.Column("k");
 
     std::vector<double> errors;

@@ -1,5 +1,8 @@
-// Reading the reference tables of a modern ephemeris kept next to the
-// repository (CSV with a header line), for the accuracy tests.
+// SPDX-FileCopyrightText: The Caelix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Reading the reference tables of a modern ephemeris kept in tests/data (CSV
+// with a header line), for the accuracy tests.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -29,7 +32,7 @@ struct ReferenceTable {
 
 inline std::filesystem::path ReferenceDirectory()
 {
-    return CAELIX_REFERENCE_DIR;
+    return CAELIX_TEST_DATA_DIR;
 }
 
 // The fields of one line; a line may end in CR LF.
@@ -46,7 +49,7 @@ inline std::vector<std::string> SplitCsvLine(std::string line)
 }
 
 // The table in file name of the reference directory; empty when the file is
-// missing (the callers skip).
+// missing (the callers fail).
 inline ReferenceTable ReadReferenceTable(const std::string& name)
 {
     ReferenceTable table;
@@ -65,8 +68,7 @@ inline ReferenceTable ReadReferenceTable(const std::string& name)
 // The reason given when a table is missing.
 inline std::string MissingReference(const std::string& name)
 {
-    return "reference table " + name + " not found in " + ReferenceDirectory().string()
-        + " (the reference folder sits next to the repository, as ../shared/reference)";
+    return "reference table " + name + " not found in " + ReferenceDirectory().string();
 }
 
 // Largest and median absolute error of a set of signed errors.
