@@ -1,31 +1,86 @@
 #!/bin/sh
-# Installs the Debian 12 packages that building and testing Caelix need,
-# skipping those already installed. Runs apt-get through sudo when not root.
-# Packages named as arguments are installed with them.
+# SPDX-FileCopyrightText: The Caelix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Installs the Debian 12 packages that one of Caelix's commands needs, skipping
+# those already installed; runs apt-get through sudo when not root.
+#
+#   tools/setup-debian.sh run       build and start the program (tools/run)
+#   tools/setup-debian.sh test      build and run every test (tools/test)
+#   tools/setup-debian.sh package   build the Debian package (tools/package)
+#   tools/setup-debian.sh bench     the benchmarks (bench/run-perf)
+#
+# Packages named after the set are installed with it.
 set -eu
 
-packages="
+# Building: the compiler and build tools, the libraries the program links,
+# and Qt's own French texts (menus of the standard dialogs, --help headings).
+run="
 cmake
 ninja-build
 g++
 pkgconf
 qt6-base-dev
+qt6-svg-dev
 libgl-dev
+qt6-translations-l10n
+"
+
+# Testing adds: GoogleTest, ERFA (the calendar oracle), clang with its
+# sanitizer and libFuzzer runtimes and llvm-symbolizer, every locale the
+# locale tests set, and the validators of the desktop entry, the metainfo,
+# the package (dpkg-shlibdeps, file, lintian), the hardening (devscripts'
+# hardening-check) and the licences (reuse); Google Benchmark while the
+# benchmarks are built with the tests.
+test="
+$run
+libbenchmark-dev
 libgtest-dev
 libgmock-dev
 liberfa-dev
-libbenchmark-dev
+clang
+libclang-rt-14-dev
+llvm
+locales-all
 desktop-file-utils
 appstream
 dpkg-dev
 file
-clang
-libclang-rt-14-dev
-locales-all
-llvm
+lintian
 devscripts
-$*
+reuse
 "
+
+# Packaging adds what CPack's Debian generator runs: dpkg-shlibdeps, and file
+# to find the binaries.
+package="
+$run
+dpkg-dev
+file
+"
+
+# The benchmarks add, for bench/perf.py, a virtual X server, synthetic input
+# and Python.
+bench="
+$test
+xvfb
+xdotool
+python3
+"
+
+set_name="${1:-}"
+case "$set_name" in
+    run) packages="$run" ;;
+    test) packages="$test" ;;
+    package) packages="$package" ;;
+    bench) packages="$bench" ;;
+    *)
+        echo "usage: tools/setup-debian.sh run|test|package|bench [package...]" >&2
+        exit 2
+        ;;
+esac
+shift
+packages="$packages $*"
 
 missing=""
 for p in $packages; do
