@@ -1,4 +1,5 @@
 // Caelix: a desktop astronomy calculator.
+#include "CommandLine.h"
 #include "frmCaelix.h"
 
 #include <QApplication>
@@ -6,6 +7,13 @@
 
 int main(int argc, char* argv[])
 {
+    // The command line is answered before any window exists, so that --help
+    // and --version need no display.
+    if (argc > 1) {
+        const QCoreApplication commandLine(argc, argv);
+        if (const auto status = CommandLine::Answer(QCoreApplication::arguments()))
+            return *status;
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral(CAELIX_TITLE));
     QApplication::setApplicationVersion(QStringLiteral(CAELIX_VERSION));

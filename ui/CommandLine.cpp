@@ -1,0 +1,82 @@
+// SPDX-FileCopyrightText: The Caelix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "CommandLine.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include <cstdio>
+
+namespace CommandLine {
+
+namespace {
+
+void Print(std::FILE* stream, const QString& text)
+{
+    std::fputs(text.toUtf8().constData(), stream);
+    std::fflush(stream);
+}
+
+// The option as the user typed it: one dash before a letter, two before a word.
+QString Typed(const QString& name)
+{
+    return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+}
+
+} // namespace
+
+std::optional<int> Answer(const QStringList& arguments)
+{
+    if (arguments.size() <= 1)
+        return std::nullopt;
+
+    // The headings of the help ("Utilisation", "Options") are Qt's, in French.
+    QTranslator qtTexts;
+    if (qtTexts.load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qtTexts);
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Calculateur d'astronomie : jours juliens, phases de la Lune et satellites de Jupiter."));
+    const QCommandLineOption help(
+        { QStringLiteral("h"), QStringLiteral("help") }, QStringLiteral("Affiche cette aide et quitte."));
+    const QCommandLineOption version({ QStringLiteral("v"), QStringLiteral("version") },
+        QStringLiteral("Affiche la version de Caelix et quitte."));
+    parser.addOption(help);
+    parser.addOption(version);
+
+    const QString program = QStringLiteral("caelix : ");
+    const QString hint = QStringLiteral("\n« caelix --help » donne la liste des options.\n");
+    if (!parser.parse(arguments)) {
+        const QStringList unknown = parser.unknownOptionNames();
+        Print(stderr,
+            program
+                + (unknown.isEmpty() ? parser.errorText()
+                                     : QStringLiteral("option inconnue « %1 »").arg(Typed(unknown.first())))
+                + hint);
+        return UsageError;
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        Print(stderr,
+            program + QStringLiteral("argument inattendu « %1 »").arg(parser.positionalArguments().first())
+                + hint);
+        return UsageError;
+    }
+    if (parser.isSet(help)) {
+        Print(stdout, parser.helpText());
+        return Success;
+    }
+    if (parser.isSet(version)) {
+        Print(stdout, QStringLiteral(CAELIX_TITLE " " CAELIX_VERSION "\n"));
+        return Success;
+    }
+    return std::nullopt; // "--" alone: nothing asked
+}
+
+} // namespace CommandLine
