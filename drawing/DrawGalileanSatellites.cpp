@@ -29,10 +29,6 @@ constexpr std::int16_t Margin = 20;
 // Twips of the window's outer width and height per pixel of the chart.
 constexpr std::int16_t WidthTwipsPerPixel = 16;
 constexpr std::int16_t HeightTwipsPerPixel = 18;
-// Orbit angles (degrees from inferior conjunction) between which a satellite
-// is on the far side of the planet; both bounds count as far.
-constexpr double FarSideFrom = 90.0;
-constexpr double FarSideTo = 270.0;
 // ChartAngle is u less this, folded back into a positive angle below.
 constexpr double ChartAngleOrigin = 270.0;
 constexpr double FullTurn = 360.0;
@@ -84,7 +80,7 @@ void DrawGalileanSatellites(DrawingSurface& surface)
 
         // The Earth is toward the bottom: a satellite on the far side is drawn
         // above Jupiter's centre, one on the Earth's side below it.
-        const bool farSide = u >= FarSideFrom && u <= FarSideTo;
+        const bool farSide = OnFarSideOfJupiter(u);
         Data.SatelliteChartY
             = farSide ? CheckedSub(CentreY, depth, Chart) : CheckedAdd(CentreY, depth, Chart);
 
