@@ -338,8 +338,7 @@ std::vector<ReferenceRow> ReadSatelliteReference()
 TEST(SatellitePathsAccuracy, CurvesFrom1990To2009)
 {
     const std::vector<ReferenceRow> reference = ReadSatelliteReference();
-    if (reference.empty())
-        GTEST_SKIP() << Testing::MissingReference("galilean.csv");
+    ASSERT_FALSE(reference.empty()) << Testing::MissingReference("galilean.csv");
     // Largest error of X measured for the satellite procedure, I to IV, with
     // the same margin as its own accuracy test.
     constexpr std::array<double, 4> XMaxError = { 0.06, 0.06, 0.10, 0.16 };
@@ -372,8 +371,7 @@ TEST(SatellitePathsAccuracy, CurvesFrom1990To2009)
 TEST(SatellitePathsAccuracy, EastToWestOrderOnThreeDates)
 {
     const std::vector<ReferenceRow> reference = ReadSatelliteReference();
-    if (reference.empty())
-        GTEST_SKIP() << Testing::MissingReference("galilean.csv");
+    ASSERT_FALSE(reference.empty()) << Testing::MissingReference("galilean.csv");
     // 1 January 1990, 16 December 1992, and the last date of the table.
     const double dates[] = { 2447892.5, 2448972.5, reference.back().jd };
     for (double jd : dates) {
