@@ -34,6 +34,10 @@ foreach(library libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6)
         list(APPEND failures "Depends lacks ${library}")
     endif()
 endforeach()
+# Qt's French texts are read from a file at start, not linked.
+if(NOT control MATCHES "Depends:[^\n]*qt6-translations-l10n")
+    list(APPEND failures "Depends lacks qt6-translations-l10n")
+endif()
 
 # Regular files of the package (lines of dpkg-deb --contents not starting with d).
 execute_process(COMMAND dpkg-deb --contents ${packages}

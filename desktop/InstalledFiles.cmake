@@ -5,7 +5,11 @@ function(caelix_installed_files out app_id icon_sizes)
         bin/caelix
         share/applications/${app_id}.desktop
         share/metainfo/${app_id}.metainfo.xml
-        share/icons/hicolor/scalable/apps/${app_id}.svg)
+        share/icons/hicolor/scalable/apps/${app_id}.svg
+        share/doc/caelix/copyright
+        share/doc/caelix/changelog.gz
+        share/man/man1/caelix.1.gz
+        share/man/fr/man1/caelix.1.gz)
     foreach(size IN LISTS icon_sizes)
         list(APPEND files share/icons/hicolor/${size}x${size}/apps/${app_id}.png)
     endforeach()

@@ -3,8 +3,9 @@
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME caelix)
 set(CPACK_PACKAGE_VENDOR "Caelix developers")
-set(CPACK_PACKAGE_CONTACT "Caelix developers")
-set(CPACK_PACKAGE_HOMEPAGE_URL "https://github.com/caelix/caelix")
+set(CPACK_PACKAGE_CONTACT "${CAELIX_CONTACT}")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CAELIX_CONTACT}")
+set(CPACK_PACKAGE_HOMEPAGE_URL "${CAELIX_HOMEPAGE}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "astronomy calculator with a French interface")
 set(CPACK_PACKAGE_DESCRIPTION "Caelix converts dates and times into Julian Days and back, counts the days
 between two dates, shows the phase of the Moon with the next new and full
@@ -15,5 +16,8 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Qt's own texts in French (loaded at start, not linked): added to what
+# dpkg-shlibdeps finds.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-translations-l10n)
 
 include(CPack)
