@@ -219,8 +219,7 @@ TEST(LunarMonth, NewAndFullMoonsFrom1900To2100AgreeWithAModernEphemeris)
 {
     const std::string name = "moon_phases.csv";
     const Testing::ReferenceTable table = Testing::ReadReferenceTable(name);
-    if (table.rows.empty())
-        GTEST_SKIP() << Testing::MissingReference(name);
+    ASSERT_FALSE(table.rows.empty()) << Testing::MissingReference(name);
     const std::size_t phaseColumn = table.Column("phase"), jdColumn = table.Column("jd_ut");
     std::vector<double> reference[2], marked[2]; // new, full
     for (const auto& row : table.rows)
