@@ -1,5 +1,6 @@
 // Caelix: a desktop astronomy calculator.
 #include "CommandLine.h"
+#include "QtTranslation.h"
 #include "frmCaelix.h"
 
 #include <QApplication>
@@ -15,6 +16,9 @@ int main(int argc, char* argv[])
             return *status;
     }
     QApplication app(argc, argv);
+    // Before any window exists: a tool window's system menu takes its texts
+    // when it is created.
+    InstallQtFrenchTranslation(app);
     QApplication::setApplicationName(QStringLiteral(CAELIX_TITLE));
     QApplication::setApplicationVersion(QStringLiteral(CAELIX_VERSION));
     // Links the windows to the menu entry of the same name.

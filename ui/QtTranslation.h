@@ -1,0 +1,20 @@
+// SPDX-FileCopyrightText: The Caelix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Qt's own texts (the context menus of the fields, the system menu of a tool
+// window, the buttons of the message boxes) in French, as the rest of the
+// interface, whatever the user's locale.
+#pragma once
+
+#include <QLibraryInfo>
+#include <QString>
+
+class QCoreApplication;
+class QTranslator;
+
+// Loads qtbase_fr from `directory` (Debian's qt6-translations-l10n puts it in
+// Qt's translations folder) and installs it on `app`, which owns it. Returns
+// null, and installs nothing, when the file cannot be loaded: Qt's texts then
+// stay in English and the program runs on.
+QTranslator* InstallQtFrenchTranslation(
+    QCoreApplication& app, const QString& directory = QLibraryInfo::path(QLibraryInfo::TranslationsPath));
