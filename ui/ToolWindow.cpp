@@ -182,17 +182,32 @@ void ToolWindow::press()
     }
 }
 
+void ToolWindow::selectDueField(QLineEdit* field)
+{
+    if (selectionDue_ != field)
+        return;
+    selectionDue_ = nullptr;
+    field->selectAll();
+}
+
 bool ToolWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    auto* field = static_cast<QLineEdit*>(watched);
     if (event->type() == QEvent::FocusIn) {
-        auto* field = static_cast<QLineEdit*>(watched);
         if (static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason) {
             // The click itself places the caret after the focus arrives:
             // select once the press has been handled.
-            QMetaObject::invokeMethod(field, &QLineEdit::selectAll, Qt::QueuedConnection);
+            selectionDue_ = field;
+            QMetaObject::invokeMethod(
+                this, [this, field] { selectDueField(field); }, Qt::QueuedConnection);
         } else {
             field->selectAll();
         }
+    } else if (event->type() == QEvent::ContextMenu) {
+        // A right click opens the menu while the press is being handled, before
+        // the selection is due: select now, so that the menu offers to cut
+        // and copy the text it shows selected.
+        selectDueField(field);
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -11,6 +11,7 @@
 #include "FieldError.h"
 
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QWidget>
 
@@ -123,9 +124,13 @@ protected:
 private:
     void press();
     void writeDefaults();
+    // Selects the text of a field that got the focus by a click, once.
+    void selectDueField(QLineEdit* field);
 
     Kind kind_;
     std::vector<QLineEdit*> inputs_;
     Defaults defaults_ = Defaults::None;
     QLineEdit* defaultFields_[5] = {};
+    // The field whose selection on focus waits for its click to be handled.
+    QPointer<QLineEdit> selectionDue_;
 };
