@@ -21,6 +21,8 @@ const char* QuantityName(Quantity q)
         return "arcsine argument";
     case Quantity::ChartCoordinate:
         return "chart coordinate";
+    case Quantity::LunationSearch:
+        return "lunations searched";
     }
     return "unknown quantity";
 }

@@ -20,6 +20,7 @@ enum class Quantity {
     AngleReduction, // floor of an angle to reduce, 32-bit
     ArcSinArgument, // |x| >= 1 for the arcsine
     ChartCoordinate, // a 16-bit pixel or twip value of the satellite chart
+    LunationSearch, // lunations stepped from the estimate to the phase sought
 };
 
 // English description of the quantity, for logs and test messages.

@@ -2,6 +2,7 @@
 
 #include "Angles.h"
 #include "Data.h"
+#include "Errors.h"
 #include "Polynomial.h"
 
 #include <cmath>
@@ -81,8 +82,43 @@ constexpr PhaseTerm PhaseTerms[] = {
     { 0.0005, 0.0, 1, 2, 0 },
 };
 
-// Julian Day of the phase of lunation value k (whole for new moon, whole plus
-// one half for full moon). Writes its working M and M' into Data.
+// The estimate of the lunation number drifts away from the date far from
+// 1900 (a 365-day year and the mean month of 1900): for the dates that 16-bit
+// day, month and year fields make, it stays within 32 lunations of the phase
+// sought (within 8 for the days of the years -32768..32767).
+constexpr int MaxLunationSteps = 64;
+
+// The first phase of lunation value k + n (n a whole number, of either sign)
+// that does not lie before the date, given the time of k's: the search steps
+// forward while the phase lies before the date, otherwise back while the
+// phase a lunation earlier does not. Near 1900 it takes at most one step,
+// either way: the estimate can round past a phase still to come on the date
+// itself (mostly a full moon later that day), which the step back finds.
+double NextPhaseFrom(double phase, double k, double dateJulianDay)
+{
+    int steps = 0;
+    const auto step = [&steps] {
+        if (++steps > MaxLunationSteps)
+            throw DomainError(Quantity::LunationSearch);
+    };
+    if (phase < dateJulianDay) {
+        do {
+            step();
+            k = k + 1;
+            phase = PhaseTime(k);
+        } while (phase < dateJulianDay);
+        return phase;
+    }
+    for (double earlier = PhaseTime(k - 1); !(earlier < dateJulianDay); earlier = PhaseTime(k - 1)) {
+        step();
+        k = k - 1;
+        phase = earlier;
+    }
+    return phase;
+}
+
+} // namespace
+
 double PhaseTime(double k)
 {
     const double t = k / LunationsPerJulianCentury;
@@ -105,22 +141,6 @@ double PhaseTime(double k)
     }
     return meanTime + correction;
 }
-
-// The first phase of lunation value k, k + 1 or k - 1 that does not lie
-// before the date, given the time of k's. A phase before the date steps
-// forward once. The estimate of k comes from a 365-day year and the mean
-// month and can round past a phase still to come on the date itself (mostly
-// a full moon later that day): the phase a lunation earlier is then taken
-// when it does not lie before the date.
-double NextPhaseFrom(double phase, double k, double dateJulianDay)
-{
-    if (phase < dateJulianDay)
-        return PhaseTime(k + 1);
-    const double earlier = PhaseTime(k - 1);
-    return earlier < dateJulianDay ? phase : earlier;
-}
-
-} // namespace
 
 void ComputeMoonPhase(std::int16_t year, double dateJulianDay, double yearStartJulianDay)
 {

@@ -20,10 +20,12 @@ namespace Proc {
 //    number is estimated from the fractional year (365-day years), rounded to
 //    the nearest whole number (a fraction of exactly one half rounds down) for
 //    the new moon and plus one half for the full moon; a phase found before
-//    the date (strictly) is replaced once by that of the next lunation. As
-//    the estimate can round past a phase still to come on the date itself,
-//    a phase found that did not step is replaced by that of the lunation
-//    before when that one does not lie before the date.
+//    the date (strictly) is replaced by that of the next lunation, as often
+//    as needed; a phase on or after the date by that of the lunation before
+//    as long as that one does not lie before the date. The phases found are
+//    thus, by these formulas, the first on or after the date. (Near 1900 one
+//    step at most is taken; far from it the estimate drifts by up to 32
+//    lunations.)
 //    Writes Data.NewMoonJulianDay and Data.FullMoonJulianDay (Julian Days; the
 //    theory counts dynamical time, so read as UT they run late by Delta T,
 //    about a minute around 2000) and
@@ -36,7 +38,17 @@ namespace Proc {
 // they held before are lost, step 1 having used them. Data.MoonMeanElongation
 // is left as it is.
 // Raises DomainError(AngleReduction) when an angle cannot be reduced (a
-// non-finite date or mean element).
+// non-finite date or mean element), DomainError(LunationSearch) when the
+// phase lies more than 64 lunations from the estimate (a date that is not in
+// the year given).
 void ComputeMoonPhase(std::int16_t year, double dateJulianDay, double yearStartJulianDay);
+
+// Julian Day of the phase of lunation value k, counted from the new moon of
+// January 1900: a whole k for a new moon, a whole k plus one half for a full
+// moon. The mean time of the phase corrected by thirteen periodic terms, in
+// dynamical time. Writes its working M and M' (degrees, reduced) into
+// Data.SunMeanAnomaly and Data.MoonMeanAnomaly.
+// Raises DomainError(AngleReduction) when an angle cannot be reduced.
+double PhaseTime(double k);
 
 } // namespace Proc

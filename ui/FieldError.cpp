@@ -25,6 +25,7 @@ QString FieldError::ExpectedFor(Proc::Quantity quantity)
         return QStringLiteral("le jour obtenu sort de la plage calculable "
                               "(jours juliens de -2147483648,5 à 2147483646,5).");
     case Quantity::AngleReduction:
+    case Quantity::LunationSearch:
         return QStringLiteral("la date est trop éloignée de 1900 pour ce calcul.");
     case Quantity::Minute:
     case Quantity::ArcSinArgument:

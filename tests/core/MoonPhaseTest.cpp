@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <iomanip>
 #include <limits>
 
 using namespace Proc;
@@ -212,5 +213,85 @@ TEST(ComputeMoonPhase, NonFiniteDateIsADomainError)
         } catch (const DomainError& e) {
             EXPECT_EQ(e.quantity, Quantity::AngleReduction);
         }
+    }
+}
+
+namespace {
+
+long FloorDiv(long a, long b)
+{
+    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)) ? 1 : 0);
+}
+
+// 0 h UT of 1 January of a Gregorian year, counted by whole days from 1
+// January of year 1 (Julian Day 1721425.5), for any year: independent of
+// JulianDay, whose year - 1 leaves 16 bits for January of -32768.
+double GregorianNewYear(long year)
+{
+    const long before = year - 1;
+    return 1721425.5 + 365.0 * before + FloorDiv(before, 4) - FloorDiv(before, 100) + FloorDiv(before, 400);
+}
+
+// The lunation value whose phase time is `phase` exactly: a whole number for
+// a new moon, a whole number plus one half for a full moon.
+double LunationOf(double phase, bool newMoon)
+{
+    const double offset = newMoon ? 0.0 : 0.5;
+    double k = std::round((phase - 2415020.75933) / 29.53058868 - offset) + offset;
+    while (PhaseTime(k) < phase)
+        k = k + 1;
+    while (PhaseTime(k) > phase)
+        k = k - 1;
+    EXPECT_EQ(PhaseTime(k), phase);
+    return k;
+}
+
+// 0 h UT of the day on which a Julian Day falls.
+double StartOfDay(double jd)
+{
+    return std::floor(jd + 0.5) - 0.5;
+}
+
+} // namespace
+
+TEST(ComputeMoonPhase, EveryYearGivesTheFirstPhasesOnOrAfterTheDate)
+{
+    // The longest lunation of the formulas is under 29.9 days.
+    constexpr double LongestLunation = 29.9;
+    int failures = 0;
+    for (long y = -32768; y <= 32767 && failures < 10; ++y) {
+        const auto year = static_cast<std::int16_t>(y);
+        const double newYear = GregorianNewYear(y);
+        Data.SunMeanAnomaly = Data.MoonMeanAnomaly = Data.MoonMeanElongation = 0.0;
+        ComputeMoonPhase(year, newYear, newYear);
+        // 1 January, then the days of the two phases found from it: on those
+        // the phase lies later that day, where the estimate can round past it.
+        const double dates[]
+            = { newYear, StartOfDay(*Data.NewMoonJulianDay), StartOfDay(Data.FullMoonJulianDay) };
+        for (double date : dates) {
+            ComputeMoonPhase(year, date, newYear);
+            const double found[] = { *Data.NewMoonJulianDay, Data.FullMoonJulianDay };
+            for (int i = 0; i < 2; ++i) {
+                const double k = LunationOf(found[i], i == 0);
+                const bool first
+                    = found[i] >= date && PhaseTime(k - 1) < date && found[i] - date < LongestLunation;
+                if (!first && ++failures <= 10)
+                    ADD_FAILURE() << (i == 0 ? "new" : "full") << " moon of year " << y << " from JD "
+                                  << std::setprecision(12) << date << ": " << found[i];
+            }
+        }
+    }
+}
+
+TEST(ComputeMoonPhase, ADateOutsideTheYearGivenIsADomainError)
+{
+    // Ten thousand years on, the estimate from the year given lies some 80
+    // lunations before the date.
+    Data.SunMeanAnomaly = Data.MoonMeanAnomaly = Data.MoonMeanElongation = 0.0;
+    try {
+        ComputeMoonPhase(PlainYear, PlainDate + 3652500.0, PlainYearStart);
+        ADD_FAILURE() << "no domain error";
+    } catch (const DomainError& e) {
+        EXPECT_EQ(e.quantity, Quantity::LunationSearch);
     }
 }

@@ -258,17 +258,18 @@ TEST_F(FieldExtremes, MoonPhase)
         { "Pleine lune le :  10/ 8/ 1911 à  2: 55 (TU)", "Nouvelle lune le :  25/ 7/ 1911 à  20: 12 (TU)" },
         { "Pleine lune le :  5/ 1/ 2091 à  15: 54 (TU)", "Nouvelle lune le :  21/ 12/ 2090 à  1: 32 (TU)" });
     AddWholeExtremes(table, "txtMois", "Mois",
-        { "Pleine lune le :  8/ 12/-747 à  17: 13 (TU)", "Nouvelle lune le :  24/ 11/-747 à  13: 52 (TU)" },
+        { "Pleine lune le :  19/ 9/-745 à  15: 58 (TU)", "Nouvelle lune le :  4/ 9/-745 à  11: 32 (TU)" },
         {});
     // The search starts from 1 January of the year, which year -32768 cannot
-    // hold. Far from 1900 the 365-day years of the lunation estimate drift
-    // from the calendar, and the phases found lie months after the date.
+    // hold. The phases are the first after the date however far from 1900;
+    // before the reform they are written in the Julian calendar, while the
+    // date is read as Gregorian: 10 April -32767 is 14 December in the Julian
+    // calendar.
     AddWholeExtremes(table, "txtAnnee", "Année", {},
-        { "Pleine lune le :  27/ 10/ 32767 à  2: 1 (TU)",
-            "Nouvelle lune le :  12/ 10/ 32767 à  21: 33 (TU)" });
+        { "Pleine lune le :  3/ 5/ 32767 à  13: 52 (TU)", "Nouvelle lune le :  18/ 4/ 32767 à  1: 19 (TU)" });
     table.push_back(Shows({ { "txtAnnee", "-32767" } },
-        { "Pleine lune le :  15/ 7/-32767 à  22: 35 (TU)",
-            "Nouvelle lune le :  30/ 6/-32767 à  20: 5 (TU)" }));
+        { "Pleine lune le :  9/ 1/-32766 à  10: 42 (TU)",
+            "Nouvelle lune le :  25/ 12/-32767 à  16: 37 (TU)" }));
     AddWholeExtremes(table, "txtHeure", "Heures", {}, {});
     AddWholeExtremes(table, "txtMinute", "Minutes", april2001, april2001);
     table.push_back(Shows({ { "txtHeure", "546" } }, april2001));
