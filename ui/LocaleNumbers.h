@@ -8,8 +8,9 @@
 
 // At most 15 significant digits, rounded to nearest, no trailing zeros and no
 // separator when nothing follows it, ASCII digits without grouping, a "-"
-// before negative values, and the decimal separator of the locale (a comma in
-// a French setting). Very large or very small magnitudes take an exponent.
+// before negative values (-0.0 is not negative: it is written "0"), and the
+// decimal separator of the locale (a comma in a French setting). Very large
+// or very small magnitudes take an exponent.
 QString LocaleNumberText(double value, const QLocale& locale = QLocale());
 
 // Reads text that must be one finite decimal number as a whole, blanks before

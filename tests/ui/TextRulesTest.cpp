@@ -119,6 +119,8 @@ TEST(LocaleNumberText, FifteenDigitsAndTheLocaleSeparatorOnly)
         { "ar_EG", 2452010.5, "2452010\u066B5" },
         { "fr_FR", -12.25, "-12,25" },
         { "fr_FR", 0.0, "0" },
+        { "fr_FR", -0.0, "0" }, // not negative: no minus
+        { "C", -0.0, "0" },
     };
     for (const Row& row : rows)
         EXPECT_EQ(LocaleNumberText(row.value, QLocale(QString::fromLatin1(row.locale))),
