@@ -13,8 +13,6 @@ const char* QuantityName(Quantity q)
         return "month";
     case Quantity::DayNumber:
         return "day number";
-    case Quantity::Minute:
-        return "minute";
     case Quantity::AngleReduction:
         return "angle to reduce";
     case Quantity::ArcSinArgument:

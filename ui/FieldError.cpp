@@ -27,7 +27,6 @@ QString FieldError::ExpectedFor(Proc::Quantity quantity)
     case Quantity::AngleReduction:
     case Quantity::LunationSearch:
         return QStringLiteral("la date est trop éloignée de 1900 pour ce calcul.");
-    case Quantity::Minute:
     case Quantity::ArcSinArgument:
     case Quantity::ChartCoordinate:
         break;
