@@ -81,7 +81,7 @@ std::string NumberPrefix(const std::string& s)
 std::optional<double> Read(std::string_view text)
 {
     try {
-        return TextRules::LeadingNumber(text);
+        return TextRules::LeadingNumber(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
     } catch (const TextRules::UnreadableNumber&) {
         return std::nullopt;
     }

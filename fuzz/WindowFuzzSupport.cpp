@@ -127,6 +127,25 @@ QString WarningPrefix(const ToolWindow* window, const char* field)
     return QStringLiteral("« %1 » : ").arg(edit ? edit->accessibleName() : QLatin1String(field));
 }
 
+void Check(const ToolWindow* window, const Expected& expected, const QStringList& warnings,
+    const QStringList& fields, const QStringList& before, const QStringList& after)
+{
+    if (expected.refusedField) {
+        if (warnings.size() != 1)
+            Fail("a refused press must show exactly one warning", fields, warnings);
+        const QString prefix = WarningPrefix(window, expected.refusedField);
+        if (!warnings[0].startsWith(prefix))
+            Fail("the warning does not name the field", fields, { prefix, warnings[0] });
+        if (after != before)
+            Fail("a refused press changed a result", fields, before + after);
+    } else {
+        if (!warnings.isEmpty())
+            Fail("a press that its model accepts showed a warning", fields, warnings);
+        if (after != expected.results)
+            Fail("the window shows otherwise than its press model", fields, expected.results + after);
+    }
+}
+
 void Fail(const char* what, const QStringList& inputs, const QStringList& detail)
 {
     std::fprintf(stderr, "Window property failed: %s\n", what);

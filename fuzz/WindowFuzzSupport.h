@@ -3,6 +3,7 @@
 // program must work in, a press of cmdOk, and what the window shows after it.
 #pragma once
 
+#include "PressSteps.h"
 #include "ToolWindow.h"
 
 #include <QLocale>
@@ -43,6 +44,28 @@ QStringList Texts(const ToolWindow* window, std::initializer_list<const char*> c
 
 // The message that names a field: « accessible name » : ...
 QString WarningPrefix(const ToolWindow* window, const char* field);
+
+// What a window must show after a press, from its press model: the texts of
+// its results, or the field it refuses.
+struct Expected {
+    QStringList results;
+    const char* refusedField = nullptr;
+};
+
+// The outcome of a press model as an Expected; `texts` lists the results of
+// an accepted press in the order of the window's controls.
+template <typename Result, typename Texts>
+Expected ExpectedOf(const Ui::Outcome<Result>& outcome, Texts&& texts)
+{
+    if (const auto* refusal = std::get_if<Ui::Refusal>(&outcome))
+        return { {}, refusal->field };
+    return { texts(std::get<Result>(outcome)), nullptr };
+}
+
+// The press agrees with its model: the results written, with no warning; or
+// one warning naming the refused field and every result as before.
+void Check(const ToolWindow* window, const Expected& expected, const QStringList& warnings,
+    const QStringList& fields, const QStringList& before, const QStringList& after);
 
 // Reports a broken property with the inputs that broke it, and aborts so
 // that libFuzzer keeps the input.

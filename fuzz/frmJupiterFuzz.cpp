@@ -1,18 +1,14 @@
 // The press of "Tracer" on "Satellites de Jupiter" with random field texts.
 //
-// What must hold: when the fields read by the text rules give a Julian Day
-// whose satellite angles can be reduced, the press shows the legend, hides
-// the picture, and gives the window the size that DrawGalileanSatellites
-// sets for the positions that ComputeGalileanSatellites gives, with no
-// warning; otherwise one warning names the first field that cannot be read
-// or that takes the arithmetic out of range (the year, for dates too far
+// What must hold: when the window's press model accepts the texts, the press
+// shows the legend the model gives, hides the picture, and gives the window
+// the size that the model's chart sets, with no warning; otherwise one
+// warning names the field the model refuses (the year, for dates too far
 // from 1900), and the legend, the picture, the chart and the size are as
 // they were.
 #include "WindowFuzzSupport.h"
 
-#include "DrawGalileanSatellites.h"
-#include "Oracle.h"
-#include "Proc.h"
+#include "JupiterPress.h"
 #include "Twips.h"
 
 #include <QImage>
@@ -71,29 +67,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     };
     const QStringList before = state();
 
-    const Oracle::Outcome expected = Oracle::Run([&]() -> QStringList {
-        using Oracle::Whole;
-        const auto minute = Whole(fields[4], "txtMinute");
-        const auto hour = Whole(fields[3], "txtHeure");
-        const auto day = Whole(fields[0], "txtJour");
-        const double dayWithFraction
-            = Oracle::Step("txtHeure", [&] { return Proc::FractionalDay(day, hour, minute); });
-        const auto month = Whole(fields[1], "txtMois");
-        const auto year = Whole(fields[2], "txtAnnee");
-        const double jd = Oracle::JulianDay("txtAnnee", "txtMois", year, month, dayWithFraction);
-        Oracle::Step("txtAnnee", [&] { Proc::ComputeGalileanSatellites(jd); });
-        SizeOnly chart;
-        Proc::DrawGalileanSatellites(chart);
-        return { QStringLiteral("I : Io"), QStringLiteral("II : Europe"), QStringLiteral("III : Ganimede"),
-            QStringLiteral("IV : Calipso"), QStringLiteral("Jupiter"), QStringLiteral("Terre"),
-            QStringLiteral("hidden"), SizeText(chart.size) };
-    });
+    const Expected expected
+        = ExpectedOf(Ui::PressJupiter({ fields[0], fields[1], fields[2], fields[3], fields[4] }),
+            [](const Ui::JupiterResult& r) {
+                SizeOnly chart;
+                Ui::DrawJupiter(chart);
+                return QStringList(r.legend.begin(), r.legend.end())
+                    << QStringLiteral("hidden") << SizeText(chart.size);
+            });
     // A refused press must leave the chart too: compare what the window shows.
     const QImage shownBefore = expected.refusedField ? window->grab().toImage() : QImage();
 
     Press(window);
     const QStringList warnings = TakeWarnings();
-    Oracle::Check(window, expected, warnings, fields, before, state());
+    Check(window, expected, warnings, fields, before, state());
     if (expected.refusedField && window->grab().toImage() != shownBefore)
         Fail("a refused press changed the chart", fields);
     return 0;

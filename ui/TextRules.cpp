@@ -3,47 +3,49 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <string>
 #include <system_error>
 
 namespace TextRules {
 
 namespace {
 
-bool IsIgnored(char c)
+bool IsIgnored(char16_t c)
 {
-    return c == ' ' || c == '\t' || c == '\n';
+    return c == u' ' || c == u'\t' || c == u'\n';
 }
-bool IsDigit(char c)
+bool IsDigit(char16_t c)
 {
-    return c >= '0' && c <= '9';
+    return c >= u'0' && c <= u'9';
 }
 
 // Walks the text, skipping the ignored characters, one character at a time.
+// Only ASCII characters are ever taken into a number.
 class Reader {
 public:
-    explicit Reader(std::string_view text)
+    explicit Reader(QStringView text)
         : text_(text)
     {
         skip();
     }
     bool atEnd() const { return pos_ >= text_.size(); }
-    char peek() const { return text_[pos_]; }
+    char16_t peek() const { return text_[pos_].unicode(); }
     void take(std::string& out)
     {
-        out.push_back(text_[pos_++]);
+        out.push_back(static_cast<char>(text_[pos_++].unicode()));
         skip();
     }
-    std::size_t position() const { return pos_; }
-    void rewind(std::size_t pos) { pos_ = pos; }
+    qsizetype position() const { return pos_; }
+    void rewind(qsizetype pos) { pos_ = pos; }
 
 private:
     void skip()
     {
-        while (pos_ < text_.size() && IsIgnored(text_[pos_]))
+        while (pos_ < text_.size() && IsIgnored(text_[pos_].unicode()))
             ++pos_;
     }
-    std::string_view text_;
-    std::size_t pos_ = 0;
+    QStringView text_;
+    qsizetype pos_ = 0;
 };
 
 // True when the number collected in `number` (sign, mantissa, exponent) lies
@@ -85,18 +87,18 @@ bool IsUnderflow(const std::string& number)
 
 } // namespace
 
-double LeadingNumber(std::string_view text)
+double LeadingNumber(const QString& text)
 {
     Reader in(text);
     std::string number;
-    if (!in.atEnd() && (in.peek() == '+' || in.peek() == '-'))
+    if (!in.atEnd() && (in.peek() == u'+' || in.peek() == u'-'))
         in.take(number);
     bool digits = false;
     while (!in.atEnd() && IsDigit(in.peek())) {
         in.take(number);
         digits = true;
     }
-    if (!in.atEnd() && in.peek() == '.') {
+    if (!in.atEnd() && in.peek() == u'.') {
         in.take(number);
         while (!in.atEnd() && IsDigit(in.peek())) {
             in.take(number);
@@ -106,11 +108,11 @@ double LeadingNumber(std::string_view text)
     if (!digits)
         return 0.0;
     // An exponent counts only when at least one digit follows it.
-    if (!in.atEnd() && (in.peek() == 'e' || in.peek() == 'E')) {
-        const std::size_t mark = in.position();
+    if (!in.atEnd() && (in.peek() == u'e' || in.peek() == u'E')) {
+        const qsizetype mark = in.position();
         const std::size_t length = number.size();
         in.take(number);
-        if (!in.atEnd() && (in.peek() == '+' || in.peek() == '-'))
+        if (!in.atEnd() && (in.peek() == u'+' || in.peek() == u'-'))
             in.take(number);
         bool exponentDigits = false;
         while (!in.atEnd() && IsDigit(in.peek())) {
@@ -146,13 +148,13 @@ std::int16_t RoundToInteger(double value)
     return static_cast<std::int16_t>(rounded);
 }
 
-std::string SignedNumberText(double wholeNumber)
+QString SignedNumberText(double wholeNumber)
 {
     char digits[400];
     const double magnitude = std::fabs(wholeNumber);
     const auto result = std::to_chars(digits, digits + sizeof digits, magnitude, std::chars_format::fixed, 0);
-    std::string text(wholeNumber < 0 ? "-" : " ");
-    text.append(digits, result.ptr);
+    QString text(wholeNumber < 0 ? u'-' : u' ');
+    text.append(QLatin1String(digits, result.ptr));
     return text;
 }
 

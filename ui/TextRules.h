@@ -4,10 +4,10 @@
 // locale: the decimal point of a typed date or time is always ".".
 #pragma once
 
+#include <QString>
+
 #include <cstdint>
 #include <stdexcept>
-#include <string>
-#include <string_view>
 
 namespace TextRules {
 
@@ -24,7 +24,7 @@ public:
 // form a number. Text that does not begin with a number gives 0, so "12abc"
 // reads 12, "1,5" reads 1 and "1 2" reads 12. Runs in linear time.
 // Raises UnreadableNumber when the number is too large for a double.
-double LeadingNumber(std::string_view text);
+double LeadingNumber(const QString& text);
 
 // The nearest 16-bit integer, ties going to the even neighbour (2.5 -> 2,
 // 3.5 -> 4, -2.5 -> -2). Raises UnreadableNumber outside -32768..32767.
@@ -33,6 +33,6 @@ std::int16_t RoundToInteger(double value);
 // A whole number as text: a blank before zero and positive values, a minus
 // sign before negative ones, then the digits without grouping or leading
 // zeros (6 -> " 6", 0 -> " 0", -44 -> "-44").
-std::string SignedNumberText(double wholeNumber);
+QString SignedNumberText(double wholeNumber);
 
 } // namespace TextRules

@@ -1,9 +1,8 @@
 #include "ToolWindow.h"
 
 #include "Clock.h"
-#include "JulianDay.h"
+#include "FieldError.h"
 #include "Look.h"
-#include "TextRules.h"
 #include "Twips.h"
 
 #include <QFocusEvent>
@@ -33,7 +32,7 @@ ToolWindow::ToolWindow(const Kind& kind, std::span<const ControlSpec> layout, QW
     resize(Twips::ToPixels(kind.clientWidth), Twips::ToPixels(kind.clientHeight));
 
     BuildControls(this, layout);
-    connect(control<QPushButton>("cmdOk"), &QPushButton::clicked, this, &ToolWindow::press);
+    connect(control<QPushButton>("cmdOk"), &QPushButton::clicked, this, &ToolWindow::compute);
     connect(control<QPushButton>("cmdQuit"), &QPushButton::clicked, this, [this] {
         if (QMdiSubWindow* sub = subWindow())
             sub->close();
@@ -115,49 +114,11 @@ void ToolWindow::setOuterSizeTwips(int width, int height)
         client.width() + frame.left() + frame.right(), client.height() + frame.top() + frame.bottom());
 }
 
-std::int16_t ToolWindow::readWholeField(const QLineEdit* field) const
+Ui::DateTimeFields ToolWindow::dateTimeTexts() const
 {
-    try {
-        return TextRules::RoundToInteger(TextRules::LeadingNumber(field->text().toStdString()));
-    } catch (const TextRules::UnreadableNumber&) {
-        throw FieldError(fieldName(field), FieldError::ExpectedWholeNumber());
-    }
-}
-
-double ToolWindow::readNumberField(const QLineEdit* field) const
-{
-    try {
-        return TextRules::LeadingNumber(field->text().toStdString());
-    } catch (const TextRules::UnreadableNumber&) {
-        throw FieldError(fieldName(field), QStringLiteral("le nombre est trop grand."));
-    }
-}
-
-double ToolWindow::fractionalDay(
-    const QLineEdit* hourField, std::int16_t day, std::int16_t hour, std::int16_t minute) const
-{
-    return forField(hourField, [&] { return Proc::FractionalDay(day, hour, minute); });
-}
-
-double ToolWindow::julianDay(const QLineEdit* yearField, const QLineEdit* monthField, std::int16_t year,
-    std::int16_t month, double fractionalDay) const
-{
-    try {
-        return Proc::JulianDay(year, month, fractionalDay);
-    } catch (const Proc::OverflowError& e) {
-        const QLineEdit* field = e.quantity == Proc::Quantity::Month ? monthField : yearField;
-        throw FieldError(fieldName(field), FieldError::ExpectedFor(e.quantity));
-    }
-}
-
-QString ToolWindow::signedText(double wholeNumber)
-{
-    return QString::fromStdString(TextRules::SignedNumberText(wholeNumber));
-}
-
-QString ToolWindow::fieldName(const QLineEdit* field)
-{
-    return field->accessibleName().isEmpty() ? field->objectName() : field->accessibleName();
+    return { control<QLineEdit>("txtJour")->text(), control<QLineEdit>("txtMois")->text(),
+        control<QLineEdit>("txtAnnee")->text(), control<QLineEdit>("txtHeure")->text(),
+        control<QLineEdit>("txtMinute")->text() };
 }
 
 void ToolWindow::SetWarningSink(WarningSink sink)
@@ -165,21 +126,16 @@ void ToolWindow::SetWarningSink(WarningSink sink)
     Sink() = std::move(sink);
 }
 
-void ToolWindow::warn(const QString& message)
+void ToolWindow::refuse(const Ui::Refusal& refusal)
 {
+    // The name that messages and screen readers give the field.
+    const auto* field = control<QLineEdit>(refusal.field);
+    const QString name = field->accessibleName().isEmpty() ? field->objectName() : field->accessibleName();
+    const QString message = FieldError(name, refusal.expected).message();
     if (Sink())
         Sink()(this, message);
     else
         QMessageBox::warning(this, QStringLiteral("Caelix"), message);
-}
-
-void ToolWindow::press()
-{
-    try {
-        compute();
-    } catch (const FieldError& e) {
-        warn(e.message());
-    }
 }
 
 void ToolWindow::selectDueField(QLineEdit* field)

@@ -8,7 +8,7 @@
 #pragma once
 
 #include "ControlTable.h"
-#include "FieldError.h"
+#include "PressSteps.h"
 
 #include <QLineEdit>
 #include <QPointer>
@@ -42,8 +42,6 @@ public:
         LocalDate, // day, month, year of the local calendar
     };
 
-    const Kind& kind() const { return kind_; }
-
     // The child window of the MDI area that holds this client area.
     QMdiSubWindow* subWindow() const;
 
@@ -57,9 +55,6 @@ public:
 
     // The first input field, which holds the focus when the window opens.
     QLineEdit* firstInput() const { return inputs_.empty() ? nullptr : inputs_.front(); }
-
-    // SignedNumberText, for a field or a label.
-    static QString signedText(double wholeNumber);
 
     // Where warnings go; tests record them instead of showing a dialog.
     using WarningSink = std::function<void(QWidget* parent, const QString& message)>;
@@ -84,45 +79,29 @@ protected:
     void setDefaultFields(Defaults defaults, QLineEdit* day, QLineEdit* month, QLineEdit* year,
         QLineEdit* hour = nullptr, QLineEdit* minute = nullptr);
 
-    // The computation of cmdOk. It throws FieldError for a field that cannot
-    // be read; the window's results must then be as they were, so a press
-    // writes its results only after every step that can fail.
+    // The press of cmdOk: read the fields' texts, hand them to the window's
+    // press model, and show its outcome with showOutcome.
     virtual void compute() = 0;
 
-    // A date or time field: RoundToInteger(LeadingNumber(text)).
-    std::int16_t readWholeField(const QLineEdit* field) const;
-    // A field holding another quantity: LeadingNumber(text).
-    double readNumberField(const QLineEdit* field) const;
+    // The texts of txtJour, txtMois, txtAnnee, txtHeure and txtMinute.
+    Ui::DateTimeFields dateTimeTexts() const;
 
-    // Runs one step of the arithmetic; an overflow or a domain error is
-    // reported against `field`.
-    template <typename Step> auto forField(const QLineEdit* field, Step&& step) const -> decltype(step())
+    // Shows an accepted press through `write`, which writes the results; a
+    // refused one as a warning naming the field, with nothing written.
+    template <typename Result, typename Write>
+    void showOutcome(const Ui::Outcome<Result>& outcome, Write&& write)
     {
-        try {
-            return step();
-        } catch (const Proc::OverflowError& e) {
-            throw FieldError(fieldName(field), FieldError::ExpectedFor(e.quantity));
-        } catch (const Proc::DomainError& e) {
-            throw FieldError(fieldName(field), FieldError::ExpectedFor(e.quantity));
-        }
+        if (const auto* refusal = std::get_if<Ui::Refusal>(&outcome))
+            refuse(*refusal);
+        else
+            write(std::get<Result>(outcome));
     }
-
-    // FractionalDay and JulianDay, with their overflows reported against the
-    // hour field and against the year or month field.
-    double fractionalDay(
-        const QLineEdit* hourField, std::int16_t day, std::int16_t hour, std::int16_t minute) const;
-    double julianDay(const QLineEdit* yearField, const QLineEdit* monthField, std::int16_t year,
-        std::int16_t month, double fractionalDay) const;
-
-    // The name that messages and screen readers give the field.
-    static QString fieldName(const QLineEdit* field);
-
-    void warn(const QString& message);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void press();
+    // The warning of a refused press: « field's accessible name » : what it must hold.
+    void refuse(const Ui::Refusal& refusal);
     void writeDefaults();
     // Selects the text of a field that got the focus by a click, once.
     void selectDueField(QLineEdit* field);

@@ -1,6 +1,6 @@
 #include "frmDateJour.h"
 
-#include "Proc.h"
+#include "DateJourPress.h"
 
 namespace {
 
@@ -43,18 +43,11 @@ frmDateJour::frmDateJour(QWidget* parent)
 
 void frmDateJour::compute()
 {
-    // The origin date at 0 h, read in the Gregorian calendar.
-    const std::int16_t day = readWholeField(txtJour1);
-    Proc::Data.DayValue = Proc::FractionalDay(day, 0, 0);
-    const std::int16_t year = readWholeField(txtAnnee1);
-    const std::int16_t month = readWholeField(txtMois1);
-    Proc::Data.DayValue = julianDay(txtAnnee1, txtMois1, year, month, Proc::Data.DayValue);
-
-    // The number of days is used as typed, fractions and sign included.
-    Proc::Data.DayValue = Proc::Data.DayValue + readNumberField(txtNbJour);
-    forField(txtNbJour, [] { Proc::CalendarFromJulianDay(Proc::Data.DayValue); });
-
-    txtAnnee2->setText(signedText(*Proc::Data.CalYear));
-    txtMois2->setText(signedText(*Proc::Data.CalMonth));
-    txtJour2->setText(signedText(*Proc::Data.CalDay));
+    const Ui::DateJourFields fields { txtJour1->text(), txtMois1->text(), txtAnnee1->text(),
+        txtNbJour->text() };
+    showOutcome(Ui::PressDateJour(fields), [&](const Ui::DateJourResult& result) {
+        txtAnnee2->setText(result.txtAnnee2);
+        txtMois2->setText(result.txtMois2);
+        txtJour2->setText(result.txtJour2);
+    });
 }

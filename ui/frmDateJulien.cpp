@@ -1,7 +1,6 @@
 #include "frmDateJulien.h"
 
-#include "LocaleNumbers.h"
-#include "Proc.h"
+#include "DateJulienPress.h"
 
 namespace {
 
@@ -42,12 +41,6 @@ frmDateJulien::frmDateJulien(QWidget* parent)
 
 void frmDateJulien::compute()
 {
-    const std::int16_t day = readWholeField(txtJour);
-    const std::int16_t hour = readWholeField(txtHeure);
-    const std::int16_t minute = readWholeField(txtMinute);
-    Proc::Data.DayValue = fractionalDay(txtHeure, day, hour, minute);
-    const std::int16_t year = readWholeField(txtAnnee);
-    const std::int16_t month = readWholeField(txtMois);
-    const double jd = julianDay(txtAnnee, txtMois, year, month, Proc::Data.DayValue);
-    txtJulien->setText(LocaleNumberText(jd));
+    showOutcome(Ui::PressDateJulien(dateTimeTexts(), QLocale()),
+        [&](const Ui::DateJulienResult& result) { txtJulien->setText(result.txtJulien); });
 }

@@ -1,9 +1,6 @@
 #include "frmJulienDate.h"
 
-#include "LocaleNumbers.h"
-#include "Proc.h"
-
-#include <cmath>
+#include "JulienDatePress.h"
 
 namespace {
 
@@ -28,10 +25,6 @@ const ControlSpec Layout[] = {
     { "cmdQuit", ControlKind::Button, "Quitter", 2640, 1560, 975, 255 },
 };
 
-// The days of the week, Sunday first, as Proc::DayOfWeek counts them.
-const char* const WeekdayNames[]
-    = { "Dimanche", "Lundi", "Mardi", "Mercredi", "Jeudi", "Vendredi", "Samedi" };
-
 } // namespace
 
 frmJulienDate::frmJulienDate(QWidget* parent)
@@ -49,21 +42,13 @@ frmJulienDate::frmJulienDate(QWidget* parent)
 
 void frmJulienDate::compute()
 {
-    // The Julian Day is read with the user's locale, as the date to Julian
-    // Day window writes it; unlike the date fields, text that is not wholly
-    // a number is refused rather than read as 0.
-    const std::optional<double> jd = ReadLocaleNumber(txtJulien->text());
-    if (!jd)
-        throw FieldError(fieldName(txtJulien),
-            QStringLiteral("la valeur doit être un nombre décimal, par exemple %1.")
-                .arg(LocaleNumberText(2451545.5)));
-    forField(txtJulien, [&] { Proc::CalendarFromJulianDay(*jd); });
-
-    const Proc::DataRecord& data = Proc::Data;
-    txtAnnee->setText(signedText(*data.CalYear));
-    txtMois->setText(signedText(*data.CalMonth));
-    txtJour->setText(signedText(*data.CalDay));
-    txtHeure->setText(signedText(std::floor(*data.CalHour)));
-    txtMinute->setText(signedText(data.CalMinute));
-    lblJourSem->setText(QString::fromUtf8(WeekdayNames[Proc::DayOfWeek(data.CalDayNumber)]));
+    showOutcome(
+        Ui::PressJulienDate({ txtJulien->text() }, QLocale()), [&](const Ui::JulienDateResult& result) {
+            txtAnnee->setText(result.txtAnnee);
+            txtMois->setText(result.txtMois);
+            txtJour->setText(result.txtJour);
+            txtHeure->setText(result.txtHeure);
+            txtMinute->setText(result.txtMinute);
+            lblJourSem->setText(result.lblJourSem);
+        });
 }

@@ -1,7 +1,6 @@
 #include "frmJupiter.h"
 
-#include "DrawGalileanSatellites.h"
-#include "Proc.h"
+#include "JupiterPress.h"
 
 namespace {
 
@@ -29,22 +28,6 @@ const ControlSpec Layout[] = {
     { "Picture1", ControlKind::Picture, ":/pictures/jupiter.png", 3960, 0, 1455, 1935 },
 };
 
-// The legend, the chart's key: each label names a body in its disc's colour,
-// in the order the press writes them.
-struct LegendEntry {
-    const char* label;
-    const char* text;
-    Proc::Rgb colour;
-};
-constexpr LegendEntry Legend[] = {
-    { "lblio", "I : Io", Proc::SatelliteColours[0] },
-    { "lblEurope", "II : Europe", Proc::SatelliteColours[1] },
-    { "lblGanimede", "III : Ganimede", Proc::SatelliteColours[2] },
-    { "lblCalipso", "IV : Calipso", Proc::SatelliteColours[3] },
-    { "lblJupiter", "Jupiter", Proc::JupiterColour },
-    { "lblTerre", "Terre", Proc::EarthMarkerColour },
-};
-
 } // namespace
 
 frmJupiter::frmJupiter(QWidget* parent)
@@ -58,7 +41,7 @@ frmJupiter::frmJupiter(QWidget* parent)
 {
     setFields({ txtJour, txtMois, txtAnnee, txtHeure, txtMinute }, {});
     setDefaultFields(Defaults::DateAndTime, txtJour, txtMois, txtAnnee, txtHeure, txtMinute);
-    for (const LegendEntry& entry : Legend) {
+    for (const Ui::LegendEntry& entry : Ui::JupiterLegend) {
         auto* label = control<QLabel>(entry.label);
         SetTextColour(label, QColor(entry.colour.r, entry.colour.g, entry.colour.b));
         label->setFont(FittingFont(QString::fromUtf8(entry.text), ControlKind::Label, label->width()));
@@ -67,22 +50,13 @@ frmJupiter::frmJupiter(QWidget* parent)
 
 void frmJupiter::compute()
 {
-    // Everything that can be refused runs first, so that a refused press
-    // leaves the picture, the legend, the chart and the size as they were.
-    const std::int16_t minute = readWholeField(txtMinute);
-    const std::int16_t hour = readWholeField(txtHeure);
-    const std::int16_t day = readWholeField(txtJour);
-    const double dayWithFraction = fractionalDay(txtHeure, day, hour, minute);
-    const std::int16_t month = readWholeField(txtMois);
-    const std::int16_t year = readWholeField(txtAnnee);
-    const double jd = julianDay(txtAnnee, txtMois, year, month, dayWithFraction);
-    // Far enough from 1900 the satellites' angles can no longer be reduced.
-    forField(txtAnnee, [&] { Proc::ComputeGalileanSatellites(jd); });
-
-    Picture1->hide();
-    for (const LegendEntry& entry : Legend)
-        control<QLabel>(entry.label)->setText(QString::fromUtf8(entry.text));
-    // The chart cannot be refused: for satellites within 27 radii of Jupiter
-    // its pixel and twip values stay far inside 16 bits.
-    Proc::DrawGalileanSatellites(surface_);
+    // The model runs every step that can fail before anything is shown, so
+    // that a refused press leaves the picture, the legend, the chart and the
+    // size as they were.
+    showOutcome(Ui::PressJupiter(dateTimeTexts()), [&](const Ui::JupiterResult& result) {
+        Picture1->hide();
+        for (std::size_t i = 0; i < result.legend.size(); ++i)
+            control<QLabel>(Ui::JupiterLegend[i].label)->setText(result.legend[i]);
+        Ui::DrawJupiter(surface_);
+    });
 }

@@ -1,8 +1,6 @@
 #include "frmNbJour.h"
 
-#include "Proc.h"
-
-#include <cmath>
+#include "NbJourPress.h"
 
 namespace {
 
@@ -27,10 +25,6 @@ const ControlSpec Layout[] = {
     { "cmdQuit", ControlKind::Button, "Quitter", 2640, 1560, 975, 255 },
 };
 
-// Both dates are taken at noon, where every Julian Day is a whole number held
-// exactly: the difference is then a whole number of days.
-constexpr std::int16_t Noon = 12;
-
 } // namespace
 
 frmNbJour::frmNbJour(QWidget* parent)
@@ -48,17 +42,8 @@ frmNbJour::frmNbJour(QWidget* parent)
 
 void frmNbJour::compute()
 {
-    const std::int16_t day1 = readWholeField(txtJour1);
-    Proc::Data.DayValue = Proc::FractionalDay(day1, Noon, 0);
-    const std::int16_t year1 = readWholeField(txtAnnee1);
-    const std::int16_t month1 = readWholeField(txtMois1);
-    Proc::Data.DayValue = julianDay(txtAnnee1, txtMois1, year1, month1, Proc::Data.DayValue);
-
-    const std::int16_t day2 = readWholeField(txtJour2);
-    double second = Proc::FractionalDay(day2, Noon, 0);
-    const std::int16_t year2 = readWholeField(txtAnnee2);
-    const std::int16_t month2 = readWholeField(txtMois2);
-    second = julianDay(txtAnnee2, txtMois2, year2, month2, second);
-
-    txtNbJour->setText(signedText(std::fabs(second - Proc::Data.DayValue)));
+    const Ui::NbJourFields fields { txtJour1->text(), txtMois1->text(), txtAnnee1->text(), txtJour2->text(),
+        txtMois2->text(), txtAnnee2->text() };
+    showOutcome(Ui::PressNbJour(fields),
+        [&](const Ui::NbJourResult& result) { txtNbJour->setText(result.txtNbJour); });
 }

@@ -1,12 +1,6 @@
 #include "frmPhase.h"
 
-#include "DrawMoonPhase.h"
-#include "Moon.h"
-#include "MoonPhase.h"
-#include "Proc.h"
-#include "Sun.h"
-
-#include <cmath>
+#include "PhasePress.h"
 
 namespace {
 
@@ -35,17 +29,6 @@ const ControlSpec Layout[] = {
     { "cmdQuit", ControlKind::Button, "Quitter", 2640, 1560, 975, 255 },
 };
 
-// The line of a phase from the calendar fields that CalendarFromJulianDay
-// left in Data: "<prefix> d/ m/ y à  h: min (TU)", each number after its blank.
-QString PhaseLine(const char* prefix)
-{
-    const Proc::DataRecord& data = Proc::Data;
-    return QString::fromUtf8(prefix) + ToolWindow::signedText(*data.CalDay) + "/"
-        + ToolWindow::signedText(*data.CalMonth) + "/" + ToolWindow::signedText(*data.CalYear)
-        + QString::fromUtf8(" à ") + ToolWindow::signedText(std::floor(*data.CalHour)) + ":"
-        + ToolWindow::signedText(data.CalMinute) + " (TU)";
-}
-
 } // namespace
 
 frmPhase::frmPhase(QWidget* parent)
@@ -68,43 +51,13 @@ frmPhase::frmPhase(QWidget* parent)
 
 void frmPhase::compute()
 {
-    using Proc::Data;
-    // Every step that can fail comes first, so that a refused press leaves
-    // the photograph, the labels and the drawing as they were.
-    const std::int16_t day = readWholeField(txtJour);
-    const std::int16_t hour = readWholeField(txtHeure);
-    const std::int16_t minute = readWholeField(txtMinute);
-    const std::int16_t year = readWholeField(txtAnnee);
-    const std::int16_t month = readWholeField(txtMois);
-
-    // The Sun and the Moon at the typed instant.
-    const double instant
-        = julianDay(txtAnnee, txtMois, year, month, fractionalDay(txtHeure, day, hour, minute));
-    Data.JulianCenturies = Proc::CenturiesSince1900(instant);
-    forField(txtAnnee, [] {
-        Proc::ComputeSun();
-        Proc::ComputeMoon();
+    // The model runs every step that can fail before anything is shown, so
+    // that a refused press leaves the photograph, the lines and the drawing.
+    showOutcome(Ui::PressPhase(dateTimeTexts()), [&](const Ui::PhaseLines& lines) {
+        // The drawing takes the photograph's place.
+        Picture1->hide();
+        lblNLune->setText(lines.lblNLune);
+        lblPLune->setText(lines.lblPLune);
+        Ui::DrawPhase(surface_);
     });
-
-    // The fraction at that instant; the new and full moon searched from 0 h
-    // of the typed date.
-    const double dateJulianDay
-        = julianDay(txtAnnee, txtMois, year, month, fractionalDay(txtHeure, day, 0, 0));
-    Data.YearStartJulianDay = julianDay(txtAnnee, txtMois, year, 1, 1.0);
-    forField(txtAnnee, [&] { Proc::ComputeMoonPhase(year, dateJulianDay, Data.YearStartJulianDay); });
-
-    const QString newMoon = forField(txtAnnee, [] {
-        Proc::CalendarFromJulianDay(*Data.NewMoonJulianDay);
-        return PhaseLine("Nouvelle lune le : ");
-    });
-    const QString fullMoon = forField(txtAnnee, [] {
-        Proc::CalendarFromJulianDay(Data.FullMoonJulianDay);
-        return PhaseLine("Pleine lune le : ");
-    });
-
-    // The drawing takes the photograph's place.
-    Picture1->hide();
-    lblNLune->setText(newMoon);
-    lblPLune->setText(fullMoon);
-    Proc::DrawMoonPhase(surface_, Data.IlluminatedFraction, Data.NewMoonFirst);
 }

@@ -7,8 +7,9 @@
 //   caelix_accuracy satellites REFERENCE_DIR  apparent X of Jupiter's satellites
 //
 // Each mode reads its file of REFERENCE_DIR (moon_phases.csv, moon_fraction.csv,
-// galilean.csv) and computes what the Moon or the Jupiter window shows for it,
-// through the same procedures in the same order.
+// galilean.csv) and computes what the Moon or the Jupiter window shows for it:
+// the Moon window's own press model, and the satellites' procedure.
+#include "PhasePress.h"
 #include "Proc.h"
 
 #include <cmath>
@@ -20,9 +21,12 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace {
+
+using Ui::TypedInstant;
 
 constexpr double MinutesPerDay = 1440.0;
 // The Moon window searches the phases from a typed date; each reference phase
@@ -113,15 +117,6 @@ private:
     std::vector<std::vector<std::string>> rows;
 };
 
-// A date and time as the user types it into a window's five fields.
-struct TypedInstant {
-    std::int16_t year;
-    std::int16_t month;
-    std::int16_t day;
-    std::int16_t hour;
-    std::int16_t minute;
-};
-
 // The calendar date of a day number (the Julian Day at noon of that day) with
 // a time of day in whole minutes.
 TypedInstant typedInstant(std::int64_t dayNumber, std::int64_t minuteOfDay)
@@ -145,15 +140,8 @@ TypedInstant typedInstant(double julianDay)
 // the date at 0 h.
 void computeMoonWindow(const TypedInstant& typed)
 {
-    const double fractionalDay = Proc::FractionalDay(typed.day, typed.hour, typed.minute);
-    const double julianDay = Proc::JulianDay(typed.year, typed.month, fractionalDay);
-    Proc::Data.JulianCenturies = Proc::CenturiesSince1900(julianDay);
-    Proc::ComputeSun();
-    Proc::ComputeMoon();
-    const double dateJulianDay
-        = Proc::JulianDay(typed.year, typed.month, Proc::FractionalDay(typed.day, 0, 0));
-    Proc::Data.YearStartJulianDay = Proc::JulianDay(typed.year, 1, 1.0);
-    Proc::ComputeMoonPhase(typed.year, dateJulianDay, Proc::Data.YearStartJulianDay);
+    if (!std::holds_alternative<Ui::PhaseLines>(Ui::PhaseAt(typed)))
+        throw std::runtime_error("the Moon window refuses a reference instant");
 }
 
 void printPhases(const CsvTable& reference)

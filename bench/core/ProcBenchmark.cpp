@@ -1,5 +1,9 @@
 // The computing part of one press of the action button: the Moon phase
-// window, the Jupiter window, and a date converted there and back.
+// window, the Jupiter window, and a date converted there and back. Each press
+// runs through the window's own press model, from the typed values or from the
+// texts of its fields.
+#include "JupiterPress.h"
+#include "PhasePress.h"
 #include "Proc.h"
 
 #include <benchmark/benchmark.h>
@@ -11,49 +15,48 @@ using namespace Proc;
 namespace {
 
 // A typed date and time: 10 April 2001, 21:30 UT.
-struct Typed {
-    std::int16_t year = 2001, month = 4, day = 10, hour = 21, minute = 30;
-};
-
-Typed TypedFields()
+Ui::TypedInstant TypedFields()
 {
-    Typed t;
+    Ui::TypedInstant t { 2001, 4, 10, 21, 30 };
     benchmark::DoNotOptimize(t);
     return t;
 }
 
+// The same instant as the five fields hold it.
+const Ui::DateTimeFields FieldTexts { QStringLiteral("10"), QStringLiteral("4"), QStringLiteral("2001"),
+    QStringLiteral("21"), QStringLiteral("30") };
+
 void MoonPhasePress(benchmark::State& state)
 {
     for (auto _ : state) {
-        const Typed t = TypedFields();
-        const double instant = JulianDay(t.year, t.month, FractionalDay(t.day, t.hour, t.minute));
-        Data.JulianCenturies = CenturiesSince1900(instant);
-        ComputeSun();
-        ComputeMoon();
-        const double dateJulianDay = JulianDay(t.year, t.month, FractionalDay(t.day, 0, 0));
-        Data.YearStartJulianDay = JulianDay(t.year, 1, 1.0);
-        ComputeMoonPhase(t.year, dateJulianDay, Data.YearStartJulianDay);
-        CalendarFromJulianDay(*Data.NewMoonJulianDay);
-        CalendarFromJulianDay(Data.FullMoonJulianDay);
+        benchmark::DoNotOptimize(Ui::PhaseAt(TypedFields()));
         benchmark::ClobberMemory();
     }
 }
 BENCHMARK(MoonPhasePress);
 
-void JupiterPress(benchmark::State& state)
+void MoonPhasePressFromTheFields(benchmark::State& state)
 {
     for (auto _ : state) {
-        const Typed t = TypedFields();
-        ComputeGalileanSatellites(JulianDay(t.year, t.month, FractionalDay(t.day, t.hour, t.minute)));
+        benchmark::DoNotOptimize(Ui::PressPhase(FieldTexts));
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(JupiterPress);
+BENCHMARK(MoonPhasePressFromTheFields);
+
+void JupiterPressFromTheFields(benchmark::State& state)
+{
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(Ui::PressJupiter(FieldTexts));
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(JupiterPressFromTheFields);
 
 void JulianDayThereAndBack(benchmark::State& state)
 {
     for (auto _ : state) {
-        const Typed t = TypedFields();
+        const Ui::TypedInstant t = TypedFields();
         CalendarFromJulianDay(JulianDay(t.year, t.month, t.day + 0.5));
         benchmark::ClobberMemory();
     }

@@ -3,7 +3,7 @@
 // 2100 (Universal Time).
 #include "Data.h"
 #include "JulianDay.h"
-#include "MoonPhaseSteps.h"
+#include "PhasePress.h"
 #include "ReferenceData.h"
 
 #include <gtest/gtest.h>
@@ -12,10 +12,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <variant>
 #include <vector>
 
 using namespace Proc;
 using namespace Proc::Testing;
+using Ui::TypedInstant;
 
 namespace {
 
@@ -33,9 +35,11 @@ constexpr double FractionMedianError = 0.001;
 // The search starts this many days before each phase.
 constexpr double DaysBeforeThePhase = 3.0;
 
-struct TypedInstant {
-    std::int16_t year, month, day, hour, minute;
-};
+// The computation of a press of "Tracer" on the Moon window at a typed instant.
+void PressAt(const TypedInstant& instant)
+{
+    ASSERT_TRUE(std::holds_alternative<Ui::PhaseLines>(Ui::PhaseAt(instant)));
+}
 
 TypedInstant InstantOf(double jd)
 {
@@ -58,7 +62,7 @@ TEST(MoonPhaseAccuracy, NewAndFullMoonsFrom1900To2100)
         const bool isNewMoon = row[phaseColumn] == "new";
         const double reference = std::stod(row[jdColumn]);
         const TypedInstant date = InstantOf(reference - DaysBeforeThePhase);
-        ComputeMoonPhaseAsTheWindowDoes(date.year, date.month, date.day, date.hour, date.minute);
+        PressAt(date);
         const double found = isNewMoon ? *Data.NewMoonJulianDay : Data.FullMoonJulianDay;
         (isNewMoon ? newMoonErrors : fullMoonErrors).push_back((found - reference) * MinutesPerDay);
     }
@@ -96,7 +100,7 @@ TEST(MoonPhaseAccuracy, APhaseLaterOnTheDateItselfIsTheOneFound)
         if ((reference - midnight) * MinutesPerDay < PhaseMaxErrorMinutes)
             continue;
         const TypedInstant date = InstantOf(midnight);
-        ComputeMoonPhaseAsTheWindowDoes(date.year, date.month, date.day, 23, 59);
+        PressAt({ date.year, date.month, date.day, 23, 59 });
         const double found = isNewMoon ? *Data.NewMoonJulianDay : Data.FullMoonJulianDay;
         EXPECT_LT(std::fabs(found - reference) * MinutesPerDay, PhaseMaxErrorMinutes)
             << row[phaseColumn] << " moon of " << row[table.Column("ut")];
@@ -115,8 +119,7 @@ TEST(MoonPhaseAccuracy, IlluminatedFractionFrom1900To2100)
     std::vector<double> errors;
     for (const auto& row : table.rows) {
         const TypedInstant instant = InstantOf(std::stod(row[jdColumn]));
-        ComputeMoonPhaseAsTheWindowDoes(
-            instant.year, instant.month, instant.day, instant.hour, instant.minute);
+        PressAt(instant);
         errors.push_back(Data.IlluminatedFraction - std::stod(row[fractionColumn]));
     }
     ASSERT_GT(errors.size(), 9000u);

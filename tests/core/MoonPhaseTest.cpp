@@ -2,7 +2,7 @@
 #include "Data.h"
 #include "Errors.h"
 #include "JulianDay.h"
-#include "MoonPhaseSteps.h"
+#include "PhasePress.h"
 
 #include <gtest/gtest.h>
 
@@ -10,11 +10,18 @@
 #include <cstdint>
 #include <iomanip>
 #include <limits>
+#include <variant>
 
 using namespace Proc;
-using Proc::Testing::ComputeMoonPhaseAsTheWindowDoes;
 
 namespace {
+
+// The computation of a press of "Tracer" on the Moon window at a typed instant.
+bool PressedAt(
+    std::int16_t year, std::int16_t month, std::int16_t day, std::int16_t hour, std::int16_t minute)
+{
+    return std::holds_alternative<Ui::PhaseLines>(Ui::PhaseAt({ year, month, day, hour, minute }));
+}
 
 struct CalendarTime {
     double year, month, day;
@@ -124,8 +131,8 @@ TEST(ComputeMoonPhase, WorkedLunations)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        const double date = ComputeMoonPhaseAsTheWindowDoes(row.year, row.month, row.day, 0, 0);
-        EXPECT_EQ(date, row.dateJulianDay);
+        ASSERT_TRUE(PressedAt(row.year, row.month, row.day, 0, 0));
+        EXPECT_EQ(JulianDay(row.year, row.month, FractionalDay(row.day, 0, 0)), row.dateJulianDay);
         ASSERT_TRUE(Data.NewMoonJulianDay.has_value());
         EXPECT_DOUBLE_EQ(*Data.NewMoonJulianDay, row.newMoon);
         EXPECT_DOUBLE_EQ(Data.FullMoonJulianDay, row.fullMoon);
@@ -139,12 +146,12 @@ TEST(ComputeMoonPhase, WorkedLunations)
 
 TEST(ComputeMoonPhase, TheTypedTimeMovesTheFractionButNotThePhases)
 {
-    ComputeMoonPhaseAsTheWindowDoes(2001, 4, 23, 0, 0);
+    ASSERT_TRUE(PressedAt(2001, 4, 23, 0, 0));
     const double newMoon = *Data.NewMoonJulianDay, fullMoon = Data.FullMoonJulianDay;
     const double fractionAtMidnight = Data.IlluminatedFraction;
     // The new moon falls at 15:28 that day: typed after it, the search from
     // 0 h still reports it.
-    ComputeMoonPhaseAsTheWindowDoes(2001, 4, 23, 23, 59);
+    ASSERT_TRUE(PressedAt(2001, 4, 23, 23, 59));
     EXPECT_EQ(*Data.NewMoonJulianDay, newMoon);
     EXPECT_EQ(Data.FullMoonJulianDay, fullMoon);
     EXPECT_NE(Data.IlluminatedFraction, fractionAtMidnight);
@@ -193,7 +200,7 @@ TEST(ComputeMoonPhase, GivesAResultForEverySixteenBitYear)
     for (std::int16_t year :
         { std::int16_t { -32767 }, std::int16_t { -5000 }, std::int16_t { 9999 }, std::int16_t { 32767 } }) {
         SCOPED_TRACE(year);
-        ASSERT_NO_THROW(ComputeMoonPhaseAsTheWindowDoes(year, 6, 15, 12, 0));
+        ASSERT_TRUE(PressedAt(year, 6, 15, 12, 0));
         EXPECT_TRUE(std::isfinite(*Data.NewMoonJulianDay));
         EXPECT_TRUE(std::isfinite(Data.FullMoonJulianDay));
         EXPECT_GE(Data.IlluminatedFraction, 0.0);

@@ -50,7 +50,7 @@ TEST(LeadingNumber, NumberTooLargeForADoubleIsUnreadable)
 {
     for (const char* text : { "1e400", "-1e309", "1e99999999999999999999" })
         EXPECT_THROW(LeadingNumber(text), UnreadableNumber) << text;
-    EXPECT_EQ(LeadingNumber(std::string(400, '0') + "1e-5"), 1e-5);
+    EXPECT_EQ(LeadingNumber(QString(400, u'0') + "1e-5"), 1e-5);
 }
 
 // A linear reading takes milliseconds; a quadratic one, minutes. The limit
@@ -64,16 +64,16 @@ constexpr int SanitizerSlowdown = 1;
 TEST(LeadingNumber, AMegabyteIsReadInLinearTime)
 {
     const auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(LeadingNumber(std::string(1 << 20, ' ') + "3"), 3);
-    EXPECT_EQ(LeadingNumber(std::string(1 << 20, '0') + "7"), 7);
-    const std::string spacedDigits = [] {
-        std::string s;
+    EXPECT_EQ(LeadingNumber(QString(1 << 20, u' ') + "3"), 3);
+    EXPECT_EQ(LeadingNumber(QString(1 << 20, u'0') + "7"), 7);
+    const QString spacedDigits = [] {
+        QString s;
         for (int i = 0; i < (1 << 19); ++i)
             s += "0 ";
         return s + "1";
     }();
     EXPECT_EQ(LeadingNumber(spacedDigits), 1);
-    EXPECT_THROW(LeadingNumber("1" + std::string(1 << 20, '9')), UnreadableNumber);
+    EXPECT_THROW(LeadingNumber("1" + QString(1 << 20, u'9')), UnreadableNumber);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500 * SanitizerSlowdown));
 }
 

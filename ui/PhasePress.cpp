@@ -1,0 +1,88 @@
+// SPDX-FileCopyrightText: The Caelix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "PhasePress.h"
+
+#include "Data.h"
+#include "DrawMoonPhase.h"
+#include "JulianDay.h"
+#include "Moon.h"
+#include "MoonPhase.h"
+#include "Sun.h"
+#include "TextRules.h"
+
+#include <cmath>
+
+namespace Ui {
+
+namespace {
+
+// The line of a phase from the calendar fields that CalendarFromJulianDay
+// left in Data: "<prefix> d/ m/ y à  h: min (TU)", each number after its blank.
+QString PhaseLine(const char* prefix)
+{
+    using TextRules::SignedNumberText;
+    const Proc::DataRecord& data = Proc::Data;
+    return QString::fromUtf8(prefix) + SignedNumberText(*data.CalDay) + u'/'
+        + SignedNumberText(*data.CalMonth) + u'/' + SignedNumberText(*data.CalYear) + QString::fromUtf8(" à ")
+        + SignedNumberText(std::floor(*data.CalHour)) + u':' + SignedNumberText(data.CalMinute)
+        + QStringLiteral(" (TU)");
+}
+
+PhaseLines Compute(const TypedInstant& t)
+{
+    using Proc::Data;
+    // The Sun and the Moon at the typed instant.
+    const double instant = JulianDayFor(
+        "txtAnnee", "txtMois", t.year, t.month, FractionalDayFor("txtHeure", t.day, t.hour, t.minute));
+    Data.JulianCenturies = Proc::CenturiesSince1900(instant);
+    ForField("txtAnnee", [] {
+        Proc::ComputeSun();
+        Proc::ComputeMoon();
+    });
+
+    // The fraction at that instant; the new and full moon searched from 0 h
+    // of the typed date.
+    const double dateJulianDay
+        = JulianDayFor("txtAnnee", "txtMois", t.year, t.month, FractionalDayFor("txtHeure", t.day, 0, 0));
+    Data.YearStartJulianDay = JulianDayFor("txtAnnee", "txtMois", t.year, 1, 1.0);
+    ForField("txtAnnee", [&] { Proc::ComputeMoonPhase(t.year, dateJulianDay, Data.YearStartJulianDay); });
+
+    PhaseLines lines;
+    lines.lblNLune = ForField("txtAnnee", [] {
+        Proc::CalendarFromJulianDay(*Data.NewMoonJulianDay);
+        return PhaseLine("Nouvelle lune le : ");
+    });
+    lines.lblPLune = ForField("txtAnnee", [] {
+        Proc::CalendarFromJulianDay(Data.FullMoonJulianDay);
+        return PhaseLine("Pleine lune le : ");
+    });
+    return lines;
+}
+
+} // namespace
+
+Outcome<PhaseLines> PressPhase(const DateTimeFields& fields)
+{
+    return RunPress([&] {
+        TypedInstant typed {};
+        typed.day = ReadWholeField(fields.txtJour, "txtJour");
+        typed.hour = ReadWholeField(fields.txtHeure, "txtHeure");
+        typed.minute = ReadWholeField(fields.txtMinute, "txtMinute");
+        typed.year = ReadWholeField(fields.txtAnnee, "txtAnnee");
+        typed.month = ReadWholeField(fields.txtMois, "txtMois");
+        return Compute(typed);
+    });
+}
+
+Outcome<PhaseLines> PhaseAt(const TypedInstant& instant)
+{
+    return RunPress([&] { return Compute(instant); });
+}
+
+void DrawPhase(Proc::DrawingSurface& surface)
+{
+    Proc::DrawMoonPhase(surface, Proc::Data.IlluminatedFraction, Proc::Data.NewMoonFirst);
+}
+
+} // namespace Ui

@@ -1,0 +1,45 @@
+// SPDX-FileCopyrightText: The Caelix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "PressSteps.h"
+
+#include "JulianDay.h"
+#include "TextRules.h"
+
+namespace Ui {
+
+std::int16_t ReadWholeField(const QString& text, const char* field)
+{
+    try {
+        return TextRules::RoundToInteger(TextRules::LeadingNumber(text));
+    } catch (const TextRules::UnreadableNumber&) {
+        throw Refusal { field, FieldError::ExpectedWholeNumber() };
+    }
+}
+
+double ReadNumberField(const QString& text, const char* field)
+{
+    try {
+        return TextRules::LeadingNumber(text);
+    } catch (const TextRules::UnreadableNumber&) {
+        throw Refusal { field, QStringLiteral("le nombre est trop grand.") };
+    }
+}
+
+double FractionalDayFor(const char* hourField, std::int16_t day, std::int16_t hour, std::int16_t minute)
+{
+    return ForField(hourField, [&] { return Proc::FractionalDay(day, hour, minute); });
+}
+
+double JulianDayFor(const char* yearField, const char* monthField, std::int16_t year, std::int16_t month,
+    double fractionalDay)
+{
+    try {
+        return Proc::JulianDay(year, month, fractionalDay);
+    } catch (const Proc::ComputationError& e) {
+        throw Refusal { e.quantity == Proc::Quantity::Month ? monthField : yearField,
+            FieldError::ExpectedFor(e.quantity) };
+    }
+}
+
+} // namespace Ui
