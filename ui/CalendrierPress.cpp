@@ -10,7 +10,7 @@ namespace {
 std::int16_t ReadWholeField(const QString& text, const QString& fieldName)
 {
     try {
-        return TextRules::RoundToInteger(TextRules::LeadingNumber(text.toStdString()));
+        return TextRules::RoundToInteger(TextRules::LeadingNumber(text));
     } catch (const TextRules::UnreadableNumber&) {
         throw FieldError(fieldName, FieldError::ExpectedWholeNumber());
     }

@@ -7,7 +7,7 @@
 #include "LunarMonth.h"
 #include "Data.h"
 #include "JulianDay.h"
-#include "MoonPhaseSteps.h"
+#include "PhasePress.h"
 #include "ReferenceData.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <variant>
 #include <vector>
 
 using namespace Proc;
@@ -92,7 +93,7 @@ const MonthRow Months[] = {
 void PressPhaseWindowAtMidnight(std::int16_t year, std::int16_t month, std::int64_t dayNumber)
 {
     const auto day = static_cast<std::int16_t>(dayNumber - DayNumber(year, month, 1, false) + 1);
-    Testing::ComputeMoonPhaseAsTheWindowDoes(year, month, day, 0, 0);
+    ASSERT_TRUE(std::holds_alternative<Ui::PhaseLines>(Ui::PhaseAt({ year, month, day, 0, 0 })));
 }
 
 std::int32_t DayNumberOfPhase(double julianDay)
