@@ -43,7 +43,7 @@ struct SatelliteState {
 
 } // namespace
 
-void DrawGalileanSatellites(DrawingSurface& surface)
+void DrawGalileanSatellites(DrawingSurface& surface, WindowSize& window)
 {
     surface.SetLineStyle(LineStyle::Solid);
     surface.SetFillStyle(FillStyle::Solid);
@@ -107,7 +107,7 @@ void DrawGalileanSatellites(DrawingSurface& surface)
     surface.SetFillColour(EarthMarkerColour);
     surface.Circle(CentreX, largestY, EarthMarkerRadius, EarthMarkerColour);
 
-    surface.SetOuterSizeTwips(
+    window.SetOuterSizeTwips(
         CheckedMul(largestX, WidthTwipsPerPixel, Chart), CheckedMul(largestY, HeightTwipsPerPixel, Chart));
 }
 

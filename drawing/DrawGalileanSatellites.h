@@ -3,6 +3,7 @@
 #pragma once
 
 #include "DrawingSurface.h"
+#include "WindowSize.h"
 
 namespace Proc {
 
@@ -26,7 +27,7 @@ inline constexpr bool OnFarSideOfJupiter(double u)
 
 // Draws the satellites, Jupiter and the Earth marker on `surface` from the
 // results of ComputeGalileanSatellites, which must have run first, then sets
-// the window's outer size so that the chart fits. Jupiter sits at pixel
+// the outer size of `window` so that the chart fits. Jupiter sits at pixel
 // (450, 100), one equatorial radius is 5 pixels; a satellite behind the planet
 // (90 <= u <= 270 degrees) is drawn above it, one in front below it. Nothing is
 // cleared: the chart is laid over what the surface already shows.
@@ -35,6 +36,6 @@ inline constexpr bool OnFarSideOfJupiter(double u)
 // ChartAngle and SatelliteChartY as working storage (satellite IV's values
 // remain). Raises OverflowError(ChartCoordinate) if a pixel or twip value
 // leaves 16 bits, which the satellites' distances never make happen.
-void DrawGalileanSatellites(DrawingSurface& surface);
+void DrawGalileanSatellites(DrawingSurface& surface, WindowSize& window);
 
 } // namespace Proc

@@ -35,8 +35,6 @@ public:
     virtual void SetLineStyle(LineStyle style) = 0;
     virtual void SetFillStyle(FillStyle style) = 0;
     virtual void SetFillColour(Rgb colour) = 0;
-    // Sets the window's outer width and height, in twips (1/1440 inch).
-    virtual void SetOuterSizeTwips(std::int16_t width, std::int16_t height) = 0;
 };
 
 } // namespace Proc

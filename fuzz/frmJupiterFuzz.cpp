@@ -21,7 +21,7 @@ namespace {
 ToolWindow* window = nullptr;
 
 // Keeps only the outer size that the chart asks for.
-class SizeOnly : public Proc::DrawingSurface {
+class SizeOnly : public Proc::DrawingSurface, public Proc::WindowSize {
 public:
     void FilledBox(int, int, int, int, Proc::Rgb) override { }
     void Circle(float, float, double, Proc::Rgb) override { }
@@ -71,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         = ExpectedOf(Ui::PressJupiter({ fields[0], fields[1], fields[2], fields[3], fields[4] }),
             [](const Ui::JupiterResult& r) {
                 SizeOnly chart;
-                Ui::DrawJupiter(chart);
+                Ui::DrawJupiter(chart, chart);
                 return QStringList(r.legend.begin(), r.legend.end())
                     << QStringLiteral("hidden") << SizeText(chart.size);
             });

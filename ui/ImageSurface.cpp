@@ -1,14 +1,13 @@
 #include "ImageSurface.h"
 
-#include "ToolWindow.h"
-
 #include <QGuiApplication>
-#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QWidget>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -44,11 +43,10 @@ QSize LargestExtent(const QWidget& window)
 
 } // namespace
 
-ImageSurface::ImageSurface(ToolWindow& window, qreal devicePixelRatio)
+ImageSurface::ImageSurface(const QWidget& window, qreal devicePixelRatio)
     : window_(window)
     , devicePixelRatio_(devicePixelRatio)
 {
-    window_.installEventFilter(this);
 }
 
 QColor ImageSurface::pixel(int x, int y) const
@@ -90,7 +88,7 @@ void ImageSurface::FilledBox(int x1, int y1, int x2, int y2, Proc::Rgb colour)
         return;
     QPainter painter(&image_);
     painter.fillRect(box, ToColour(colour));
-    window_.update(box);
+    drawn_ |= box;
 }
 
 void ImageSurface::Circle(float cx, float cy, double radius, Proc::Rgb outline)
@@ -122,7 +120,7 @@ void ImageSurface::drawEllipse(float cx, float cy, double rx, double ry, Proc::R
     painter.setBrush(
         fillStyle_ == Proc::FillStyle::Solid ? QBrush(ToColour(fillColour_)) : QBrush(Qt::NoBrush));
     painter.drawEllipse(centre, rx, ry);
-    window_.update(bounds);
+    drawn_ |= bounds;
 }
 
 void ImageSurface::SetLineStyle(Proc::LineStyle style)
@@ -140,19 +138,7 @@ void ImageSurface::SetFillColour(Proc::Rgb colour)
     fillColour_ = colour;
 }
 
-void ImageSurface::SetOuterSizeTwips(std::int16_t width, std::int16_t height)
+QRect ImageSurface::takeDrawn()
 {
-    window_.setOuterSizeTwips(width, height);
-}
-
-bool ImageSurface::eventFilter(QObject* watched, QEvent* event)
-{
-    // The window has painted its background; the drawing goes over it, and
-    // the controls, painted afterwards, over the drawing.
-    if (watched == &window_ && event->type() == QEvent::Paint && !image_.isNull()) {
-        QPainter painter(&window_);
-        painter.setClipRegion(static_cast<QPaintEvent*>(event)->region());
-        painter.drawImage(QPoint(0, 0), image_);
-    }
-    return QObject::eventFilter(watched, event);
+    return std::exchange(drawn_, QRect());
 }

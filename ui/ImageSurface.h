@@ -1,28 +1,30 @@
-// The persistent drawing surface of a tool window.
+// The canvas of a drawing window: the kept image that the drawing procedures
+// draw on.
 //
-// Drawings go into a kept image in the window's logical pixels, with the origin
-// at the top left corner of the client area, and the window paints that image
-// behind its controls whenever it is exposed: a drawing survives being covered,
-// hidden or resized, and what was drawn outside the current client area
-// appears when the window is enlarged. Shapes are drawn opaquely, with lines
-// one pixel wide and no antialiasing; the image holds as many device pixels as
-// the screen shows per logical pixel, so that the drawing stays sharp on a
-// high-density screen.
+// Drawings go into the image in the window's logical pixels, with the origin
+// at the top left corner of the client area; the window paints the image
+// behind its controls (DrawingWindow), so that a drawing survives being
+// covered, hidden or resized, and what was drawn outside the current client
+// area appears when the window is enlarged. Shapes are drawn opaquely, with
+// lines one pixel wide and no antialiasing; the image holds as many device
+// pixels as the screen shows per logical pixel, so that the drawing stays
+// sharp on a high-density screen.
 #pragma once
 
 #include "DrawingSurface.h"
 
 #include <QImage>
-#include <QObject>
+#include <QRect>
 
-class ToolWindow;
+class QWidget;
 
-class ImageSurface : public QObject, public Proc::DrawingSurface {
+class ImageSurface : public Proc::DrawingSurface {
 public:
-    // Draws on `window`, which must outlive the surface (a window holds its
-    // surface as a member). The image is made at `devicePixelRatio` device
-    // pixels per logical pixel, or at the window's own ratio when it is 0.
-    explicit ImageSurface(ToolWindow& window, qreal devicePixelRatio = 0);
+    // The canvas of `window`, which must outlive it (a window holds its canvas
+    // as a member) and which it only measures: the window's screen and size
+    // bound the image. The image is made at `devicePixelRatio` device pixels
+    // per logical pixel, or at the window's own ratio when it is 0.
+    explicit ImageSurface(const QWidget& window, qreal devicePixelRatio = 0);
 
     // The kept drawing: transparent where nothing has been drawn. It covers
     // every shape drawn so far, clipped to the largest window the screens can
@@ -39,12 +41,9 @@ public:
     void SetLineStyle(Proc::LineStyle style) override;
     void SetFillStyle(Proc::FillStyle style) override;
     void SetFillColour(Proc::Rgb colour) override;
-    // Through ToolWindow::setOuterSizeTwips: the client area becomes the outer
-    // size less the standard frame.
-    void SetOuterSizeTwips(std::int16_t width, std::int16_t height) override;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    // The part of the image drawn on since the last call, logical pixels.
+    QRect takeDrawn();
 
 private:
     // An ellipse with semi-axes rx and ry, outlined and filled as the settings say.
@@ -52,9 +51,10 @@ private:
     // Makes the image cover `area` (logical pixels) as far as it may grow.
     void cover(const QRect& area);
 
-    ToolWindow& window_;
+    const QWidget& window_;
     qreal devicePixelRatio_;
     QImage image_;
+    QRect drawn_;
     Proc::LineStyle lineStyle_ = Proc::LineStyle::Solid;
     Proc::FillStyle fillStyle_ = Proc::FillStyle::Transparent;
     Proc::Rgb fillColour_ { 0, 0, 0 };

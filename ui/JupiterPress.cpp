@@ -28,11 +28,11 @@ Outcome<JupiterResult> PressJupiter(const DateTimeFields& fields)
     });
 }
 
-void DrawJupiter(Proc::DrawingSurface& surface)
+void DrawJupiter(Proc::DrawingSurface& surface, Proc::WindowSize& window)
 {
     // The chart cannot be refused: for satellites within 27 radii of Jupiter
     // its pixel and twip values stay far inside 16 bits.
-    Proc::DrawGalileanSatellites(surface);
+    Proc::DrawGalileanSatellites(surface, window);
 }
 
 } // namespace Ui

@@ -42,6 +42,6 @@ Outcome<JupiterResult> PressJupiter(const DateTimeFields& fields);
 
 // Draws the chart of the satellites that the last accepted press left in
 // Data, and gives the window the chart's outer size.
-void DrawJupiter(Proc::DrawingSurface& surface);
+void DrawJupiter(Proc::DrawingSurface& surface, Proc::WindowSize& window);
 
 } // namespace Ui

@@ -31,7 +31,7 @@ const ControlSpec Layout[] = {
 } // namespace
 
 frmJupiter::frmJupiter(QWidget* parent)
-    : ToolWindow(WindowKind, Layout, parent)
+    : DrawingWindow(WindowKind, Layout, parent)
     , txtJour(control<QLineEdit>("txtJour"))
     , txtMois(control<QLineEdit>("txtMois"))
     , txtAnnee(control<QLineEdit>("txtAnnee"))
@@ -57,6 +57,7 @@ void frmJupiter::compute()
         Picture1->hide();
         for (std::size_t i = 0; i < result.legend.size(); ++i)
             control<QLabel>(Ui::JupiterLegend[i].label)->setText(result.legend[i]);
-        Ui::DrawJupiter(surface_);
+        // The chart lays itself over the earlier ones and sizes the window.
+        draw([this](Proc::DrawingSurface& canvas) { Ui::DrawJupiter(canvas, *this); });
     });
 }

@@ -3,12 +3,11 @@
 // window; the window grows to hold the chart.
 #pragma once
 
-#include "ImageSurface.h"
-#include "ToolWindow.h"
+#include "DrawingWindow.h"
 
 #include <QLabel>
 
-class frmJupiter : public ToolWindow {
+class frmJupiter : public DrawingWindow {
     Q_OBJECT
 
 public:
@@ -23,6 +22,4 @@ private:
     QLineEdit* txtHeure;
     QLineEdit* txtMinute;
     QLabel* Picture1;
-    // The kept chart, painted behind the controls.
-    ImageSurface surface_ { *this };
 };

@@ -32,7 +32,7 @@ const ControlSpec Layout[] = {
 } // namespace
 
 frmPhase::frmPhase(QWidget* parent)
-    : ToolWindow(WindowKind, Layout, parent)
+    : DrawingWindow(WindowKind, Layout, parent)
     , txtJour(control<QLineEdit>("txtJour"))
     , txtMois(control<QLineEdit>("txtMois"))
     , txtAnnee(control<QLineEdit>("txtAnnee"))
@@ -41,7 +41,6 @@ frmPhase::frmPhase(QWidget* parent)
     , Picture1(control<QLabel>("Picture1"))
     , lblPLune(control<QLabel>("lblPLune"))
     , lblNLune(control<QLabel>("lblNLune"))
-    , surface_(*this)
 {
     setFields({ txtJour, txtMois, txtAnnee, txtHeure, txtMinute }, {});
     setDefaultFields(Defaults::DateAndTime, txtJour, txtMois, txtAnnee, txtHeure, txtMinute);
@@ -58,6 +57,6 @@ void frmPhase::compute()
         Picture1->hide();
         lblNLune->setText(lines.lblNLune);
         lblPLune->setText(lines.lblPLune);
-        Ui::DrawPhase(surface_);
+        draw(Ui::DrawPhase);
     });
 }

@@ -3,12 +3,11 @@
 // next new moon and the next full moon.
 #pragma once
 
-#include "ImageSurface.h"
-#include "ToolWindow.h"
+#include "DrawingWindow.h"
 
 #include <QLabel>
 
-class frmPhase : public ToolWindow {
+class frmPhase : public DrawingWindow {
     Q_OBJECT
 
 public:
@@ -25,6 +24,4 @@ private:
     QLabel* Picture1;
     QLabel* lblPLune;
     QLabel* lblNLune;
-    // The persistent drawing of the phase.
-    ImageSurface surface_;
 };

@@ -110,7 +110,7 @@ Recorded::OuterSizeTwips OuterSize(const RecordingSurface& surface)
 RecordingSurface Draw()
 {
     RecordingSurface surface;
-    Proc::DrawGalileanSatellites(surface);
+    Proc::DrawGalileanSatellites(surface, surface);
     return surface;
 }
 

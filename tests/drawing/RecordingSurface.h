@@ -1,12 +1,15 @@
 // A drawing surface that keeps every call it receives, with its arguments and,
 // for the shapes that fill, the fill style and colour in force at the call, so
 // that a test compares a drawing with the exact list of operations it makes.
+// It stands for the window's size as well, so that the size a drawing sets
+// takes its place in the same list.
 //
 // Like a fresh window, a new surface has a solid line style, a transparent
 // fill style and a black fill colour.
 #pragma once
 
 #include "DrawingSurface.h"
+#include "WindowSize.h"
 
 #include <cstdint>
 #include <ostream>
@@ -115,7 +118,7 @@ inline std::ostream& operator<<(std::ostream& os, const OuterSizeTwips& s)
 
 } // namespace Recorded
 
-class RecordingSurface : public Proc::DrawingSurface {
+class RecordingSurface : public Proc::DrawingSurface, public Proc::WindowSize {
 public:
     void FilledBox(int x1, int y1, int x2, int y2, Proc::Rgb colour) override
     {

@@ -18,7 +18,8 @@ TEST(RecordingSurface, ShapesCarryTheFillSettingsInForce)
     target.Ellipse(4, 5, 6.0, Black, 0.25f);
     target.SetLineStyle(Proc::LineStyle::Solid);
     target.FilledBox(7, 8, 9, 10, White);
-    target.SetOuterSizeTwips(9648, 4554);
+    Proc::WindowSize& window = surface;
+    window.SetOuterSizeTwips(9648, 4554);
 
     const std::vector<Recorded::Call> expected = {
         Recorded::Circle { 1.5f, 2.5f, 3.0, White, Proc::FillStyle::Transparent, Black },

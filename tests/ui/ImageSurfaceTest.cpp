@@ -126,12 +126,13 @@ INSTANTIATE_TEST_SUITE_P(DevicePixelRatios, ImageSurfaceTest, testing::Values(1.
 TEST(ImageSurface, WindowShowsTheDrawingKeptBeyondItsClientArea)
 {
     TestCanvas window;
-    ImageSurface surface(window);
     window.setOuterSizeTwips(4080, 2445);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    surface.FilledBox(0, 0, 600, 250, Red);
-    surface.FilledBox(600, 250, 603, 253, Blue);
+    window.draw([](Proc::DrawingSurface& surface) {
+        surface.FilledBox(0, 0, 600, 250, Red);
+        surface.FilledBox(600, 250, 603, 253, Blue);
+    });
     const QImage before = window.grab().toImage();
     EXPECT_EQ(before.size(), QSize(264, 136));
     EXPECT_EQ(before.pixelColor(0, 0), Colour(Red));
@@ -139,7 +140,7 @@ TEST(ImageSurface, WindowShowsTheDrawingKeptBeyondItsClientArea)
     // The button stands over the drawing.
     EXPECT_NE(before.pixelColor(30, 110), Colour(Red));
 
-    surface.SetOuterSizeTwips(603 * 16, 253 * 18);
+    window.SetOuterSizeTwips(603 * 16, 253 * 18);
     EXPECT_EQ(window.size(), QSize(635, 277));
     const QImage after = window.grab().toImage();
     EXPECT_EQ(after.pixelColor(600, 250), Colour(Blue));

@@ -1,15 +1,16 @@
-// The smallest tool window, to draw on in tests: its two buttons and nothing
-// to compute.
+// The smallest drawing window, to draw on in tests: its two buttons and
+// nothing to compute.
 #pragma once
 
-#include "ToolWindow.h"
+#include "DrawingWindow.h"
 
-class TestCanvas : public ToolWindow {
+class TestCanvas : public DrawingWindow {
 public:
     TestCanvas()
-        : ToolWindow(CanvasKind, Layout)
+        : DrawingWindow(CanvasKind, Layout)
     {
     }
+    using DrawingWindow::draw;
 
 private:
     static constexpr ToolWindow::Kind CanvasKind { "TestCanvas", "Canvas", 4080, 2445, 3960, 2040 };

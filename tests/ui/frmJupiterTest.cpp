@@ -49,7 +49,7 @@ struct Chart {
 Chart ChartOfData()
 {
     RecordingSurface surface;
-    Proc::DrawGalileanSatellites(surface);
+    Proc::DrawGalileanSatellites(surface, surface);
     Chart chart { {}, std::get<Recorded::OuterSizeTwips>(surface.calls.back()) };
     for (const Recorded::Call& call : surface.calls)
         if (const auto* circle = std::get_if<Recorded::Circle>(&call))
