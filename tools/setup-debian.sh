@@ -30,11 +30,9 @@ qt6-translations-l10n
 # sanitizer and libFuzzer runtimes and llvm-symbolizer, every locale the
 # locale tests set, and the validators of the desktop entry, the metainfo,
 # the package (dpkg-shlibdeps, file, lintian), the hardening (devscripts'
-# hardening-check) and the licences (reuse); Google Benchmark while the
-# benchmarks are built with the tests.
+# hardening-check) and the licences (reuse).
 test="
 $run
-libbenchmark-dev
 libgtest-dev
 libgmock-dev
 liberfa-dev
@@ -59,10 +57,11 @@ dpkg-dev
 file
 "
 
-# The benchmarks add, for bench/perf.py, a virtual X server, synthetic input
-# and Python.
+# The benchmarks add Google Benchmark, and for bench/perf.py a virtual X
+# server, synthetic input and Python.
 bench="
-$test
+$run
+libbenchmark-dev
 xvfb
 xdotool
 python3

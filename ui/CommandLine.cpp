@@ -3,6 +3,8 @@
 
 #include "CommandLine.h"
 
+#include "CaelixVersion.h"
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -1,5 +1,6 @@
 #include "frmAbout.h"
 
+#include "CaelixVersion.h"
 #include "ControlTable.h"
 #include "Look.h"
 #include "Twips.h"

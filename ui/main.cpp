@@ -1,4 +1,5 @@
 // Caelix: a desktop astronomy calculator.
+#include "CaelixVersion.h"
 #include "CommandLine.h"
 #include "QtTranslation.h"
 #include "frmCaelix.h"

@@ -1,6 +1,7 @@
 // Plays the scenes and writes each one's picture of the main window, named
 // after it, into a folder: caelix_screenshots <folder> [scene...]. Runs on the
 // offscreen platform unless another one is asked for, in a French setting.
+#include "CaelixVersion.h"
 #include "Stage.h"
 
 #include <QApplication>
