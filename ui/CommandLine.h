@@ -18,7 +18,8 @@ constexpr int UsageError = 2;
 // Answers the arguments (the program's name first) when they ask for something
 // (help, the version; an option that does not exist or an argument is reported
 // on standard error) and returns the exit status; returns nothing when nothing
-// is asked, so that the program starts its window. Needs a QCoreApplication.
+// is asked, so that the program starts its window. Needs a QCoreApplication,
+// with Qt's French texts installed for the headings of the help.
 std::optional<int> Answer(const QStringList& arguments);
 
 } // namespace CommandLine

@@ -12,7 +12,9 @@ int main(int argc, char* argv[])
     // The command line is answered before any window exists, so that --help
     // and --version need no display.
     if (argc > 1) {
-        const QCoreApplication commandLine(argc, argv);
+        QCoreApplication commandLine(argc, argv);
+        // The headings of the help ("Utilisation", "Options") are Qt's.
+        InstallQtFrenchTranslation(commandLine);
         if (const auto status = CommandLine::Answer(QCoreApplication::arguments()))
             return *status;
     }
