@@ -19,6 +19,8 @@ constexpr double GregorianCenturyLength = 36524.25;
 constexpr std::int64_t MillisecondsPerDay = 86'400'000;
 constexpr double MillisecondsPerHour = 3'600'000.0;
 constexpr std::int64_t MillisecondsPerMinute = 60'000;
+// Significant digits of a Julian Day written as text (LocaleNumberText).
+constexpr int WrittenDigits = 15;
 constexpr int DaysPerWeek = 7;
 // Weekday of day number 0, counted from Sunday: a Monday.
 constexpr int WeekdayOfDayNumberZero = 1;
@@ -50,6 +52,41 @@ double JulianDay(std::int16_t year, std::int16_t month, double fractionalDay)
     return (((c + d) + fractionalDay) + CalendarFormulaOrigin) + b;
 }
 
+namespace {
+
+// The unit, in milliseconds, to which CalendarFromJulianDay rounds the time of
+// day before it cuts the minute: a whole minute that went through the text of
+// "Date -> Jour Julien" must come back as typed, and two errors add up on the
+// way. The text is off by up to half a unit of its fifteenth significant digit
+// (0.43 ms with seven whole digits, 4.3 ms with eight), and forming the day
+// fraction in double precision adds about half the spacing of the doubles at
+// that magnitude (0.02 ms near today's 2.45 million, 0.08 ms beyond
+// 8,388,608 = 2^23). The unit is the smallest power of ten of milliseconds
+// whose half exceeds that sum: the millisecond below 2^23 (every date of the
+// years -27679 to 18254, so of 1 to 9999), 10 ms from there up to 10^8,
+// 100 ms and then 1 s towards the 32-bit limit of the day number. A minute
+// is a whole number of each of these units, so the rounding never moves a
+// minute boundary.
+std::int64_t TimeOfDayUnit(double julianDay)
+{
+    const double magnitude = std::fabs(julianDay);
+    double lastDigit = 1.0; // unit of the last written digit, in days
+    for (int digit = 1; digit < WrittenDigits; ++digit)
+        lastDigit /= 10;
+    for (double whole = 10; magnitude >= whole; whole *= 10)
+        lastDigit *= 10;
+    int exponent = 0;
+    std::frexp(magnitude, &exponent);
+    const double spacing = std::ldexp(1.0, exponent - 53); // between doubles next to the magnitude
+    const double errorMs = (lastDigit / 2 + spacing / 2) * static_cast<double>(MillisecondsPerDay);
+    std::int64_t unit = 1;
+    while (errorMs >= unit / 2.0 && unit < MillisecondsPerMinute / 6)
+        unit *= 10;
+    return unit;
+}
+
+} // namespace
+
 double CenturiesSince1900(double julianDay)
 {
     return (julianDay - JulianDayOf1900Jan0Noon) / DaysPerJulianCentury;
@@ -60,8 +97,11 @@ void CalendarFromJulianDay(double julianDay)
     const double x = julianDay + 0.5;
     std::int32_t z = WholeToInt<std::int32_t>(std::floor(x), Quantity::DayNumber);
 
-    // Time of day to the nearest millisecond; 24 h carries into the next day.
-    std::int64_t ms = static_cast<std::int64_t>(std::nearbyint((x - z) * MillisecondsPerDay));
+    // Time of day to the nearest unit of TimeOfDayUnit (the millisecond for
+    // the years 1 to 9999); 24 h carries into the next day.
+    const std::int64_t unit = TimeOfDayUnit(julianDay);
+    const double unitsPerDay = static_cast<double>(MillisecondsPerDay / unit);
+    std::int64_t ms = static_cast<std::int64_t>(std::nearbyint((x - z) * unitsPerDay)) * unit;
     if (ms >= MillisecondsPerDay) {
         ms -= MillisecondsPerDay;
         z = CheckedAdd<std::int32_t>(z, 1, Quantity::DayNumber);

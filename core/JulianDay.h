@@ -36,10 +36,13 @@ double CenturiesSince1900(double julianDay);
 // CalMinute, all on every call. The Julian calendar is used below day number
 // 2299161, the Gregorian calendar from there on.
 //
-// The time of day is rounded to the nearest millisecond (carrying into the next
-// day number at 24 h), so that a Julian Day written with 15 significant digits
-// reads back to the minute it was made from; the date comes from the whole day
-// number alone, the hour and the cut-off minute from the rounded time.
+// The time of day is rounded (carrying into the next day number at 24 h) so
+// that a Julian Day written with 15 significant digits reads back to the
+// minute it was made from: to the millisecond for magnitudes below 2^23 (the
+// years -27679 to 18254), to 10 ms beyond, up to 1 s next to the 32-bit limit,
+// as the error of the text and of the arithmetic grows with the magnitude.
+// The date comes from the whole day number alone, the hour and the cut-off
+// minute from the rounded time.
 // Raises OverflowError(DayNumber) when the day number leaves 32 bits.
 void CalendarFromJulianDay(double julianDay);
 

@@ -5,6 +5,7 @@
 #include <erfa.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <random>
 
@@ -162,6 +163,59 @@ TEST(CalendarFromJulianDay, TimeIsRoundedToTheMillisecondBeforeCuttingTheMinute)
     EXPECT_LT(c.hour, 12.0);
     EXPECT_EQ(static_cast<int>(c.hour), 11);
     EXPECT_EQ(c.minute, 59);
+}
+
+TEST(CalendarFromJulianDay, TheYearsOneTo9999KeepTheMillisecond)
+{
+    // Any Julian Day of those years: the time of day is the fraction to the
+    // nearest millisecond, however little it holds beyond it.
+    std::mt19937 rng(9999);
+    std::uniform_real_distribution<double> jds(1721423.5, 5373484.5);
+    for (int i = 0; i < 100000; ++i) {
+        const double jd = jds(rng);
+        CalendarFromJulianDay(jd);
+        const double x = jd + 0.5;
+        const double fraction = x - std::floor(x);
+        // Whole milliseconds, counted from the day number of the Julian Day
+        // (which the rounding may have carried to the next one).
+        const double ms = (Data.CalDayFraction + (Data.CalDayNumber - std::floor(x))) * 86400000.0;
+        ASSERT_NEAR(ms, std::round(ms), 1e-6) << jd;
+        ASSERT_LE(std::fabs(ms - fraction * 86400000.0), 0.5 + 1e-6) << jd;
+    }
+}
+
+TEST(CalendarFromJulianDay, TheRoundingUnitGrowsWithTheMagnitude)
+{
+    // Beyond 2^23 a Julian Day written with 15 digits no longer resolves the
+    // millisecond; the time is rounded to 10 ms, beyond 10^8 to 100 ms,
+    // beyond 10^9 to the second.
+    struct Row {
+        double midnight; // a Julian Day ending in .5
+        double offsetMs; // added to it
+        std::int32_t dayNumber;
+        double expectedMs; // time of day after rounding
+    };
+    const Row rows[] = {
+        { 1721423.5, 3, 1721424, 3 }, // 1 January of year 1
+        { 5373484.5, 3, 5373485, 3 }, // 31 December 9999
+        { 8388607.5, 3, 8388608, 3 }, // just below 2^23
+        { -8388607.5, 3, -8388607, 3 },
+        { 8388608.5, 3, 8388609, 0 }, // just above
+        { -8388609.5, 3, -8388609, 0 },
+        { 10000000.5, 7, 10000001, 10 },
+        { 10000000.5, -3, 10000001, 0 }, // rounds up to midnight, the next day
+        { 100000000.5, 30, 100000001, 0 },
+        { 100000000.5, 70, 100000001, 100 },
+        { 2000000000.5, 300, 2000000001, 0 },
+        { 2000000000.5, 700, 2000000001, 1000 },
+    };
+    for (const Row& row : rows) {
+        CalendarFromJulianDay(row.midnight + row.offsetMs / 86400000.0);
+        EXPECT_EQ(Data.CalDayNumber, row.dayNumber) << row.midnight << " " << row.offsetMs;
+        EXPECT_NEAR(Data.CalDayFraction * 86400000.0, row.expectedMs, 1e-6)
+            << row.midnight << " " << row.offsetMs;
+        EXPECT_NEAR(*Data.CalHour * 3600000.0, row.expectedMs, 1e-6) << row.midnight << " " << row.offsetMs;
+    }
 }
 
 TEST(CalendarFromJulianDay, FractionJustBelowOneCarriesIntoTheNextDay)

@@ -4,11 +4,14 @@
 #include "frmDateJulien.h"
 
 #include <QAction>
+#include <QCalendar>
+#include <QDate>
 #include <QLabel>
 #include <QMdiArea>
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <random>
 
 namespace {
@@ -124,45 +127,92 @@ TEST_F(JulienDate, RefusedTextWarnsAndLeavesTheResults)
     EXPECT_EQ(text(window, "txtJulien"), "abc");
 }
 
-TEST_F(JulienDate, ReadsBackEveryMinuteOfADayWrittenByTheDateToJulianDayWindow)
+namespace {
+
+struct CivilDay {
+    int day, month, year; // Gregorian, astronomical year
+};
+
+// The date the second window must show for a Gregorian date: the same,
+// from the reform on, and before it the Julian-calendar date of the same
+// day, as Qt's calendars give it (they have no year 0).
+CivilDay ShownDate(const CivilDay& d)
 {
-    main->findChild<QAction*>("datejj")->trigger();
-    auto* dateJulien = main->findChild<frmDateJulien*>();
-    const struct {
-        int day, month, year;
-    } days[] = { { 7, 3, 2001 }, { 31, 12, 2099 } };
-    for (const QLocale& userLocale : { French, English }) {
-        LocaleGuard locale(userLocale);
-        for (const auto& d : days) {
-            // Every minute through the first window, then every text back
-            // through the second.
-            main->mdiArea()->setActiveSubWindow(dateJulien->subWindow());
-            child(dateJulien, "txtJour")->setText(QString::number(d.day));
-            child(dateJulien, "txtMois")->setText(QString::number(d.month));
-            child(dateJulien, "txtAnnee")->setText(QString::number(d.year));
-            QStringList written;
-            for (int minute = 0; minute < 1440; ++minute) {
-                child(dateJulien, "txtHeure")->setText(QString::number(minute / 60));
-                child(dateJulien, "txtMinute")->setText(QString::number(minute % 60));
-                press(dateJulien);
-                written << text(dateJulien, "txtJulien");
-            }
-            main->mdiArea()->setActiveSubWindow(window->subWindow());
-            for (int minute = 0; minute < 1440; ++minute) {
-                child(window, "txtJulien")->setText(written[minute]);
-                press(window);
-                const Shown s = shown();
-                const QString where = userLocale.name() + " " + written[minute];
-                ASSERT_EQ(s.day, " " + QString::number(d.day)) << where.toStdString();
-                ASSERT_EQ(s.month, " " + QString::number(d.month)) << where.toStdString();
-                ASSERT_EQ(s.year, " " + QString::number(d.year)) << where.toStdString();
-                ASSERT_EQ(s.hour, " " + QString::number(minute / 60)) << where.toStdString();
-                ASSERT_EQ(s.minute, " " + QString::number(minute % 60)) << where.toStdString();
+    const auto toQt = [](int year) { return year <= 0 ? year - 1 : year; };
+    const auto fromQt = [](int year) { return year < 0 ? year + 1 : year; };
+    const QDate date(toQt(d.year), d.month, d.day);
+    if (date.toJulianDay() >= 2299161)
+        return d;
+    const QCalendar::YearMonthDay julian = QCalendar(QCalendar::System::Julian).partsFromDate(date);
+    return { julian.day, julian.month, fromQt(julian.year) };
+}
+
+QString SignedText(int value)
+{
+    return (value < 0 ? "" : " ") + QString::number(value);
+}
+
+// Every minute of each day typed into "Date -> Jour Julien", then every text
+// it wrote read back by this window, in each locale: the same day and minute
+// (in the Julian calendar before the reform).
+class JulienDateRoundTrip : public JulienDate {
+protected:
+    void roundTrip(std::initializer_list<CivilDay> days, std::initializer_list<QLocale> locales)
+    {
+        main->findChild<QAction*>("datejj")->trigger();
+        auto* dateJulien = main->findChild<frmDateJulien*>();
+        for (const QLocale& userLocale : locales) {
+            LocaleGuard locale(userLocale);
+            for (const CivilDay& d : days) {
+                main->mdiArea()->setActiveSubWindow(dateJulien->subWindow());
+                child(dateJulien, "txtJour")->setText(QString::number(d.day));
+                child(dateJulien, "txtMois")->setText(QString::number(d.month));
+                child(dateJulien, "txtAnnee")->setText(QString::number(d.year));
+                const CivilDay back = ShownDate(d);
+                QStringList written;
+                for (int minute = 0; minute < 1440; ++minute) {
+                    child(dateJulien, "txtHeure")->setText(QString::number(minute / 60));
+                    child(dateJulien, "txtMinute")->setText(QString::number(minute % 60));
+                    press(dateJulien);
+                    written << text(dateJulien, "txtJulien");
+                }
+                main->mdiArea()->setActiveSubWindow(window->subWindow());
+                for (int minute = 0; minute < 1440; ++minute) {
+                    child(window, "txtJulien")->setText(written[minute]);
+                    press(window);
+                    const Shown s = shown();
+                    const std::string where = (userLocale.name() + " " + written[minute]).toStdString();
+                    ASSERT_EQ(s.day, SignedText(back.day)) << where;
+                    ASSERT_EQ(s.month, SignedText(back.month)) << where;
+                    ASSERT_EQ(s.year, SignedText(back.year)) << where;
+                    ASSERT_EQ(s.hour, SignedText(minute / 60)) << where;
+                    ASSERT_EQ(s.minute, SignedText(minute % 60)) << where;
+                }
             }
         }
+        EXPECT_TRUE(warnings.isEmpty());
     }
-    EXPECT_TRUE(warnings.isEmpty());
+};
+
+// Years far from ours, where the Julian Day has seven or eight whole digits
+// and its text keeps only eight or seven decimals.
+class FarYearRoundTrip : public JulienDateRoundTrip, public testing::WithParamInterface<int> { };
+
+} // namespace
+
+TEST_F(JulienDateRoundTrip, ReadsBackEveryMinuteOfADayWrittenByTheDateToJulianDayWindow)
+{
+    roundTrip({ { 7, 3, 2001 }, { 31, 12, 2099 } }, { French, English });
 }
+
+TEST_P(FarYearRoundTrip, ReadsBackEveryMinuteOfTheFifteenthOfJune)
+{
+    roundTrip({ { 15, 6, GetParam() } }, { French, English });
+}
+
+INSTANTIATE_TEST_SUITE_P(JulienDate, FarYearRoundTrip,
+    testing::Values(-32768, -32767, -32100, -32000, -31000, -30000, -29000, -28000, -24000, 22600, 22700,
+        25000, 30000, 32767));
 
 TEST_F(JulienDate, KeepsTypedTextAndResultsAcrossActivations)
 {
