@@ -5,11 +5,11 @@
 // evaluation of them) or one warning naming the field, with the window left
 // exactly as it was.
 #include "UiTestSupport.h"
+#include "WorkGrowth.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,14 +23,6 @@
 namespace {
 
 using Fields = std::vector<std::pair<const char*, const char*>>;
-
-// Time limits stretch in the sanitizer build, where every allocation is
-// watched (Qt's too).
-#ifdef CAELIX_SANITIZED
-constexpr int SanitizerSlowdown = 10;
-#else
-constexpr int SanitizerSlowdown = 1;
-#endif
 
 struct Extreme {
     Fields fields; // changed from the base case
@@ -306,7 +298,7 @@ TEST_F(FieldExtremes, JupiterSatellites)
     run(window, base, { "lblio", "lblEurope", "lblGanimede", "lblCalipso", "lblJupiter", "lblTerre" }, table);
 }
 
-TEST_F(FieldExtremes, AMegabytePastedIntoAnyFieldIsHandledQuickly)
+TEST_F(FieldExtremes, AMegabytePastedIntoAnyFieldIsHandledInLinearWork)
 {
     struct Window {
         const char* menuItem;
@@ -324,25 +316,30 @@ TEST_F(FieldExtremes, AMegabytePastedIntoAnyFieldIsHandledQuickly)
     };
     constexpr qsizetype Mega = 1 << 20;
     // Digits without end, blanks before a digit.
-    const QString pastes[] = { QString(Mega, u'9'), QString(Mega - 1, u' ') + u'7' };
+    const auto pastes = [](qsizetype size) {
+        return std::vector<QString> { QString(size, u'9'), QString(size - 1, u' ') + u'7' };
+    };
+    const std::vector<QString> megabyte = pastes(Mega);
+    const auto pasteAndPress = [&](ToolWindow* window, QLineEdit* field, const QString& paste) {
+        QApplication::clipboard()->setText(paste);
+        field->setFocus();
+        field->selectAll();
+        field->paste();
+        warnings.clear();
+        press(window);
+    };
     for (const Window& w : windows) {
         ToolWindow* window = open(w.menuItem, w.name);
         for (const char* input : w.inputs) {
-            for (const QString& paste : pastes) {
+            for (const QString& paste : megabyte) {
                 SCOPED_TRACE(std::string(w.name) + " " + input);
                 QLineEdit* field = child(window, input);
-                QApplication::clipboard()->setText(paste);
-                field->setFocus();
-                field->selectAll();
-                QElapsedTimer timer;
-                timer.start();
-                field->paste();
-                warnings.clear();
-                press(window);
-                EXPECT_LT(timer.elapsed(), 500 * SanitizerSlowdown);
-                // The field holds what it can of the paste, and the press
-                // either computed or named the field.
+                pasteAndPress(window, field, paste);
+                // The field holds what it can of the paste (so a press reads
+                // a bounded text), and the press either computed or named
+                // the field.
                 EXPECT_FALSE(field->text().isEmpty());
+                EXPECT_LE(field->text().size(), 32767);
                 EXPECT_LE(warnings.size(), 1);
                 if (!warnings.isEmpty()) {
                     EXPECT_TRUE(warnings[0].startsWith(QStringLiteral("« %1 »").arg(field->accessibleName())))
@@ -351,4 +348,16 @@ TEST_F(FieldExtremes, AMegabytePastedIntoAnyFieldIsHandledQuickly)
             }
         }
     }
+
+    // Four megabytes of blanks before a digit take about as long as one: a
+    // field read with the text rules and the one read with the locale.
+    const QString fourMegabytes = pastes(4 * Mega)[1];
+    ToolWindow* dateJulien = open("datejj", "frmDateJulien");
+    ToolWindow* julienDate = open("jjdate", "frmJulienDate");
+    const double growth = GrowthFromOneToFourTimes([&](int scale) {
+        const QString& paste = scale == 1 ? megabyte[1] : fourMegabytes;
+        pasteAndPress(dateJulien, child(dateJulien, "txtJour"), paste);
+        pasteAndPress(julienDate, child(julienDate, "txtJulien"), paste);
+    });
+    EXPECT_LT(growth, LinearGrowthLimit);
 }

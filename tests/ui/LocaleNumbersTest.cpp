@@ -1,11 +1,13 @@
 #include "LocaleNumbers.h"
+#include "WorkGrowth.h"
 
 #include <gtest/gtest.h>
 
 #include <charconv>
-#include <chrono>
 #include <cmath>
+#include <optional>
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -157,23 +159,35 @@ TEST(ReadLocaleNumber, LinearOnAMegabyteOfAnything)
 {
     const QLocale french(QLocale::French, QLocale::France);
     const QLocale arabic(QLocale::Arabic, QLocale::Egypt);
-    constexpr qsizetype Mega = 1 << 20;
-    const auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(ReadLocaleNumber(QString(Mega, u' ') + u'3' + QString(Mega, u' '), french), 3);
-    EXPECT_EQ(ReadLocaleNumber(QString(Mega, u'0') + u'7', french), 7);
-    EXPECT_EQ(ReadLocaleNumber(QStringLiteral("0,") + QString(Mega, u'0') + u'1', french), 0);
-    EXPECT_EQ(ReadLocaleNumber(QStringLiteral("1e") + QString(Mega, u'0') + u'2', french), 100);
-    EXPECT_EQ(ReadLocaleNumber(QStringLiteral("1e-") + QString(Mega, u'9'), french), 0);
-    EXPECT_FALSE(ReadLocaleNumber(u'1' + QString(Mega, u'9'), french));
-    EXPECT_FALSE(ReadLocaleNumber(QStringLiteral("1e") + QString(Mega, u'9'), french));
-    EXPECT_FALSE(ReadLocaleNumber(QString(Mega, u'-'), french));
-    EXPECT_FALSE(ReadLocaleNumber(QString(Mega, u','), french));
-    EXPECT_FALSE(ReadLocaleNumber(QString(Mega, QChar(0x066B)), arabic));
-    EXPECT_FALSE(ReadLocaleNumber(QString(Mega, QChar(0xD804)), arabic)); // lone surrogates
-    EXPECT_FALSE(ReadLocaleNumber(QString(Mega, u'1') + u'x', arabic));
-    // About 60 ms in an optimised build; a reader quadratic in the length
-    // would take hours, so the bound leaves room for sanitised builds.
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    struct Case {
+        QString text;
+        const QLocale& locale;
+        std::optional<double> value;
+    };
+    const auto cases = [&](qsizetype mega) {
+        return std::vector<Case> {
+            { QString(mega, u' ') + u'3' + QString(mega, u' '), french, 3 },
+            { QString(mega, u'0') + u'7', french, 7 },
+            { QStringLiteral("0,") + QString(mega, u'0') + u'1', french, 0 },
+            { QStringLiteral("1e") + QString(mega, u'0') + u'2', french, 100 },
+            { QStringLiteral("1e-") + QString(mega, u'9'), french, 0 },
+            { u'1' + QString(mega, u'9'), french, std::nullopt },
+            { QStringLiteral("1e") + QString(mega, u'9'), french, std::nullopt },
+            { QString(mega, u'-'), french, std::nullopt },
+            { QString(mega, u','), french, std::nullopt },
+            { QString(mega, QChar(0x066B)), arabic, std::nullopt },
+            { QString(mega, QChar(0xD804)), arabic, std::nullopt }, // lone surrogates
+            { QString(mega, u'1') + u'x', arabic, std::nullopt },
+        };
+    };
+    const std::vector<Case> one = cases(1 << 20), four = cases(4 << 20);
+    for (const Case& c : one)
+        EXPECT_EQ(ReadLocaleNumber(c.text, c.locale), c.value) << c.text.left(8).toStdString();
+    const double growth = GrowthFromOneToFourTimes([&](int scale) {
+        for (const Case& c : scale == 1 ? one : four)
+            ReadLocaleNumber(c.text, c.locale);
+    });
+    EXPECT_LT(growth, LinearGrowthLimit);
 }
 
 TEST(ReadLocaleNumber, RandomTextIsReadSafelyAndNeverAsAnInfinity)

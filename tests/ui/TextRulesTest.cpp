@@ -1,11 +1,12 @@
 #include "TextRules.h"
 #include "LocaleNumbers.h"
+#include "WorkGrowth.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
 #include <string>
+#include <vector>
 
 using namespace TextRules;
 
@@ -53,28 +54,31 @@ TEST(LeadingNumber, NumberTooLargeForADoubleIsUnreadable)
     EXPECT_EQ(LeadingNumber(QString(400, u'0') + "1e-5"), 1e-5);
 }
 
-// A linear reading takes milliseconds; a quadratic one, minutes. The limit
-// stretches in the sanitizer build, where every allocation is watched.
-#ifdef CAELIX_SANITIZED
-constexpr int SanitizerSlowdown = 10;
-#else
-constexpr int SanitizerSlowdown = 1;
-#endif
-
 TEST(LeadingNumber, AMegabyteIsReadInLinearTime)
 {
-    const auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(LeadingNumber(QString(1 << 20, u' ') + "3"), 3);
-    EXPECT_EQ(LeadingNumber(QString(1 << 20, u'0') + "7"), 7);
-    const QString spacedDigits = [] {
-        QString s;
-        for (int i = 0; i < (1 << 19); ++i)
-            s += "0 ";
-        return s + "1";
-    }();
-    EXPECT_EQ(LeadingNumber(spacedDigits), 1);
-    EXPECT_THROW(LeadingNumber("1" + QString(1 << 20, u'9')), UnreadableNumber);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500 * SanitizerSlowdown));
+    // Blanks before a digit, zeros before a digit, digits between blanks,
+    // and digits beyond the largest double, a megabyte of each.
+    const auto texts = [](qsizetype mega) {
+        QString spacedDigits;
+        for (qsizetype i = 0; i < mega / 2; ++i)
+            spacedDigits += u"0 ";
+        return std::vector<QString> { QString(mega, u' ') + u'3', QString(mega, u'0') + u'7',
+            spacedDigits + u'1', u'1' + QString(mega, u'9') };
+    };
+    const std::vector<QString> one = texts(1 << 20), four = texts(4 << 20);
+    EXPECT_EQ(LeadingNumber(one[0]), 3);
+    EXPECT_EQ(LeadingNumber(one[1]), 7);
+    EXPECT_EQ(LeadingNumber(one[2]), 1);
+    EXPECT_THROW(LeadingNumber(one[3]), UnreadableNumber);
+    const double growth = GrowthFromOneToFourTimes([&](int scale) {
+        for (const QString& text : scale == 1 ? one : four) {
+            try {
+                LeadingNumber(text);
+            } catch (const UnreadableNumber&) {
+            }
+        }
+    });
+    EXPECT_LT(growth, LinearGrowthLimit);
 }
 
 TEST(RoundToInteger, HalvesGoToTheEvenNeighbour)
