@@ -15,6 +15,14 @@ inline constexpr double JulianDayOf1900Jan0Noon = 2415020.0;
 inline constexpr double DaysPerJulianCentury = 36525.0;
 // Day number of 15 October 1582, the first day of the Gregorian calendar.
 inline constexpr std::int32_t FirstGregorianDayNumber = 2299161;
+// The Julian Days that CalendarFromJulianDay converts: from 0 h of day number
+// -2^31 up to just before 0 h of day number 2^31 - 1, for which the Gregorian
+// step would form Z + 1 beyond 32 bits. Near that end the time of day is
+// rounded to the second, and the last half second already carries into the
+// day that cannot be converted: the last Julian Day written with 15
+// significant digits that converts is 2147483646.49999.
+inline constexpr double FirstConvertibleJulianDay = -2147483648.5;
+inline constexpr double LastConvertibleJulianDay = 2147483646.49999;
 
 // Day of the month plus the elapsed fraction of the day:
 // (hour x 60 + minute) / 1440 + day. Hours and minutes are not limited
@@ -43,7 +51,8 @@ double CenturiesSince1900(double julianDay);
 // as the error of the text and of the arithmetic grows with the magnitude.
 // The date comes from the whole day number alone, the hour and the cut-off
 // minute from the rounded time.
-// Raises OverflowError(DayNumber) when the day number leaves 32 bits.
+// Raises OverflowError(DayNumber) when the day number leaves 32 bits, the
+// rounding included (see FirstConvertibleJulianDay).
 void CalendarFromJulianDay(double julianDay);
 
 // Day of the week of a day number (CalDayNumber, the whole part of Julian

@@ -237,7 +237,17 @@ TEST(CalendarFromJulianDay, DayNumberLeaving32BitsOverflows)
     // it converts is 2^31 - 2; the smallest is -2^31.
     EXPECT_NO_THROW(CalendarFromJulianDay(2147483646.0));
     EXPECT_NO_THROW(CalendarFromJulianDay(-2147483648.0 - 0.5));
-    for (double jd : { 2147483646.5, -2147483648.5 - 1e-6, 1e300, -1e300 }) {
+    // The bounds that the warnings state: the first converts and the double
+    // below it does not; the last converts, and the next value written with
+    // 15 significant digits, 2147483646.5, does not (near 2^31 the time of day
+    // is rounded to the second: the last half second carries into a day
+    // number whose Z + 1 leaves 32 bits).
+    EXPECT_NO_THROW(CalendarFromJulianDay(FirstConvertibleJulianDay));
+    EXPECT_NO_THROW(CalendarFromJulianDay(LastConvertibleJulianDay));
+    const double beforeFirst = std::nextafter(FirstConvertibleJulianDay, -HUGE_VAL);
+    const double halfSecondBeforeTheEnd = 2147483646.5 - 0.5 / 86400;
+    for (double jd :
+        { 2147483646.5, -2147483648.5 - 1e-6, 1e300, -1e300, beforeFirst, halfSecondBeforeTheEnd }) {
         try {
             CalendarFromJulianDay(jd);
             ADD_FAILURE() << "no overflow for " << jd;
