@@ -9,7 +9,7 @@
 
 namespace Ui {
 
-Outcome<DateJourResult> PressDateJour(const DateJourFields& fields)
+Outcome<DateJourResult> PressDateJour(const DateJourFields& fields, const QLocale& locale)
 {
     return RunPress([&] {
         using Proc::Data;
@@ -20,9 +20,17 @@ Outcome<DateJourResult> PressDateJour(const DateJourFields& fields)
         const std::int16_t month = ReadWholeField(fields.txtMois1, "txtMois1");
         Data.DayValue = JulianDayFor("txtAnnee1", "txtMois1", year, month, Data.DayValue);
 
-        // The number of days is used as typed, fractions and sign included.
-        Data.DayValue = Data.DayValue + ReadNumberField(fields.txtNbJour, "txtNbJour");
-        ForField("txtNbJour", [] { Proc::CalendarFromJulianDay(Data.DayValue); });
+        // The number of days is used as typed, fractions and sign included,
+        // with the locale's decimal separator or a point. One too large for a
+        // double, or one that takes the result beyond the Julian Days that
+        // convert, is refused with the range this origin allows.
+        const QString daysExpected = FieldError::ExpectedDaysFrom(Data.DayValue, locale);
+        Data.DayValue = Data.DayValue + ReadNumberField(fields.txtNbJour, "txtNbJour", daysExpected, locale);
+        try {
+            Proc::CalendarFromJulianDay(Data.DayValue);
+        } catch (const Proc::ComputationError&) {
+            throw Refusal { "txtNbJour", daysExpected };
+        }
 
         using TextRules::SignedNumberText;
         return DateJourResult { SignedNumberText(*Data.CalYear), SignedNumberText(*Data.CalMonth),

@@ -28,10 +28,12 @@ Outcome<JulienDateResult> PressJulienDate(const JulienDateFields& fields, const 
         // wholly a number is refused rather than read as 0.
         const std::optional<double> jd = ReadLocaleNumber(fields.txtJulien, locale);
         if (!jd)
-            throw Refusal { "txtJulien",
-                QStringLiteral("la valeur doit être un nombre décimal, par exemple %1.")
-                    .arg(LocaleNumberText(2451545.5, locale)) };
-        ForField("txtJulien", [&] { Proc::CalendarFromJulianDay(*jd); });
+            throw Refusal { "txtJulien", FieldError::ExpectedDecimalNumber(locale) };
+        try {
+            Proc::CalendarFromJulianDay(*jd);
+        } catch (const Proc::ComputationError& e) {
+            throw Refusal { "txtJulien", FieldError::ExpectedFor(e.quantity, locale) };
+        }
 
         using TextRules::SignedNumberText;
         const Proc::DataRecord& data = Proc::Data;

@@ -20,6 +20,15 @@ QString LocaleNumberText(double value, const QLocale& locale)
     return text;
 }
 
+QString LocaleSeparatorAsPoint(const QString& text, const QLocale& locale)
+{
+    const QString separator = locale.decimalPoint();
+    const QString point = QStringLiteral(".");
+    if (separator == point || text.contains(point))
+        return text;
+    return QString(text).replace(separator, point);
+}
+
 namespace {
 
 // An exponent beyond this magnitude is held at it while its digits are read:

@@ -25,3 +25,10 @@ QString LocaleNumberText(double value, const QLocale& locale = QLocale());
 // Reads back whatever LocaleNumberText writes for the same locale. Runs in
 // time linear in the length of the text.
 std::optional<double> ReadLocaleNumber(const QString& text, const QLocale& locale = QLocale());
+
+// The text of a field read by LeadingNumber whose user may type the locale's
+// decimal separator: when the text holds no ".", each of the locale's
+// separators becomes one, so that "-0,5" in a French setting reads as minus
+// one half. A text that holds a "." already is left as it is ("1,5.2" still
+// reads as 1), and so is every text in a locale whose separator is the point.
+QString LocaleSeparatorAsPoint(const QString& text, const QLocale& locale = QLocale());

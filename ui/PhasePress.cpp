@@ -12,6 +12,7 @@
 #include "TextRules.h"
 
 #include <cmath>
+#include <limits>
 
 namespace Ui {
 
@@ -29,12 +30,22 @@ QString PhaseLine(const char* prefix)
         + QStringLiteral(" (TU)");
 }
 
+// JulianDay for the Moon window. Its search also takes 1 January of the year
+// typed, which year -32768 cannot hold whatever the month: the year is refused
+// in those words.
+double PhaseJulianDay(std::int16_t year, std::int16_t month, double fractionalDay)
+{
+    if (year == std::numeric_limits<std::int16_t>::min())
+        throw Refusal { "txtAnnee", FieldError::ExpectedYearOfEveryMonth() };
+    return JulianDayFor("txtAnnee", "txtMois", year, month, fractionalDay);
+}
+
 PhaseLines Compute(const TypedInstant& t)
 {
     using Proc::Data;
     // The Sun and the Moon at the typed instant.
-    const double instant = JulianDayFor(
-        "txtAnnee", "txtMois", t.year, t.month, FractionalDayFor("txtHeure", t.day, t.hour, t.minute));
+    const double instant
+        = PhaseJulianDay(t.year, t.month, FractionalDayFor("txtHeure", t.day, t.hour, t.minute));
     Data.JulianCenturies = Proc::CenturiesSince1900(instant);
     ForField("txtAnnee", [] {
         Proc::ComputeSun();
@@ -43,9 +54,8 @@ PhaseLines Compute(const TypedInstant& t)
 
     // The fraction at that instant; the new and full moon searched from 0 h
     // of the typed date.
-    const double dateJulianDay
-        = JulianDayFor("txtAnnee", "txtMois", t.year, t.month, FractionalDayFor("txtHeure", t.day, 0, 0));
-    Data.YearStartJulianDay = JulianDayFor("txtAnnee", "txtMois", t.year, 1, 1.0);
+    const double dateJulianDay = PhaseJulianDay(t.year, t.month, FractionalDayFor("txtHeure", t.day, 0, 0));
+    Data.YearStartJulianDay = PhaseJulianDay(t.year, 1, 1.0);
     ForField("txtAnnee", [&] { Proc::ComputeMoonPhase(t.year, dateJulianDay, Data.YearStartJulianDay); });
 
     PhaseLines lines;

@@ -4,6 +4,7 @@
 #include "PressSteps.h"
 
 #include "JulianDay.h"
+#include "LocaleNumbers.h"
 #include "TextRules.h"
 
 namespace Ui {
@@ -17,12 +18,12 @@ std::int16_t ReadWholeField(const QString& text, const char* field)
     }
 }
 
-double ReadNumberField(const QString& text, const char* field)
+double ReadNumberField(const QString& text, const char* field, const QString& expected, const QLocale& locale)
 {
     try {
-        return TextRules::LeadingNumber(text);
+        return TextRules::LeadingNumber(LocaleSeparatorAsPoint(text, locale));
     } catch (const TextRules::UnreadableNumber&) {
-        throw Refusal { field, QStringLiteral("le nombre est trop grand.") };
+        throw Refusal { field, expected };
     }
 }
 

@@ -13,6 +13,7 @@
 #include "Errors.h"
 #include "FieldError.h"
 
+#include <QLocale>
 #include <QString>
 
 #include <cstdint>
@@ -38,8 +39,11 @@ struct DateTimeFields {
 
 // A date or time field: RoundToInteger(LeadingNumber(text)).
 std::int16_t ReadWholeField(const QString& text, const char* field);
-// A field holding another quantity: LeadingNumber(text).
-double ReadNumberField(const QString& text, const char* field);
+// A field holding another quantity: LeadingNumber(text), the locale's decimal
+// separator read as a point when the text has none. A number too large for a
+// double refuses `field` with `expected`.
+double ReadNumberField(
+    const QString& text, const char* field, const QString& expected, const QLocale& locale);
 
 // Runs one step of the arithmetic; an overflow or a domain error refuses `field`.
 template <typename Step> auto ForField(const char* field, Step&& step) -> decltype(step())

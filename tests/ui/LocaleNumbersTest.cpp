@@ -218,3 +218,30 @@ TEST(ReadLocaleNumber, RandomTextIsReadSafelyAndNeverAsAnInfinity)
     }
     EXPECT_GT(accepted, 100);
 }
+
+TEST(LocaleSeparatorAsPoint, TakesTheLocaleSeparatorOnlyInATextWithoutAPoint)
+{
+    struct Row {
+        const char* locale;
+        const char* text;
+        const char* read; // as LeadingNumber then sees it
+    };
+    const Row rows[] = {
+        { "fr_FR", "-0,5", "-0.5" },
+        { "fr_FR", "1,5", "1.5" },
+        { "fr_FR", " 1 ,5e3 ", " 1 .5e3 " }, // blanks and exponent as they were
+        { "fr_FR", "1.5", "1.5" },
+        { "fr_FR", "1,5.2", "1,5.2" }, // a point already: read as before
+        { "fr_FR", "2abc", "2abc" },
+        { "de_DE", "-0,5", "-0.5" },
+        { "ar_EG", "1\u066B5", "1.5" },
+        { "ar_EG", "1,5", "1,5" }, // the comma is no separator there
+        { "en_US", "-0,5", "-0,5" },
+        { "en_US", "1,5.2", "1,5.2" },
+        { "C", "1,5", "1,5" },
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(
+            LocaleSeparatorAsPoint(Utf8(row.text), QLocale(QString::fromLatin1(row.locale))), Utf8(row.read))
+            << row.locale << " " << row.text;
+}

@@ -1,4 +1,5 @@
 #include "frmDateJour.h"
+#include "LocaleGuard.h"
 #include "UiTestSupport.h"
 
 #include "Data.h"
@@ -142,6 +143,39 @@ TEST_F(DateJour, AddsTheNumberOfDaysAsTyped)
     EXPECT_TRUE(warnings.isEmpty());
 }
 
+TEST_F(DateJour, TheNumberOfDaysTakesTheDecimalSeparatorOfTheSetting)
+{
+    open();
+    struct Row {
+        const char* locale;
+        const char* days;
+        Shown result;
+        double dayValue;
+    };
+    // From 1 January 2001 at 0 h, Julian Day 2451910.5.
+    const Row rows[] = {
+        // Minus half a day is the day before, in a French setting too.
+        { "fr_FR", "-0,5", { " 31", " 12", " 2000" }, 2451910.0 },
+        { "fr_FR", "1,5", { " 2", " 1", " 2001" }, 2451912.0 },
+        { "fr_FR", "-0.5", { " 31", " 12", " 2000" }, 2451910.0 },
+        { "fr_FR", "1.5", { " 2", " 1", " 2001" }, 2451912.0 },
+        // With a point as well, the text reads as it always did: 1.
+        { "fr_FR", "1,5.2", { " 2", " 1", " 2001" }, 2451911.5 },
+        // Where the comma is no decimal separator it ends the number.
+        { "en_US", "-0,5", { " 1", " 1", " 2001" }, 2451910.5 },
+        { "en_US", "1,5", { " 2", " 1", " 2001" }, 2451911.5 },
+        { "en_US", "-0.5", { " 31", " 12", " 2000" }, 2451910.0 },
+        { "en_US", "1.5", { " 2", " 1", " 2001" }, 2451912.0 },
+        { "en_US", "1,5.2", { " 2", " 1", " 2001" }, 2451911.5 },
+    };
+    for (const Row& row : rows) {
+        LocaleGuard locale { QLocale(QString::fromLatin1(row.locale)) };
+        EXPECT_EQ(add({ "1", "1", "2001" }, row.days), row.result) << row.locale << " " << row.days;
+        EXPECT_EQ(Proc::Data.DayValue, row.dayValue) << row.locale << " " << row.days;
+    }
+    EXPECT_TRUE(warnings.isEmpty());
+}
+
 TEST_F(DateJour, OverflowWarnsByNameAndLeavesTheResult)
 {
     open();
@@ -153,10 +187,10 @@ TEST_F(DateJour, OverflowWarnsByNameAndLeavesTheResult)
     };
     const Row rows[] = {
         // The day number of the result leaves 32 bits.
-        { { "1", "1", "2001" }, "3e9", "« Nombre de jours » : le jour obtenu sort" },
-        { { "1", "1", "2001" }, "2145031736", "« Nombre de jours » : le jour obtenu sort" },
-        { { "1", "1", "2001" }, "-2149935560", "« Nombre de jours » : le jour obtenu sort" },
-        { { "1", "1", "2001" }, "1e400", "« Nombre de jours » : le nombre est trop grand" },
+        { { "1", "1", "2001" }, "3e9", "« Nombre de jours » : avec cette date origine" },
+        { { "1", "1", "2001" }, "2145031736", "« Nombre de jours » : avec cette date origine" },
+        { { "1", "1", "2001" }, "-2149935560", "« Nombre de jours » : avec cette date origine" },
+        { { "1", "1", "2001" }, "1e400", "« Nombre de jours » : avec cette date origine" },
         { { "1", "1", "40000" }, "1", "« Année (date origine) »" },
         { { "1", "-32769", "2001" }, "1", "« Mois (date origine) »" },
         { { "32768", "1", "2001" }, "1", "« Jour (date origine) »" },

@@ -116,13 +116,13 @@ TEST_F(JulienDate, RefusedTextWarnsAndLeavesTheResults)
             << warnings[0].toStdString();
     }
     EXPECT_EQ(warnings[0],
-        QString::fromUtf8("« Jour Julien » : le jour obtenu sort de la plage calculable "
-                          "(jours juliens de -2147483648,5 à 2147483646,5)."));
+        QString::fromUtf8("« Jour Julien » : le jour julien doit être compris entre -2147483648,5 "
+                          "et 2147483646,49999."));
     warnings.clear();
     convert("abc");
     EXPECT_EQ(warnings,
         QStringList(QString::fromUtf8("« Jour Julien » : la valeur doit être un nombre décimal, "
-                                      "par exemple 2451545,5.")));
+                                      "par exemple 2451545,5 ou 2451545.5.")));
     // The typed text stays for the user to mend.
     EXPECT_EQ(text(window, "txtJulien"), "abc");
 }

@@ -241,7 +241,7 @@ TEST_F(Jupiter, RefusedPressLeavesTheWindowAsItWas)
         const char* warning;
     };
     const Row rows[] = {
-        { "txtAnnee", "40000", "« Année » : la valeur doit être" },
+        { "txtAnnee", "40000", "« Année » : la valeur arrondie à l'entier doit être" },
         // Within 16 bits, but too far from 1900 for the satellites' angles.
         { "txtAnnee", "30806", "« Année » : la date est trop éloignée de 1900" },
         { "txtAnnee", "32767", "« Année » : la date est trop éloignée de 1900" },
