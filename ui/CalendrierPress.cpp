@@ -22,12 +22,13 @@ constexpr std::int16_t January = 1, December = 12;
 
 LunarMonth PressCalendrier(const QString& monthText, const QString& yearText)
 {
+    // A page holds a month of the calendar: the other windows' arithmetic
+    // takes any month number, a page of days cannot. The month is read and
+    // checked first, so that a warning names the first field refused.
     const std::int16_t month = ReadWholeField(monthText, MonthFieldName);
-    const std::int16_t year = ReadWholeField(yearText, YearFieldName);
-    // A grid has a month of the calendar; the other windows' arithmetic takes
-    // any month number, a page of days cannot.
     if (month < January || month > December)
         throw FieldError(MonthFieldName, QStringLiteral("le mois doit être compris entre 1 et 12."));
+    const std::int16_t year = ReadWholeField(yearText, YearFieldName);
     try {
         return ComputeLunarMonth(year, month);
     } catch (const Proc::OverflowError& e) {

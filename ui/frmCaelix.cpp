@@ -3,6 +3,7 @@
 #include "ToolWindow.h"
 #include "Twips.h"
 #include "frmAbout.h"
+#include "frmCalendrier.h"
 #include "frmDateJour.h"
 #include "frmDateJulien.h"
 #include "frmJulienDate.h"
@@ -81,6 +82,7 @@ void frmCaelix::createMenus()
 
     QMenu* lune = addMenu("lune", QStringLiteral("&Lune"));
     addItem(lune, "phase", QStringLiteral("&Phase de la lune"), [this] { openTool<frmPhase>(); });
+    addItem(lune, "calendrier", QStringLiteral("&Calendrier lunaire"), [this] { openTool<frmCalendrier>(); });
 
     QMenu* planete = addMenu("planete", QStringLiteral("&Planètes"));
     addItem(planete, "jupiter", QStringLiteral("&Jupiter"), [this] { openTool<frmJupiter>(); });

@@ -20,6 +20,7 @@ TEST_F(MenuItems, EveryToolItemOpensItsOwnWindowOnce)
         { "nbjours", "Nombre de jours entre 2 dates" },
         { "datenbj", "Date plus nombre de jours" },
         { "phase", "Phase de la Lune" },
+        { "calendrier", "Calendrier lunaire" },
         { "jupiter", "Satellites de Jupiter" },
     };
     for (auto [item, caption] : tools) {

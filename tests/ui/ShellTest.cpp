@@ -57,6 +57,7 @@ TEST_F(Shell, MenusCarryTheirCaptionsAndAccessKeys)
         { "nbjours", "Nombre de jours entre deux dates" },
         { "datenbj", "Date + nombre de jours" },
         { "phase", "&Phase de la lune" },
+        { "calendrier", "&Calendrier lunaire" },
         { "jupiter", "&Jupiter" },
         { "cascade", "&Cascade" },
         { "horizontal", "Horizontal" },

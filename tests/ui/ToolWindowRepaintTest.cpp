@@ -90,10 +90,10 @@ TEST_F(ToolWindowRepaint, ChartResizePaintsOnlyTheFrameAndTheUncoveredPart)
 
 TEST_F(ToolWindowRepaint, NoLabelReachesUnderAButton)
 {
-    for (const char* item : { "datejj", "jjdate", "nbjours", "datenbj", "phase", "jupiter" })
+    for (const char* item : { "datejj", "jjdate", "nbjours", "datenbj", "phase", "calendrier", "jupiter" })
         main->findChild<QAction*>(QLatin1String(item))->trigger();
     const QList<ToolWindow*> windows = main->findChildren<ToolWindow*>();
-    ASSERT_EQ(windows.size(), 6);
+    ASSERT_EQ(windows.size(), 7);
     for (ToolWindow* tool : windows)
         for (QLabel* label : tool->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
             for (QPushButton* button : tool->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly))

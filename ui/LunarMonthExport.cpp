@@ -1,0 +1,124 @@
+// SPDX-FileCopyrightText: The Caelix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "LunarMonthExport.h"
+
+#include "LunarMonthPage.h"
+
+#include <QFileInfo>
+#include <QImage>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QSaveFile>
+#include <QSvgGenerator>
+
+namespace LunarMonthExport {
+
+namespace {
+
+const QMarginsF PageMargins(15, 15, 15, 15); // millimetres
+
+// Paints the page on `device`, as large as fits its paint area.
+bool PaintOn(QPaintDevice& device, const LunarMonth& month)
+{
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    LunarMonthPage::PaintFitted(painter, QRectF(0, 0, device.width(), device.height()), month);
+    return painter.end();
+}
+
+bool WritePng(QSaveFile& file, const LunarMonth& month)
+{
+    QImage image(LunarMonthPage::Size() * PngScale, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(PngScale);
+    QPainter painter(&image);
+    LunarMonthPage::Paint(painter, month);
+    painter.end();
+    return image.save(&file, "PNG");
+}
+
+bool WriteSvg(QSaveFile& file, const LunarMonth& month)
+{
+    QSvgGenerator svg;
+    svg.setOutputDevice(&file);
+    svg.setSize(LunarMonthPage::Size());
+    svg.setViewBox(QRect(QPoint(0, 0), LunarMonthPage::Size()));
+    svg.setTitle(QString::fromStdString(MonthTitle(month)));
+    svg.setDescription(QStringLiteral("Calendrier lunaire de Caelix"));
+    QPainter painter;
+    if (!painter.begin(&svg))
+        return false;
+    LunarMonthPage::Paint(painter, month);
+    return painter.end();
+}
+
+bool WritePdf(QSaveFile& file, const LunarMonth& month)
+{
+    QPdfWriter pdf(&file);
+    pdf.setPageLayout(
+        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, PageMargins, QPageLayout::Millimeter));
+    pdf.setTitle(QString::fromStdString(MonthTitle(month)));
+    pdf.setCreator(QStringLiteral("Caelix"));
+    return PaintOn(pdf, month);
+}
+
+} // namespace
+
+std::optional<Format> FormatOf(const QString& fileName)
+{
+    const QString suffix = QFileInfo(fileName).suffix().toLower();
+    if (suffix == QLatin1String("png"))
+        return Format::Png;
+    if (suffix == QLatin1String("svg"))
+        return Format::Svg;
+    if (suffix == QLatin1String("pdf"))
+        return Format::Pdf;
+    return std::nullopt;
+}
+
+QString Save(const LunarMonth& month, const QString& fileName, Format format)
+{
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    bool written = false;
+    switch (format) {
+    case Format::Png:
+        written = WritePng(file, month);
+        break;
+    case Format::Svg:
+        written = WriteSvg(file, month);
+        break;
+    case Format::Pdf:
+        written = WritePdf(file, month);
+        break;
+    }
+    // A write error is kept by the file; one of the painting is not.
+    if (!written) {
+        const QString reason = file.error() != QFileDevice::NoError
+            ? file.errorString()
+            : QStringLiteral("l'image n'a pas pu être produite");
+        file.cancelWriting();
+        return reason;
+    }
+    if (!file.commit())
+        return file.errorString();
+    return {};
+}
+
+void SetUpA4(QPrinter& printer)
+{
+    printer.setPageLayout(
+        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, PageMargins, QPageLayout::Millimeter));
+}
+
+bool Print(const LunarMonth& month, QPrinter& printer)
+{
+    // The painter's origin is the corner of the paint area, inside the margins.
+    return PaintOn(printer, month);
+}
+
+} // namespace LunarMonthExport

@@ -1,0 +1,155 @@
+// SPDX-FileCopyrightText: The Caelix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "frmCalendrier.h"
+
+#include "CalendrierPress.h"
+#include "LunarMonthExport.h"
+#include "LunarMonthPage.h"
+#include "Twips.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace {
+
+const ToolWindow::Kind WindowKind { "frmCalendrier", "Calendrier lunaire", 5415, 2445, 5295, 2040 };
+
+const ControlSpec Layout[] = {
+    { "Label1", ControlKind::Label, "Mois :", 720, 240, 615, 255 },
+    { "txtMois", ControlKind::Field, "", 1440, 240, 375, 285, "Mois" },
+    { "Label2", ControlKind::Label, "Année :", 720, 600, 615, 255 },
+    { "txtAnnee", ControlKind::Field, "", 1440, 600, 615, 285, "Année" },
+    { "cmdEnregistrer", ControlKind::Button, "Enregistrer l'image…", 3240, 240, 1815, 255 },
+    { "cmdImprimer", ControlKind::Button, "Imprimer…", 3240, 600, 1815, 255 },
+    { "cmdOk", ControlKind::Button, "Tracer", 360, 1560, 975, 255 },
+    { "cmdQuit", ControlKind::Button, "Quitter", 2640, 1560, 975, 255 },
+};
+
+// The caption of a button that cannot be pressed yet: grey on the light face.
+const QColor DisabledCaption(128, 128, 128);
+
+// The page stands under the controls, from the left edge.
+constexpr int PageTopTwips = 2040;
+
+} // namespace
+
+frmCalendrier::frmCalendrier(QWidget* parent)
+    : ToolWindow(WindowKind, Layout, parent)
+    , txtMois(control<QLineEdit>("txtMois"))
+    , txtAnnee(control<QLineEdit>("txtAnnee"))
+    , cmdEnregistrer(control<QPushButton>("cmdEnregistrer"))
+    , cmdImprimer(control<QPushButton>("cmdImprimer"))
+{
+    setFields({ txtMois, txtAnnee }, {});
+    // The current month and year in Universal Time, as the other windows' dates.
+    setDefaultFields(Defaults::DateAndTime, nullptr, txtMois, txtAnnee);
+    // After "Quitter" in the tab order; there is nothing to save or print
+    // before a month is drawn.
+    setTabOrder(control<QPushButton>("cmdQuit"), cmdEnregistrer);
+    setTabOrder(cmdEnregistrer, cmdImprimer);
+    for (QPushButton* button : { cmdEnregistrer, cmdImprimer }) {
+        QPalette palette = button->palette();
+        palette.setColor(QPalette::Disabled, QPalette::ButtonText, DisabledCaption);
+        button->setPalette(palette);
+        button->setEnabled(false);
+    }
+    connect(cmdEnregistrer, &QPushButton::clicked, this, &frmCalendrier::chooseImageFile);
+    connect(cmdImprimer, &QPushButton::clicked, this, &frmCalendrier::print);
+}
+
+QRect frmCalendrier::pageRect() const
+{
+    return { QPoint(0, Twips::ToPixels(PageTopTwips)), LunarMonthPage::Size() };
+}
+
+void frmCalendrier::compute()
+{
+    // A refused press throws before anything shown changes.
+    LunarMonth month = PressCalendrier(txtMois->text(), txtAnnee->text());
+
+    const qreal ratio = devicePixelRatioF();
+    QImage page(LunarMonthPage::Size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    page.setDevicePixelRatio(ratio);
+    QPainter painter(&page);
+    LunarMonthPage::Paint(painter, month);
+    painter.end();
+
+    page_ = std::move(page);
+    month_ = std::move(month);
+    cmdEnregistrer->setEnabled(true);
+    cmdImprimer->setEnabled(true);
+    // The window grows to show the whole page under its controls.
+    const QRect shown = pageRect();
+    setOuterSizeTwips(
+        std::max(WindowKind.clientWidth, shown.right() + 1) * Twips::PerPixel + Twips::FrameWidth,
+        (shown.bottom() + 1) * Twips::PerPixel + Twips::FrameHeight);
+    update(shown);
+}
+
+void frmCalendrier::paintEvent(QPaintEvent* event)
+{
+    if (page_.isNull())
+        return;
+    QPainter painter(this);
+    painter.setClipRegion(event->region());
+    painter.drawImage(pageRect().topLeft(), page_);
+}
+
+bool frmCalendrier::saveImage(const QString& fileName)
+{
+    if (!month_)
+        return false;
+    const std::optional<LunarMonthExport::Format> format = LunarMonthExport::FormatOf(fileName);
+    if (!format) {
+        warn(QStringLiteral("« %1 » : le nom du fichier doit finir par .png, .svg ou .pdf.")
+                 .arg(QDir::toNativeSeparators(fileName)));
+        return false;
+    }
+    const QString reason = LunarMonthExport::Save(*month_, fileName, *format);
+    if (!reason.isEmpty()) {
+        warn(QStringLiteral("« %1 » : le fichier n'a pas pu être enregistré (%2).")
+                 .arg(QDir::toNativeSeparators(fileName), reason));
+        return false;
+    }
+    return true;
+}
+
+void frmCalendrier::chooseImageFile()
+{
+    if (!month_)
+        return;
+    const QString suggested = QDir::home().filePath(QStringLiteral("calendrier-lunaire-%1-%2.png")
+                                                        .arg(month_->year)
+                                                        .arg(month_->month, 2, 10, QChar('0')));
+    QString filter;
+    QString fileName = QFileDialog::getSaveFileName(this, QStringLiteral("Enregistrer l'image"), suggested,
+        QStringLiteral("Image PNG (*.png);;Dessin SVG (*.svg);;Document PDF (*.pdf)"), &filter);
+    if (fileName.isEmpty())
+        return;
+    // A name typed without an extension takes that of the chosen type.
+    if (!LunarMonthExport::FormatOf(fileName) && QFileInfo(fileName).suffix().isEmpty())
+        fileName += filter.contains(QLatin1String("svg")) ? QStringLiteral(".svg")
+            : filter.contains(QLatin1String("pdf"))       ? QStringLiteral(".pdf")
+                                                          : QStringLiteral(".png");
+    saveImage(fileName);
+}
+
+void frmCalendrier::print()
+{
+    if (!month_)
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    LunarMonthExport::SetUpA4(printer);
+    printer.setDocName(QString::fromStdString(MonthTitle(*month_)));
+    QPrintDialog dialog(&printer, this);
+    dialog.setWindowTitle(QStringLiteral("Imprimer le calendrier lunaire"));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (!LunarMonthExport::Print(*month_, printer))
+        warn(QStringLiteral("« Imprimer » : l'imprimante n'a pas pu être utilisée."));
+}

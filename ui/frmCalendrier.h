@@ -1,0 +1,48 @@
+// SPDX-FileCopyrightText: The Caelix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// "Calendrier lunaire": a month on one page, the Moon drawn for every day as
+// the phase window draws it at 0 h UT, with the times of the new and full
+// moons; saved as an image or printed.
+#pragma once
+
+#include "LunarMonth.h"
+#include "ToolWindow.h"
+
+#include <QImage>
+
+#include <optional>
+
+class frmCalendrier : public ToolWindow {
+    Q_OBJECT
+
+public:
+    explicit frmCalendrier(QWidget* parent = nullptr);
+
+    // The month shown, once "Tracer" has drawn one.
+    const std::optional<LunarMonth>& month() const { return month_; }
+    // The kept page, at the window's device pixel ratio; null before the first press.
+    const QImage& page() const { return page_; }
+    // Where the page stands in the window, pixels.
+    QRect pageRect() const;
+
+    // Writes the month shown into `fileName`, in the format its extension
+    // names; a warning names the file and the reason when it cannot. Returns
+    // whether the file was written.
+    bool saveImage(const QString& fileName);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void compute() override;
+    void chooseImageFile();
+    void print();
+
+    QLineEdit* txtMois;
+    QLineEdit* txtAnnee;
+    QPushButton* cmdEnregistrer;
+    QPushButton* cmdImprimer;
+    std::optional<LunarMonth> month_;
+    QImage page_;
+};
