@@ -45,7 +45,7 @@ constexpr int MarkHeight = 11;
 constexpr double PictureLeft = 250, PictureTop = 10, PictureSide = 101;
 // The Moon is drawn this many times finer than shown, and shown with at most
 // MaxMoonPixels a side (a printed page's Moon stays a small image).
-constexpr int Supersampling = 4;
+constexpr int Supersampling = 3;
 constexpr int MaxMoonPixels = 256;
 
 // Font sizes, logical pixels.

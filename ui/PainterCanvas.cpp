@@ -4,6 +4,7 @@
 #include "PainterCanvas.h"
 
 #include <QPainter>
+#include <QPainterPath>
 
 namespace {
 
@@ -31,8 +32,20 @@ void PainterCanvas::DrawEllipse(double cx, double cy, double rx, double ry, doub
 {
     painter_.save();
     painter_.setRenderHint(QPainter::Antialiasing, false);
-    painter_.setPen(QPen(ToColour(outline), lineWidth));
-    painter_.setBrush(filled ? QBrush(ToColour(fill)) : QBrush(Qt::NoBrush));
-    painter_.drawEllipse(QPointF(cx, cy), rx, ry);
+    painter_.setPen(Qt::NoPen);
+    const QPointF centre(cx, cy);
+    if (filled) {
+        painter_.setBrush(ToColour(fill));
+        painter_.drawEllipse(centre, rx, ry);
+    }
+    // The outline as the ring it covers, a line's width about the ellipse:
+    // filling a ring is the same picture as stroking, at a fraction of the
+    // cost of stroking a wide line.
+    const double half = lineWidth / 2;
+    QPainterPath ring;
+    ring.addEllipse(centre, rx + half, ry + half);
+    if (rx > half && ry > half)
+        ring.addEllipse(centre, rx - half, ry - half);
+    painter_.fillPath(ring, ToColour(outline));
     painter_.restore();
 }
