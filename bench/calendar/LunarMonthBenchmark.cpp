@@ -1,0 +1,70 @@
+// SPDX-FileCopyrightText: The Caelix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// One press of "Tracer" on the lunar calendar window: the month's computation
+// (a phase window's press for each day, the phases marked) and the painting
+// of its page into the kept image, measured apart and together.
+#include "CalendrierPress.h"
+#include "LunarMonth.h"
+#include "LunarMonthPage.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void Computation(benchmark::State& state)
+{
+    for (auto _ : state) {
+        LunarMonth month = ComputeLunarMonth(2026, 12);
+        benchmark::DoNotOptimize(month);
+    }
+}
+BENCHMARK(Computation)->Unit(benchmark::kMicrosecond);
+
+// The page as the window keeps it, at a device pixel ratio of 1 or 2.
+void Painting(benchmark::State& state)
+{
+    const LunarMonth month = ComputeLunarMonth(2026, 12);
+    const qreal ratio = static_cast<qreal>(state.range(0));
+    for (auto _ : state) {
+        QImage page(LunarMonthPage::Size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        page.setDevicePixelRatio(ratio);
+        QPainter painter(&page);
+        LunarMonthPage::Paint(painter, month);
+        painter.end();
+        benchmark::DoNotOptimize(page.constBits());
+    }
+}
+BENCHMARK(Painting)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+// From the field texts to the painted page.
+void Press(benchmark::State& state)
+{
+    for (auto _ : state) {
+        const LunarMonth month = PressCalendrier(QStringLiteral("12"), QStringLiteral("2026"));
+        QImage page(LunarMonthPage::Size(), QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&page);
+        LunarMonthPage::Paint(painter, month);
+        painter.end();
+        benchmark::DoNotOptimize(page.constBits());
+    }
+}
+BENCHMARK(Press)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // Text needs the fonts of a GUI application; no display is opened.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
