@@ -85,8 +85,8 @@ void frmCalendrier::compute()
     cmdImprimer->setEnabled(true);
     // The window grows to show the whole page under its controls.
     const QRect shown = pageRect();
-    setOuterSizeTwips(
-        std::max(WindowKind.clientWidth, shown.right() + 1) * Twips::PerPixel + Twips::FrameWidth,
+    setOuterSizeTwips(std::max(Twips::ToPixels(WindowKind.clientWidth), shown.right() + 1) * Twips::PerPixel
+            + Twips::FrameWidth,
         (shown.bottom() + 1) * Twips::PerPixel + Twips::FrameHeight);
     update(shown);
 }

@@ -124,6 +124,8 @@ TEST_F(Calendrier, TracerShowsThePageOfTheMonthUnderTheControls)
     const QRect page = window->pageRect();
     EXPECT_EQ(page.top(), 136);
     EXPECT_TRUE(window->rect().contains(page)) << window->size().width() << "x" << window->size().height();
+    // No larger than it needs: as wide as the page, down to its bottom.
+    EXPECT_EQ(window->size(), QSize(page.right() + 1, page.bottom() + 1));
     for (QWidget* control : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         EXPECT_FALSE(control->geometry().intersects(page)) << control->objectName().toStdString();
     // The screen shows the page that the one painting routine paints.
