@@ -46,6 +46,8 @@ bool WriteSvg(QSaveFile& file, const LunarMonth& month)
     svg.setOutputDevice(&file);
     svg.setSize(LunarMonthPage::Size());
     svg.setViewBox(QRect(QPoint(0, 0), LunarMonthPage::Size()));
+    // One unit a CSS pixel: the drawing opens at the page's size.
+    svg.setResolution(96);
     svg.setTitle(QString::fromStdString(MonthTitle(month)));
     svg.setDescription(QStringLiteral("Calendrier lunaire de Caelix"));
     QPainter painter;

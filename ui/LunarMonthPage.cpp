@@ -9,6 +9,7 @@
 #include "ScaledSurface.h"
 
 #include <QFontMetricsF>
+#include <QPaintEngine>
 #include <QPainter>
 
 #include <algorithm>
@@ -47,6 +48,7 @@ constexpr double PictureLeft = 250, PictureTop = 10, PictureSide = 101;
 // MaxMoonPixels a side (a printed page's Moon stays a small image).
 constexpr int Supersampling = 3;
 constexpr int MaxMoonPixels = 256;
+constexpr qreal VectorMoonScale = 4;
 
 // Font sizes, logical pixels.
 constexpr int TitleSize = 14;
@@ -97,12 +99,16 @@ void PaintHeadings(QPainter& painter)
             Qt::AlignCenter, QString::fromStdString(WeekdayHeading(column)));
 }
 
-// How many device pixels `length` painter units cover, at least one per unit
-// and at most MaxMoonPixels.
-int DevicePixels(const QPainter& painter, qreal length)
+// How many pixels a side the Moon's picture takes for `length` painter units:
+// the device pixels it covers on a screen or an image; on a vector page (SVG,
+// PDF, a printer), which may be enlarged, at least VectorMoonScale per unit.
+// At most MaxMoonPixels.
+int MoonPixels(const QPainter& painter, qreal length)
 {
-    const qreal scale
+    qreal scale
         = painter.device()->devicePixelRatioF() * std::sqrt(std::abs(painter.worldTransform().determinant()));
+    if (painter.paintEngine() && painter.paintEngine()->type() != QPaintEngine::Raster)
+        scale = std::max(scale, VectorMoonScale);
     return std::clamp(
         static_cast<int>(std::ceil(length * std::max(scale, 1.0))), static_cast<int>(length), MaxMoonPixels);
 }
@@ -139,7 +145,7 @@ void PaintCell(QPainter& painter, const LunarMonth& month, std::size_t index)
         Qt::AlignLeft | Qt::AlignTop, QString::number(day.day));
 
     const QRectF square = MoonSquare(month, index);
-    painter.drawImage(square, MoonPicture(day, DevicePixels(painter, square.width())));
+    painter.drawImage(square, MoonPicture(day, MoonPixels(painter, square.width())));
 }
 
 void PaintMarks(QPainter& painter, const LunarMonth& month)
