@@ -3,6 +3,7 @@
 
 #include "LunarMonth.h"
 
+#include "PhasePress.h"
 #include "Proc.h"
 
 #include <algorithm>
@@ -30,10 +31,16 @@ bool IsInMonth(const WrittenDate& date, std::int16_t year, std::int16_t month)
     return date.year == year && date.month == month;
 }
 
+// The year field refused for the reason of a computation's failure.
+[[noreturn]] void RefuseYear(Proc::Quantity quantity)
+{
+    throw Ui::Refusal { "txtAnnee", FieldError::ExpectedFor(quantity) };
+}
+
 std::int16_t ToShort(double whole, Proc::Quantity quantity)
 {
     if (whole < -32768.0 || whole > 32767.0)
-        throw Proc::OverflowError(quantity);
+        RefuseYear(quantity);
     return static_cast<std::int16_t>(whole);
 }
 
@@ -58,21 +65,22 @@ std::int32_t SomeDayOfMonth(std::int16_t year, std::int16_t month)
             - Proc::JulianDay(ToShort(written.year, Proc::Quantity::Year),
                 ToShort(written.month, Proc::Quantity::Month), written.day);
     }
-    throw Proc::OverflowError(Proc::Quantity::DayNumber);
+    RefuseYear(Proc::Quantity::DayNumber);
 }
 
-// The Moon at 0 h UT of a day, as the phase window computes it for that date
-// typed with hour and minute 0: the Sun and the Moon at that instant, then the
-// phase search from the same instant. The phase window reads the typed date
-// in the Gregorian calendar; a day written in the Julian calendar is the same
-// instant typed with its Gregorian day.
-void ComputeMoonAtMidnight(std::int16_t year, double dateJulianDay)
+// The Moon at 0 h UT of a day: the phase window's press for that date typed
+// with hour and minute 0. The phase window reads a typed date in the
+// Gregorian calendar, and takes any day of the month: a day written in the
+// Julian calendar is typed as the Gregorian day of the same day number,
+// counted from the 1st of the month, which may run past the month's end.
+void ComputeMoonAtMidnight(std::int16_t year, std::int16_t month, std::int32_t dayNumber)
 {
-    Data.JulianCenturies = Proc::CenturiesSince1900(dateJulianDay);
-    Proc::ComputeSun();
-    Proc::ComputeMoon();
-    Data.YearStartJulianDay = Proc::JulianDay(year, 1, 1.0);
-    Proc::ComputeMoonPhase(year, dateJulianDay, Data.YearStartJulianDay);
+    const double gregorianFirst = Proc::JulianDay(year, month, 1.0) + 0.5;
+    const std::int16_t day = ToShort(dayNumber - gregorianFirst + 1, Proc::Quantity::DayNumber);
+    const Ui::Outcome<Ui::PhaseLines> outcome = Ui::PhaseAt({ year, month, day, 0, 0 });
+    // With the month from 1 to 12 and the time 0 h, only the year can fail.
+    if (const auto* refusal = std::get_if<Ui::Refusal>(&outcome))
+        throw Ui::Refusal { "txtAnnee", refusal->expected };
 }
 
 // Marks a phase found when it falls on one of the month's days and is not
@@ -99,9 +107,7 @@ constexpr const char* WeekdayHeadings[] = { "Lun.", "Mar.", "Mer.", "Jeu.", "Ven
 
 constexpr int DaysPerWeek = 7;
 
-} // namespace
-
-LunarMonth ComputeLunarMonth(std::int16_t year, std::int16_t month)
+LunarMonth ComputeMonth(std::int16_t year, std::int16_t month)
 {
     LunarMonth result;
     result.year = year;
@@ -127,7 +133,7 @@ LunarMonth ComputeLunarMonth(std::int16_t year, std::int16_t month)
     result.firstColumn = (Proc::DayOfWeek(first) + DaysPerWeek - 1) % DaysPerWeek;
 
     for (LunarDay& day : result.days) {
-        ComputeMoonAtMidnight(year, day.dayNumber - 0.5);
+        ComputeMoonAtMidnight(year, month, day.dayNumber);
         day.illuminatedFraction = Data.IlluminatedFraction;
         day.newMoonFirst = Data.NewMoonFirst;
         const double newMoon = *Data.NewMoonJulianDay, fullMoon = Data.FullMoonJulianDay;
@@ -137,6 +143,17 @@ LunarMonth ComputeLunarMonth(std::int16_t year, std::int16_t month)
     std::sort(result.phases.begin(), result.phases.end(),
         [](const PhaseMark& a, const PhaseMark& b) { return a.julianDay < b.julianDay; });
     return result;
+}
+
+} // namespace
+
+LunarMonth ComputeLunarMonth(std::int16_t year, std::int16_t month)
+{
+    try {
+        return ComputeMonth(year, month);
+    } catch (const Proc::ComputationError& e) {
+        RefuseYear(e.quantity);
+    }
 }
 
 int WeekRows(const LunarMonth& month)

@@ -6,8 +6,8 @@
 // on), each with the Moon of the phase window at 0 h UT of that day, and the
 // new and full moons that fall in the month.
 //
-// Plain C++ below the widgets: it calls the procedures of Proc in the phase
-// window's order and leaves their working values in Data as a press does.
+// Below the widgets: each day is the phase window's own press, and the
+// working values of the procedures stay in Data as a press leaves them.
 #pragma once
 
 #include <cstdint>
@@ -53,9 +53,9 @@ struct LunarMonth {
 // the phase window computes it for that date at 0 h UT: the illuminated
 // fraction and the lit side of that instant, and the next new and full moon
 // searched from it; every phase found that falls in the month is marked on
-// its day. Raises OverflowError or DomainError (from JulianDay, the lunation
-// search or CalendarFromJulianDay) where the phase window would: January and
-// February of -32768, a lunation search that leaves its range.
+// its day. Throws the Ui::Refusal of txtAnnee where a step cannot be carried
+// out (the phase window's press refuses the year of -32768, whose 1 January
+// lies before the first year it can compute).
 LunarMonth ComputeLunarMonth(std::int16_t year, std::int16_t month);
 
 // How many week rows the month's grid takes, weeks beginning on Monday.

@@ -131,7 +131,11 @@ void ToolWindow::refuse(const Ui::Refusal& refusal)
     // The name that messages and screen readers give the field.
     const auto* field = control<QLineEdit>(refusal.field);
     const QString name = field->accessibleName().isEmpty() ? field->objectName() : field->accessibleName();
-    const QString message = FieldError(name, refusal.expected).message();
+    warn(FieldError(name, refusal.expected).message());
+}
+
+void ToolWindow::warn(const QString& message)
+{
     if (Sink())
         Sink()(this, message);
     else

@@ -97,6 +97,10 @@ protected:
             write(std::get<Result>(outcome));
     }
 
+    // A warning of the window's own that names no field (a file that cannot
+    // be written), shown as a refused press's is.
+    void warn(const QString& message);
+
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

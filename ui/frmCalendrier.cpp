@@ -69,9 +69,14 @@ QRect frmCalendrier::pageRect() const
 
 void frmCalendrier::compute()
 {
-    // A refused press throws before anything shown changes.
-    LunarMonth month = PressCalendrier(txtMois->text(), txtAnnee->text());
+    // The model runs every step that can fail before anything is shown, so
+    // that a refused press leaves the page as it was.
+    showOutcome(Ui::PressCalendrier(txtMois->text(), txtAnnee->text()),
+        [&](const LunarMonth& month) { showMonth(month); });
+}
 
+void frmCalendrier::showMonth(const LunarMonth& month)
+{
     const qreal ratio = devicePixelRatioF();
     QImage page(LunarMonthPage::Size() * ratio, QImage::Format_ARGB32_Premultiplied);
     page.setDevicePixelRatio(ratio);
@@ -80,7 +85,7 @@ void frmCalendrier::compute()
     painter.end();
 
     page_ = std::move(page);
-    month_ = std::move(month);
+    month_ = month;
     cmdEnregistrer->setEnabled(true);
     cmdImprimer->setEnabled(true);
     // The window grows to show the whole page under its controls.

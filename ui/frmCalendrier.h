@@ -36,6 +36,8 @@ protected:
 
 private:
     void compute() override;
+    // Paints the page of an accepted press and grows the window to show it.
+    void showMonth(const LunarMonth& month);
     void chooseImageFile();
     void print();
 

@@ -45,7 +45,8 @@ BENCHMARK(Painting)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 void Press(benchmark::State& state)
 {
     for (auto _ : state) {
-        const LunarMonth month = PressCalendrier(QStringLiteral("12"), QStringLiteral("2026"));
+        const auto outcome = Ui::PressCalendrier(QStringLiteral("12"), QStringLiteral("2026"));
+        const LunarMonth& month = std::get<LunarMonth>(outcome);
         QImage page(LunarMonthPage::Size(), QImage::Format_ARGB32_Premultiplied);
         QPainter painter(&page);
         LunarMonthPage::Paint(painter, month);

@@ -45,6 +45,14 @@ protected:
     frmCalendrier* window = nullptr;
 };
 
+// The month of a press that the model accepts.
+LunarMonth Accepted(const char* month, const char* year)
+{
+    const Ui::Outcome<LunarMonth> outcome = Ui::PressCalendrier(month, year);
+    EXPECT_TRUE(std::holds_alternative<LunarMonth>(outcome)) << month << "/" << year;
+    return std::holds_alternative<LunarMonth>(outcome) ? std::get<LunarMonth>(outcome) : LunarMonth {};
+}
+
 // The page of a month painted directly, at the window's device pixel ratio.
 QImage PaintedPage(const LunarMonth& month, qreal ratio)
 {
@@ -129,7 +137,7 @@ TEST_F(Calendrier, TracerShowsThePageOfTheMonthUnderTheControls)
     for (QWidget* control : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         EXPECT_FALSE(control->geometry().intersects(page)) << control->objectName().toStdString();
     // The screen shows the page that the one painting routine paints.
-    const LunarMonth month = PressCalendrier("12", "2026");
+    const LunarMonth month = Accepted("12", "2026");
     QImage expected = PaintedPage(month, window->devicePixelRatioF()).convertToFormat(QImage::Format_RGB32);
     QImage shown = shownPage().convertToFormat(QImage::Format_RGB32);
     shown.setDevicePixelRatio(expected.devicePixelRatio());
@@ -255,7 +263,7 @@ TEST_F(Calendrier, SavingAgainReplacesTheFileWhole)
     trace("3", "2024");
     ASSERT_TRUE(window->saveImage(name));
     const QImage saved(name);
-    QImage expected = PaintedPage(PressCalendrier("3", "2024"), LunarMonthExport::PngScale);
+    QImage expected = PaintedPage(Accepted("3", "2024"), LunarMonthExport::PngScale);
     expected.setDevicePixelRatio(1);
     EXPECT_TRUE(
         saved.convertToFormat(QImage::Format_RGB32) == expected.convertToFormat(QImage::Format_RGB32));
@@ -264,7 +272,7 @@ TEST_F(Calendrier, SavingAgainReplacesTheFileWhole)
 
 TEST(LunarMonthPrint, OneA4PageInsideTheMargins)
 {
-    const LunarMonth month = PressCalendrier("10", "1582");
+    const LunarMonth month = Accepted("10", "1582");
     QTemporaryDir dir;
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
@@ -283,7 +291,7 @@ TEST(LunarMonthPrint, OneA4PageInsideTheMargins)
 TEST(LunarMonthPage, FitsTheAreaItIsGivenAndPaintsNothingOutside)
 {
     // A paint area of A4's proportions inside a larger picture.
-    const LunarMonth month = PressCalendrier("8", "2026");
+    const LunarMonth month = Accepted("8", "2026");
     QImage picture(800, 1000, QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::transparent);
     const QRect area(50, 40, 700, 890);
