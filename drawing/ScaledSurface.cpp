@@ -65,6 +65,4 @@ void ScaledSurface::SetFillColour(Rgb colour)
     fillColour_ = colour;
 }
 
-void ScaledSurface::SetOuterSizeTwips(std::int16_t, std::int16_t) { }
-
 } // namespace Proc

@@ -50,8 +50,6 @@ public:
     void SetLineStyle(LineStyle style) override;
     void SetFillStyle(FillStyle style) override;
     void SetFillColour(Rgb colour) override;
-    // A scaled picture has no window of its own to size: ignored.
-    void SetOuterSizeTwips(std::int16_t width, std::int16_t height) override;
 
 private:
     void drawEllipse(float cx, float cy, double rx, double ry, Rgb outline);
