@@ -31,10 +31,14 @@ bool IsInMonth(const WrittenDate& date, std::int16_t year, std::int16_t month)
     return date.year == year && date.month == month;
 }
 
-// The year field refused for the reason of a computation's failure.
+// The year field refused for the reason of a computation's failure. Every
+// day's press takes 1 January of the year, whatever the month, so a year that
+// overflows does so for every month.
 [[noreturn]] void RefuseYear(Proc::Quantity quantity)
 {
-    throw Ui::Refusal { "txtAnnee", FieldError::ExpectedFor(quantity) };
+    throw Ui::Refusal { "txtAnnee",
+        quantity == Proc::Quantity::Year ? FieldError::ExpectedYearOfEveryMonth()
+                                         : FieldError::ExpectedFor(quantity) };
 }
 
 std::int16_t ToShort(double whole, Proc::Quantity quantity)

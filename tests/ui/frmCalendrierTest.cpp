@@ -164,18 +164,21 @@ TEST_F(Calendrier, RefusedFieldsWarnAndLeaveTheMonthShown)
         { "0", "2026", "« Mois » : le mois doit être compris entre 1 et 12." },
         { "13", "2026", "« Mois » : le mois doit être compris entre 1 et 12." },
         { "", "2026", "« Mois » : le mois doit être compris entre 1 et 12." },
-        { "5", "40000", "« Année » : la valeur doit être un nombre compris entre -32768 et 32767." },
-        { "1", "-32768",
-            "« Année » : en janvier et février, l'année doit être comprise entre -32767 et 32767." },
+        { "5", "40000",
+            "« Année » : la valeur arrondie à l'entier doit être comprise entre -32768 et 32767." },
+        // Each day's press takes 1 January of the year, whatever the month.
+        { "1", "-32768", "« Année » : l'année doit être comprise entre -32767 et 32767." },
+        { "3", "-32768", "« Année » : l'année doit être comprise entre -32767 et 32767." },
         // The month is read first.
         { "13", "40000", "« Mois » : le mois doit être compris entre 1 et 12." },
-        { "99999", "40000", "« Mois » : la valeur doit être un nombre compris entre -32768 et 32767." },
+        { "99999", "40000",
+            "« Mois » : la valeur arrondie à l'entier doit être comprise entre -32768 et 32767." },
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.month) + "/" + row.year);
         warnings.clear();
         trace(row.month, row.year);
-        EXPECT_EQ(warnings, QStringList(QString::fromUtf8(row.warning)));
+        EXPECT_EQ(warnings.join(u'\n').toStdString(), row.warning);
         EXPECT_EQ(window->month()->month, 12);
         EXPECT_EQ(window->month()->year, 2026);
         EXPECT_EQ(window->size(), size);
