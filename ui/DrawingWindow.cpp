@@ -18,6 +18,17 @@ void DrawingWindow::SetOuterSizeTwips(std::int16_t width, std::int16_t height)
     setOuterSizeTwips(width, height);
 }
 
+void DrawingWindow::keep(const QPoint& at, const QImage& picture)
+{
+    canvas_.KeepPicture(at, picture);
+    update(canvas_.takeDrawn());
+}
+
+qreal DrawingWindow::drawingPixelRatio() const
+{
+    return canvas_.image().isNull() ? devicePixelRatioF() : canvas_.image().devicePixelRatio();
+}
+
 bool DrawingWindow::event(QEvent* event)
 {
     // Qt heeds static contents only for a widget inside a window: set it

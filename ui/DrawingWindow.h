@@ -1,15 +1,16 @@
 // SPDX-FileCopyrightText: The Caelix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// A tool window that keeps what is drawn on it: the Moon phase and Jupiter
-// windows.
+// A tool window that keeps what is drawn on it: the Moon phase, Jupiter and
+// lunar calendar windows.
 //
 // The window owns the kept image (its canvas), paints it behind its controls
 // in paintEvent, and has static contents: everything on it stands at a fixed
 // place from its top left corner, so that a resize paints only what it
 // uncovers. A drawing procedure runs on the canvas through draw(), after
 // which the window paints what it drew; the satellite chart also sets the
-// window's outer size, through the window's WindowSize side.
+// window's outer size, through the window's WindowSize side. A picture
+// painted elsewhere (the calendar's page) is kept through keep().
 #pragma once
 
 #include "ImageSurface.h"
@@ -35,6 +36,13 @@ protected:
         drawing(static_cast<Proc::DrawingSurface&>(canvas_));
         update(canvas_.takeDrawn());
     }
+
+    // Keeps a picture painted elsewhere at `at` (logical pixels), then
+    // paints it.
+    void keep(const QPoint& at, const QImage& picture);
+
+    // The device pixel ratio of the kept drawing.
+    qreal drawingPixelRatio() const;
 
     bool event(QEvent* event) override;
     // The window has painted its background; the drawing goes over it, and

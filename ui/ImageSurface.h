@@ -42,6 +42,11 @@ public:
     void SetFillStyle(Proc::FillStyle style) override;
     void SetFillColour(Proc::Rgb colour) override;
 
+    // Keeps a picture painted elsewhere (a page with text and antialiased
+    // shapes, which the drawing operations do not have) over what is there,
+    // its top left corner at `at`, logical pixels.
+    void KeepPicture(const QPoint& at, const QImage& picture);
+
     // The part of the image drawn on since the last call, logical pixels.
     QRect takeDrawn();
 

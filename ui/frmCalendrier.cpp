@@ -10,7 +10,6 @@
 
 #include <QDir>
 #include <QFileDialog>
-#include <QPaintEvent>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -39,7 +38,7 @@ constexpr int PageTopTwips = 2040;
 } // namespace
 
 frmCalendrier::frmCalendrier(QWidget* parent)
-    : ToolWindow(WindowKind, Layout, parent)
+    : DrawingWindow(WindowKind, Layout, parent)
     , txtMois(control<QLineEdit>("txtMois"))
     , txtAnnee(control<QLineEdit>("txtAnnee"))
     , cmdEnregistrer(control<QPushButton>("cmdEnregistrer"))
@@ -77,14 +76,14 @@ void frmCalendrier::compute()
 
 void frmCalendrier::showMonth(const LunarMonth& month)
 {
-    const qreal ratio = devicePixelRatioF();
+    // The page is painted at the kept drawing's resolution, then kept.
+    const qreal ratio = drawingPixelRatio();
     QImage page(LunarMonthPage::Size() * ratio, QImage::Format_ARGB32_Premultiplied);
     page.setDevicePixelRatio(ratio);
     QPainter painter(&page);
     LunarMonthPage::Paint(painter, month);
     painter.end();
 
-    page_ = std::move(page);
     month_ = month;
     cmdEnregistrer->setEnabled(true);
     cmdImprimer->setEnabled(true);
@@ -93,16 +92,7 @@ void frmCalendrier::showMonth(const LunarMonth& month)
     setOuterSizeTwips(std::max(Twips::ToPixels(WindowKind.clientWidth), shown.right() + 1) * Twips::PerPixel
             + Twips::FrameWidth,
         (shown.bottom() + 1) * Twips::PerPixel + Twips::FrameHeight);
-    update(shown);
-}
-
-void frmCalendrier::paintEvent(QPaintEvent* event)
-{
-    if (page_.isNull())
-        return;
-    QPainter painter(this);
-    painter.setClipRegion(event->region());
-    painter.drawImage(pageRect().topLeft(), page_);
+    keep(shown.topLeft(), page);
 }
 
 bool frmCalendrier::saveImage(const QString& fileName)

@@ -6,14 +6,12 @@
 // moons; saved as an image or printed.
 #pragma once
 
+#include "DrawingWindow.h"
 #include "LunarMonth.h"
-#include "ToolWindow.h"
-
-#include <QImage>
 
 #include <optional>
 
-class frmCalendrier : public ToolWindow {
+class frmCalendrier : public DrawingWindow {
     Q_OBJECT
 
 public:
@@ -21,8 +19,6 @@ public:
 
     // The month shown, once "Tracer" has drawn one.
     const std::optional<LunarMonth>& month() const { return month_; }
-    // The kept page, at the window's device pixel ratio; null before the first press.
-    const QImage& page() const { return page_; }
     // Where the page stands in the window, pixels.
     QRect pageRect() const;
 
@@ -30,9 +26,6 @@ public:
     // names; a warning names the file and the reason when it cannot. Returns
     // whether the file was written.
     bool saveImage(const QString& fileName);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     void compute() override;
@@ -46,5 +39,4 @@ private:
     QPushButton* cmdEnregistrer;
     QPushButton* cmdImprimer;
     std::optional<LunarMonth> month_;
-    QImage page_;
 };

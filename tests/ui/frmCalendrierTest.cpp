@@ -93,7 +93,7 @@ TEST_F(Calendrier, OpensFromTheMoonMenuAfterThePhaseWithTheCurrentMonth)
     EXPECT_FALSE(button("cmdImprimer")->isEnabled());
     QTest::keyClick(child(window, "txtMois"), Qt::Key_Return);
     EXPECT_FALSE(window->month().has_value());
-    EXPECT_TRUE(window->page().isNull());
+    EXPECT_TRUE(window->drawing().image().isNull());
 }
 
 TEST_F(Calendrier, TheCurrentMonthIsThatOfUniversalTime)
