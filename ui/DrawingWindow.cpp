@@ -18,10 +18,13 @@ void DrawingWindow::SetOuterSizeTwips(std::int16_t width, std::int16_t height)
     setOuterSizeTwips(width, height);
 }
 
-void DrawingWindow::keep(const QPoint& at, const QImage& picture)
+void DrawingWindow::keep(
+    const QPoint& at, const QImage& picture, std::int16_t outerWidth, std::int16_t outerHeight)
 {
-    canvas_.KeepPicture(at, picture);
-    update(canvas_.takeDrawn());
+    draw([&](Proc::DrawingSurface&) {
+        SetOuterSizeTwips(outerWidth, outerHeight);
+        canvas_.KeepPicture(at, picture);
+    });
 }
 
 qreal DrawingWindow::drawingPixelRatio() const

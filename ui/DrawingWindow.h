@@ -37,9 +37,10 @@ protected:
         update(canvas_.takeDrawn());
     }
 
-    // Keeps a picture painted elsewhere at `at` (logical pixels), then
+    // As a drawing that sets the window's outer size (twips) and then puts a
+    // picture painted elsewhere at `at` (logical pixels): keeps it, then
     // paints it.
-    void keep(const QPoint& at, const QImage& picture);
+    void keep(const QPoint& at, const QImage& picture, std::int16_t outerWidth, std::int16_t outerHeight);
 
     // The device pixel ratio of the kept drawing.
     qreal drawingPixelRatio() const;

@@ -89,10 +89,9 @@ void frmCalendrier::showMonth(const LunarMonth& month)
     cmdImprimer->setEnabled(true);
     // The window grows to show the whole page under its controls.
     const QRect shown = pageRect();
-    setOuterSizeTwips(std::max(Twips::ToPixels(WindowKind.clientWidth), shown.right() + 1) * Twips::PerPixel
-            + Twips::FrameWidth,
-        (shown.bottom() + 1) * Twips::PerPixel + Twips::FrameHeight);
-    keep(shown.topLeft(), page);
+    const int width = std::max(Twips::ToPixels(WindowKind.clientWidth), shown.right() + 1);
+    keep(shown.topLeft(), page, static_cast<std::int16_t>(width * Twips::PerPixel + Twips::FrameWidth),
+        static_cast<std::int16_t>((shown.bottom() + 1) * Twips::PerPixel + Twips::FrameHeight));
 }
 
 bool frmCalendrier::saveImage(const QString& fileName)
