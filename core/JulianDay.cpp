@@ -106,9 +106,6 @@ void CalendarFromJulianDay(double julianDay)
         ms -= MillisecondsPerDay;
         z = CheckedAdd<std::int32_t>(z, 1, Quantity::DayNumber);
     }
-    Data.CalDayNumber = z;
-    Data.CalDayFraction = static_cast<double>(ms) / MillisecondsPerDay;
-
     // Gregorian calendar from the reform on, Julian calendar before it.
     double a = z;
     if (z >= FirstGregorianDayNumber) {
@@ -123,6 +120,10 @@ void CalendarFromJulianDay(double julianDay)
     const double month = e < 13.5 ? e - 1 : e - 13;
     const double year = month > 2.5 ? c - 4716 : c - 4715;
 
+    // Written only once every step has succeeded, so that a day number that
+    // overflows leaves the fields of the last conversion in place.
+    Data.CalDayNumber = z;
+    Data.CalDayFraction = static_cast<double>(ms) / MillisecondsPerDay;
     Data.CalYear = year;
     Data.CalMonth = month;
     Data.CalDay = day;

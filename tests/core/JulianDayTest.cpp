@@ -248,12 +248,18 @@ TEST(CalendarFromJulianDay, DayNumberLeaving32BitsOverflows)
     const double halfSecondBeforeTheEnd = 2147483646.5 - 0.5 / 86400;
     for (double jd :
         { 2147483646.5, -2147483648.5 - 1e-6, 1e300, -1e300, beforeFirst, halfSecondBeforeTheEnd }) {
+        CalendarFromJulianDay(2451545.25);
         try {
             CalendarFromJulianDay(jd);
             ADD_FAILURE() << "no overflow for " << jd;
         } catch (const OverflowError& e) {
             EXPECT_EQ(e.quantity, Quantity::DayNumber);
         }
+        // The fields of the last conversion stay, the day number too.
+        EXPECT_EQ(Data.CalDayNumber, 2451545) << jd;
+        EXPECT_EQ(Data.CalDayFraction, 0.75) << jd;
+        EXPECT_EQ(*Data.CalYear, 2000) << jd;
+        EXPECT_EQ(Data.CalMinute, 0) << jd;
     }
 }
 
