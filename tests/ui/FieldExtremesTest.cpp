@@ -313,6 +313,9 @@ TEST_F(FieldExtremes, AMegabytePastedIntoAnyFieldIsHandledInLinearWork)
         { "datenbj", "frmDateJour", { "txtJour1", "txtMois1", "txtAnnee1", "txtNbJour" } },
         { "phase", "frmPhase", { "txtJour", "txtMois", "txtAnnee", "txtHeure", "txtMinute" } },
         { "jupiter", "frmJupiter", { "txtJour", "txtMois", "txtAnnee", "txtHeure", "txtMinute" } },
+        // The year first: a month left blank by a cut paste reads 0, which
+        // the calendar refuses before it reads the year.
+        { "calendrier", "frmCalendrier", { "txtAnnee", "txtMois" } },
     };
     constexpr qsizetype Mega = 1 << 20;
     // Digits without end, blanks before a digit.
