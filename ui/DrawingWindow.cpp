@@ -3,6 +3,8 @@
 
 #include "DrawingWindow.h"
 
+#include "Twips.h"
+
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -15,6 +17,8 @@ DrawingWindow::DrawingWindow(const Kind& kind, std::span<const ControlSpec> layo
 
 void DrawingWindow::SetOuterSizeTwips(std::int16_t width, std::int16_t height)
 {
+    // The kept drawing covers at least the client area the drawing asks for.
+    canvas_.reserve(Twips::ClientSizeForOuter(width, height));
     setOuterSizeTwips(width, height);
 }
 

@@ -1,12 +1,13 @@
 #include "ImageSurface.h"
 
-#include <QGuiApplication>
+#include "Twips.h"
+
 #include <QPainter>
-#include <QScreen>
 #include <QWidget>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 namespace {
@@ -32,13 +33,14 @@ constexpr qreal LineWidth = 1.0;
 // so that a circle of radius 40 about pixel 300 covers pixels 260 to 340.
 constexpr qreal PixelCentre = 0.5;
 
-// The largest client area a window can show: all screens together, or the
-// window itself when it has been made larger still.
+// The largest client area a drawing can give its window (the outer size is
+// handed over in 16-bit twips), or the window itself when it has been made
+// larger still. The screen does not bound it: a window may grow beyond the
+// screen and be scrolled into view.
 QSize LargestExtent(const QWidget& window)
 {
-    const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
-    const QSize screens = screen ? screen->virtualSize() : QSize();
-    return screens.expandedTo(window.size());
+    constexpr std::int16_t Most = std::numeric_limits<std::int16_t>::max();
+    return Twips::ClientSizeForOuter(Most, Most).expandedTo(window.size());
 }
 
 } // namespace
@@ -148,6 +150,11 @@ void ImageSurface::SetFillStyle(Proc::FillStyle style)
 void ImageSurface::SetFillColour(Proc::Rgb colour)
 {
     fillColour_ = colour;
+}
+
+void ImageSurface::reserve(const QSize& clientArea)
+{
+    cover(QRect(QPoint(0, 0), clientArea));
 }
 
 QRect ImageSurface::takeDrawn()

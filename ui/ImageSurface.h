@@ -21,14 +21,15 @@ class QWidget;
 class ImageSurface : public Proc::DrawingSurface {
 public:
     // The canvas of `window`, which must outlive it (a window holds its canvas
-    // as a member) and which it only measures: the window's screen and size
-    // bound the image. The image is made at `devicePixelRatio` device pixels
+    // as a member) and which it only measures: its size and its device pixel
+    // ratio. The image is made at `devicePixelRatio` device pixels
     // per logical pixel, or at the window's own ratio when it is 0.
     explicit ImageSurface(const QWidget& window, qreal devicePixelRatio = 0);
 
     // The kept drawing: transparent where nothing has been drawn. It covers
-    // every shape drawn so far, clipped to the largest window the screens can
-    // show; its device pixel ratio is the one it was made with.
+    // every shape drawn so far and the client area the drawing last asked
+    // for, whatever the screen's size, up to the largest client area a drawing
+    // can ask for; its device pixel ratio is the one it was made with.
     const QImage& image() const { return image_; }
 
     // The colour of a logical pixel (the device pixel at its top left corner);
@@ -46,6 +47,10 @@ public:
     // shapes, which the drawing operations do not have) over what is there,
     // its top left corner at `at`, logical pixels.
     void KeepPicture(const QPoint& at, const QImage& picture);
+
+    // Makes the image cover a client area of `clientArea` (logical pixels):
+    // the one a drawing gives its window.
+    void reserve(const QSize& clientArea);
 
     // The part of the image drawn on since the last call, logical pixels.
     QRect takeDrawn();
