@@ -20,6 +20,14 @@ void DrawingWindow::SetOuterSizeTwips(std::int16_t width, std::int16_t height)
     // The kept drawing covers at least the client area the drawing asks for.
     canvas_.reserve(Twips::ClientSizeForOuter(width, height));
     setOuterSizeTwips(width, height);
+    resizedByDrawing_ = true;
+}
+
+void DrawingWindow::showDrawn(const QRect& drawn)
+{
+    update(drawn);
+    if (resizedByDrawing_)
+        emit drawingResized(drawn);
 }
 
 void DrawingWindow::keep(

@@ -27,14 +27,20 @@ public:
     // Sets the outer size that a drawing asks for, as setOuterSizeTwips does.
     void SetOuterSizeTwips(std::int16_t width, std::int16_t height) override;
 
+signals:
+    // A drawing has set the window's size; `drawn` is the part of the client
+    // area it drew on (logical pixels).
+    void drawingResized(const QRect& drawn);
+
 protected:
     DrawingWindow(const Kind& kind, std::span<const ControlSpec> layout, QWidget* parent = nullptr);
 
     // Runs `drawing` on the canvas, then paints what it drew.
     template <typename Drawing> void draw(Drawing&& drawing)
     {
+        resizedByDrawing_ = false;
         drawing(static_cast<Proc::DrawingSurface&>(canvas_));
-        update(canvas_.takeDrawn());
+        showDrawn(canvas_.takeDrawn());
     }
 
     // As a drawing that sets the window's outer size (twips) and then puts a
@@ -51,5 +57,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // Paints the part drawn, and announces the size the drawing set.
+    void showDrawn(const QRect& drawn);
+
     ImageSurface canvas_;
+    bool resizedByDrawing_ = false;
 };

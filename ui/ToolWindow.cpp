@@ -8,6 +8,7 @@
 #include <QFocusEvent>
 #include <QMdiSubWindow>
 #include <QMessageBox>
+#include <QResizeEvent>
 
 namespace {
 
@@ -77,7 +78,7 @@ void ToolWindow::setDefaultFields(
 
 void ToolWindow::activate()
 {
-    setOuterSizeTwips(kind_.outerWidth, kind_.outerHeight);
+    setActivationSize();
     writeDefaults();
     // Writing a field clears its selection; the focused field selects again.
     for (QLineEdit* input : inputs_)
@@ -99,6 +100,11 @@ void ToolWindow::writeDefaults()
             defaultFields_[i]->setText(QString::number(values[i]));
 }
 
+void ToolWindow::setActivationSize()
+{
+    setOuterSizeTwips(kind_.outerWidth, kind_.outerHeight);
+}
+
 void ToolWindow::setOuterSizeTwips(int width, int height)
 {
     const QSize client = Twips::ClientSizeForOuter(width, height);
@@ -107,11 +113,27 @@ void ToolWindow::setOuterSizeTwips(int width, int height)
         resize(client);
         return;
     }
+    // A maximised window keeps filling the client area and a minimised one
+    // stays an icon: their size is left alone.
+    if (sub->isMaximized() || sub->isMinimized())
+        return;
     // Whatever frame the style draws, the client area gets the size that the
     // standard frame would leave.
     const QMargins frame = sub->contentsMargins();
     sub->resize(
         client.width() + frame.left() + frame.right(), client.height() + frame.top() + frame.bottom());
+}
+
+void ToolWindow::resizeEvent(QResizeEvent* event)
+{
+    // The controls stand still when the window is resized, so only what a
+    // larger window uncovers needs painting. Qt's static contents would skip
+    // the repaint of parts it believes unchanged, also of a window grown back
+    // from a size that hid them: paint every uncovered part here.
+    const QRegion uncovered = QRegion(rect()) - QRect(QPoint(0, 0), event->oldSize());
+    if (!uncovered.isEmpty())
+        update(uncovered);
+    QWidget::resizeEvent(event);
 }
 
 Ui::DateTimeFields ToolWindow::dateTimeTexts() const

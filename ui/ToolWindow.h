@@ -49,8 +49,12 @@ public:
     // order day, month, year, hour, minute.
     void activate();
 
+    // Gives the window the outer size that each activation sets.
+    void setActivationSize();
+
     // Sets the outer size, in twips, as if the frame were the standard one:
-    // the client area becomes the outer size less that frame.
+    // the client area becomes the outer size less that frame. A maximised or
+    // minimised window keeps its size.
     void setOuterSizeTwips(int width, int height);
 
     // The first input field, which holds the focus when the window opens.
@@ -102,6 +106,7 @@ protected:
     void warn(const QString& message);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // The warning of a refused press: « field's accessible name » : what it must hold.

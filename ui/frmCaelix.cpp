@@ -1,5 +1,6 @@
 #include "frmCaelix.h"
 
+#include "DrawingWindow.h"
 #include "ToolWindow.h"
 #include "Twips.h"
 #include "frmAbout.h"
@@ -18,6 +19,9 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 
 #include <algorithm>
 
@@ -91,8 +95,8 @@ void frmCaelix::createMenus()
     addItem(fenetre, "cascade", QStringLiteral("&Cascade"), [this] { cascade(); });
     QMenu* tile = fenetre->addMenu(QStringLiteral("&Tile"));
     tile->setObjectName(QStringLiteral("tile"));
-    addItem(tile, "horizontal", QStringLiteral("Horizontal"), [this] { tileHorizontally(); });
-    addItem(tile, "vertical", QStringLiteral("Vertical"), [this] { tileVertically(); });
+    addItem(tile, "horizontal", QStringLiteral("Horizontal"), [this] { this->tile(Qt::Horizontal); });
+    addItem(tile, "vertical", QStringLiteral("Vertical"), [this] { this->tile(Qt::Vertical); });
 }
 
 void frmCaelix::showCentred()
@@ -132,7 +136,14 @@ void frmCaelix::addTool(ToolWindow* window)
     // only when it is set once the window is inside the main window.
     window->setAttribute(Qt::WA_StaticContents);
     sub->setWindowIcon(QApplication::windowIcon());
-    // Showing the window activates it, which sizes it and writes its defaults.
+    if (auto* drawing = qobject_cast<DrawingWindow*>(window))
+        connect(drawing, &DrawingWindow::drawingResized, this,
+            [this, sub](const QRect& drawn) { bringIntoView(sub, drawn); });
+    // Sized before it is placed, so that it is placed whole in view. Showing
+    // it activates it, which writes its defaults (and sizes it again, or
+    // maximises it when the window it follows was maximised).
+    window->setActivationSize();
+    place(sub);
     sub->show();
     if (QLineEdit* first = window->firstInput()) {
         first->setFocus(Qt::OtherFocusReason);
@@ -159,50 +170,127 @@ template <typename Arrange> void frmCaelix::arrange(Arrange&& arrangeWindows)
     arranging_ = false;
 }
 
-void frmCaelix::cascade()
-{
-    arrange([this] { mdi_->cascadeSubWindows(); });
-}
-
 namespace {
 
-std::vector<QMdiSubWindow*> OpenNotMinimised(const QMdiArea* mdi)
+// The open, not minimised tool windows.
+std::vector<QMdiSubWindow*> OpenNotMinimised(const QMdiArea* mdi, QMdiArea::WindowOrder order)
 {
     std::vector<QMdiSubWindow*> windows;
-    for (QMdiSubWindow* sub : mdi->subWindowList(QMdiArea::CreationOrder))
+    for (QMdiSubWindow* sub : mdi->subWindowList(order))
         if (sub->isVisible() && !sub->isMinimized())
             windows.push_back(sub);
     return windows;
 }
 
+// The visible part of the client area above the row of minimised windows,
+// which the MDI area lines up along its bottom edge.
+QRect AboveMinimised(const QMdiArea* mdi)
+{
+    QRect area = mdi->viewport()->rect();
+    const int middle = area.center().y();
+    for (QMdiSubWindow* sub : mdi->subWindowList())
+        if (sub->isVisible() && sub->isMinimized() && sub->geometry().top() > middle)
+            area.setBottom(std::min(area.bottom(), sub->geometry().top() - 1));
+    return area;
+}
+
 } // namespace
 
-void frmCaelix::tileHorizontally()
+int frmCaelix::cascadeStep() const
+{
+    QStyleOptionTitleBar option;
+    option.initFrom(mdi_);
+    return mdi_->style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, mdi_);
+}
+
+void frmCaelix::place(QMdiSubWindow* sub) const
+{
+    int others = 0;
+    for (QMdiSubWindow* other : OpenNotMinimised(mdi_, QMdiArea::CreationOrder))
+        others += other != sub;
+    const QRect visible = mdi_->viewport()->rect();
+    const QPoint step = visible.topLeft() + QPoint(others, others) * cascadeStep();
+    sub->move(visible.contains(QRect(step, sub->size())) ? step : visible.topLeft());
+}
+
+void frmCaelix::cascade()
 {
     arrange([this] {
-        const std::vector<QMdiSubWindow*> windows = OpenNotMinimised(mdi_);
-        const QRect area = mdi_->viewport()->rect();
-        const int n = static_cast<int>(windows.size());
-        for (int i = 0; i < n; ++i) {
-            // One above the other, each as wide as the client area.
-            const int top = area.height() * i / n, bottom = area.height() * (i + 1) / n;
-            windows[i]->showNormal();
-            windows[i]->setGeometry(0, top, area.width(), bottom - top);
+        const int step = cascadeStep();
+        int i = 0;
+        // Oldest activation first: the active window comes last, on top.
+        for (QMdiSubWindow* sub : OpenNotMinimised(mdi_, QMdiArea::ActivationHistoryOrder)) {
+            if (sub->isMaximized())
+                sub->showNormal();
+            if (auto* tool = qobject_cast<ToolWindow*>(sub->widget()))
+                tool->setActivationSize();
+            sub->move(i * step, i * step);
+            sub->raise();
+            ++i;
         }
     });
 }
 
-void frmCaelix::tileVertically()
+void frmCaelix::tile(Qt::Orientation orientation)
 {
-    arrange([this] {
-        const std::vector<QMdiSubWindow*> windows = OpenNotMinimised(mdi_);
-        const QRect area = mdi_->viewport()->rect();
+    arrange([this, orientation] {
+        const std::vector<QMdiSubWindow*> windows = OpenNotMinimised(mdi_, QMdiArea::CreationOrder);
+        const QRect area = AboveMinimised(mdi_);
         const int n = static_cast<int>(windows.size());
+        const int length = orientation == Qt::Horizontal ? area.height() : area.width();
         for (int i = 0; i < n; ++i) {
-            // Side by side, each as high as the client area.
-            const int left = area.width() * i / n, right = area.width() * (i + 1) / n;
+            const int from = length * i / n, to = length * (i + 1) / n;
             windows[i]->showNormal();
-            windows[i]->setGeometry(left, 0, right - left, area.height());
+            windows[i]->setGeometry(orientation == Qt::Horizontal
+                    ? QRect(area.left(), area.top() + from, area.width(), to - from)
+                    : QRect(area.left() + from, area.top(), to - from, area.height()));
         }
     });
+}
+
+void frmCaelix::bringIntoView(QMdiSubWindow* sub, const QRect& drawn)
+{
+    if (sub->isMaximized() || sub->isMinimized())
+        return;
+    if (!isMaximized() && !isFullScreen()) {
+        // The main window grows by what the tool window lacks to be whole in
+        // view, within the screen's available geometry; a second pass makes
+        // room for the scroll bars that the first may have left.
+        const QRect available = (screen() ? screen() : QGuiApplication::primaryScreen())->availableGeometry();
+        const QSize frame = frameGeometry().size() - size();
+        const QSize before = size();
+        for (int pass = 0; pass < 2; ++pass) {
+            const QRect visible = mdi_->viewport()->rect();
+            const QSize lacking(std::max(0, sub->geometry().right() - visible.right()),
+                std::max(0, sub->geometry().bottom() - visible.bottom()));
+            const QSize grown = (size() + lacking).boundedTo(available.size() - frame).expandedTo(size());
+            if (grown == size())
+                break;
+            resize(grown);
+        }
+        // Moved back onto the screen if its frame now reaches beyond.
+        const QRect outer = frameGeometry();
+        const QPoint onScreen(
+            std::max(available.left(), std::min(outer.left(), available.right() + 1 - outer.width())),
+            std::max(available.top(), std::min(outer.top(), available.bottom() + 1 - outer.height())));
+        if (size() != before && onScreen != outer.topLeft())
+            move(pos() + onScreen - outer.topLeft());
+    }
+    // Where the screen is too small, the client area scrolls to the drawn part.
+    const QRect shown = mdi_->viewport()->rect();
+    const QRect part = drawn.intersected(sub->widget()->rect())
+                           .translated(sub->widget()->mapTo(mdi_->viewport(), QPoint()));
+    auto scroll = [](QScrollBar* bar, int first, int last, int viewFirst, int viewLast) {
+        int by = 0;
+        if (last > viewLast)
+            by = std::min(last - viewLast, first - viewFirst);
+        else if (first < viewFirst)
+            by = first - viewFirst;
+        if (by != 0)
+            bar->setValue(bar->value() + by);
+    };
+    if (!part.isEmpty()) {
+        scroll(mdi_->horizontalScrollBar(), part.left(), part.right(), shown.left(), shown.right());
+        scroll(mdi_->verticalScrollBar(), part.top(), part.bottom(), shown.top(), shown.bottom());
+    }
 }

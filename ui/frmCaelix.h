@@ -24,10 +24,15 @@ public:
     // Opens a tool window, or brings back the one already open.
     template <typename Window> Window* openTool();
 
-    // The platform's arrangements of the open, not minimised tool windows.
+    // The arrangements of the open, not minimised tool windows. A cascade
+    // gives each window its size of activation and steps them by a title-bar
+    // height from the top left corner, in the order of their last activation,
+    // the active one last and on top.
     void cascade();
-    void tileHorizontally();
-    void tileVertically();
+    // Tiles above the row of minimised windows: Qt::Horizontal lays the
+    // windows one above the other, each as wide as the client area (the menu's
+    // "Horizontal"); Qt::Vertical side by side, each as high as the client area.
+    void tile(Qt::Orientation orientation);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -35,6 +40,14 @@ protected:
 private:
     void createMenus();
     void addTool(ToolWindow* window);
+    // Puts a new tool window at the next cascade step of the visible part of
+    // the client area, or at its top left corner when it would not be in view.
+    void place(QMdiSubWindow* sub) const;
+    // Brings into view a tool window that its drawing has grown: the main
+    // window grows as far as the screen allows, then the client area scrolls
+    // to the drawn part (in the tool window's client coordinates).
+    void bringIntoView(QMdiSubWindow* sub, const QRect& drawn);
+    int cascadeStep() const;
     void onSubWindowActivated(QMdiSubWindow* sub);
     template <typename Arrange> void arrange(Arrange&& arrangeWindows);
 

@@ -1,3 +1,8 @@
+#include "DrawGalileanSatellites.h"
+#include "GalileanSatellites.h"
+#include "JulianDay.h"
+#include "RecordingSurface.h"
+#include "Twips.h"
 #include "UiTestSupport.h"
 #include "frmDateJulien.h"
 
@@ -10,6 +15,9 @@
 #include <QScrollBar>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
 
 namespace {
 
@@ -197,12 +205,12 @@ TEST_F(Shell, TilingArrangesTheOpenWindowsAndActivationDoesNotUndoIt)
     second->show();
     const QSize area = main->mdiArea()->viewport()->size();
 
-    main->tileHorizontally();
+    main->tile(Qt::Horizontal);
     auto windows = main->mdiArea()->subWindowList(QMdiArea::CreationOrder);
     EXPECT_EQ(windows[0]->geometry(), QRect(0, 0, area.width(), area.height() / 2));
     EXPECT_EQ(windows[1]->geometry().top(), area.height() / 2);
 
-    main->tileVertically();
+    main->tile(Qt::Vertical);
     windows = main->mdiArea()->subWindowList(QMdiArea::CreationOrder);
     EXPECT_EQ(windows[0]->geometry(), QRect(0, 0, area.width() / 2, area.height()));
     EXPECT_EQ(windows[1]->geometry().left(), area.width() / 2);
@@ -238,4 +246,259 @@ TEST_F(Shell, AToolWindowWiderThanTheClientAreaCanBeScrolledIntoView)
     QCoreApplication::processEvents();
     EXPECT_GT(main->mdiArea()->horizontalScrollBar()->maximum(), 0);
     EXPECT_TRUE(main->mdiArea()->horizontalScrollBar()->isVisible());
+}
+
+// At the main window's start size, as a new user meets it.
+namespace {
+
+class Arrangements : public Shell {
+protected:
+    QMdiArea* mdi() const { return main->mdiArea(); }
+    QRect visible() const { return mdi()->viewport()->rect(); }
+
+    // Opens tool windows through their menu items and returns their child windows.
+    std::vector<QMdiSubWindow*> open(std::initializer_list<const char*> items)
+    {
+        std::vector<QMdiSubWindow*> subs;
+        for (const char* item : items) {
+            Item(main.get(), item)->trigger();
+            subs.push_back(mdi()->activeSubWindow());
+        }
+        return subs;
+    }
+
+    static ToolWindow* tool(QMdiSubWindow* sub) { return qobject_cast<ToolWindow*>(sub->widget()); }
+    // The client area that the outer size of each activation leaves.
+    static QSize clientAtActivation(QMdiSubWindow* sub)
+    {
+        const std::map<QString, QSize> outer = {
+            { "frmDateJulien", { 4080, 2445 } },
+            { "frmJulienDate", { 4080, 2445 } },
+            { "frmNbJour", { 4080, 2445 } },
+            { "frmDateJour", { 4080, 2445 } },
+            { "frmPhase", { 5415, 2445 } },
+            { "frmJupiter", { 5450, 2445 } },
+        };
+        const QSize twips = outer.at(tool(sub)->objectName());
+        return Twips::ClientSizeForOuter(twips.width(), twips.height());
+    }
+
+    // A window is either maximised to the whole client area, or has the size
+    // of its activation with a frame around it.
+    void expectWhole(QMdiSubWindow* sub) const
+    {
+        const std::string name = tool(sub)->objectName().toStdString();
+        if (sub->isMaximized()) {
+            EXPECT_EQ(sub->geometry(), visible()) << name;
+            EXPECT_EQ(sub->widget()->size(), visible().size()) << name;
+        } else {
+            EXPECT_EQ(sub->widget()->size(), clientAtActivation(sub)) << name;
+            EXPECT_GT(sub->widget()->mapTo(sub, QPoint(0, 0)).y(), 0) << name << ": no title bar";
+        }
+    }
+
+    // What the screen shows of the main window, and what painting all of it
+    // afresh gives.
+    QImage screen() const
+    {
+        return main->screen()->grabWindow(main->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    }
+    QImage fresh() const { return main->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+};
+
+void PaintPending()
+{
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+}
+
+} // namespace
+
+TEST_F(Arrangements, EachToolOpensWhollyInViewAndActive)
+{
+    EXPECT_EQ(visible().size(), QSize(369, 269));
+    for (const char* item : { "datejj", "jjdate", "phase", "jupiter", "nbjours", "datenbj" }) {
+        Item(main.get(), item)->trigger();
+        QMdiSubWindow* sub = mdi()->activeSubWindow();
+        ASSERT_NE(sub, nullptr) << item;
+        EXPECT_TRUE(visible().contains(sub->geometry())) << item << " at " << sub->x() << ", " << sub->y();
+        EXPECT_EQ(mdi()->subWindowList(QMdiArea::StackingOrder).back(), sub) << item << " on top";
+        EXPECT_TRUE(tool(sub)->firstInput()->hasFocus()) << item;
+    }
+    // The first at the top left corner, the second a step lower and further right.
+    const QList<QMdiSubWindow*> subs = mdi()->subWindowList(QMdiArea::CreationOrder);
+    EXPECT_EQ(subs[0]->pos(), QPoint(0, 0));
+    EXPECT_GT(subs[1]->x(), 0);
+    EXPECT_EQ(subs[1]->x(), subs[1]->y());
+}
+
+TEST_F(Arrangements, CascadeKeepsEverySizeAndStepsFromTheTopLeftCorner)
+{
+    const std::vector<std::vector<const char*>> sets
+        = { { "datejj", "phase" }, { "jjdate", "jupiter", "nbjours" } };
+    for (const auto& items : sets) {
+        std::vector<QMdiSubWindow*> subs;
+        for (const char* item : items)
+            subs.push_back(open({ item }).front());
+        // Windows the user has moved, shrunk to their title bars, enlarged.
+        subs[0]->setGeometry(200, 150, 120, 28);
+        subs[1]->setGeometry(30, 10, 300, 250);
+        mdi()->setActiveSubWindow(subs[0]);
+        mdi()->setActiveSubWindow(subs[1]);
+        main->cascade();
+        // Oldest activation first, the active window last and on top.
+        const QList<QMdiSubWindow*> order = mdi()->subWindowList(QMdiArea::ActivationHistoryOrder);
+        ASSERT_EQ(order.size(), static_cast<qsizetype>(items.size()));
+        EXPECT_EQ(order.back(), subs[1]);
+        EXPECT_EQ(mdi()->activeSubWindow(), subs[1]);
+        EXPECT_EQ(mdi()->subWindowList(QMdiArea::StackingOrder).back(), subs[1]);
+        const QPoint step = order[1]->pos() - order[0]->pos();
+        EXPECT_EQ(order[0]->pos(), QPoint(0, 0));
+        EXPECT_GT(step.x(), 0);
+        EXPECT_EQ(step.x(), step.y());
+        for (int i = 0; i < order.size(); ++i) {
+            EXPECT_EQ(order[i]->pos(), step * i) << items.size() << " windows, window " << i;
+            EXPECT_EQ(order[i]->widget()->size(), clientAtActivation(order[i])) << items.size() << " windows";
+        }
+        // Activation does not undo the arrangement.
+        mdi()->setActiveSubWindow(order[0]);
+        EXPECT_EQ(order[0]->pos(), QPoint(0, 0));
+        EXPECT_EQ(order[0]->widget()->size(), clientAtActivation(order[0]));
+        // A tool window opened next lands on the next step, when it fits there.
+        if (items.size() == 2) {
+            QMdiSubWindow* next = open({ "datenbj" }).front();
+            EXPECT_EQ(next->pos(), step * 2);
+            EXPECT_TRUE(visible().contains(next->geometry()));
+        }
+        mdi()->closeAllSubWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// A window grown back from a size that hid its controls shows them all at
+// once, whatever grows it.
+TEST_F(Arrangements, AWindowThatGrowsShowsAllItUncovers)
+{
+    const std::pair<const char*, std::function<void(QMdiSubWindow*, QMdiSubWindow*)>> ways[] = {
+        { "activation by a click on its title bar",
+            [](QMdiSubWindow* shrunk, QMdiSubWindow*) {
+                QTest::mouseClick(shrunk, Qt::LeftButton, {}, QPoint(shrunk->width() / 2, 8));
+            } },
+        { "cascade", [this](QMdiSubWindow*, QMdiSubWindow*) { main->cascade(); } },
+        { "tile", [this](QMdiSubWindow*, QMdiSubWindow*) { main->tile(Qt::Vertical); } },
+        { "restore from maximised",
+            [](QMdiSubWindow* shrunk, QMdiSubWindow*) {
+                shrunk->showMaximized();
+                shrunk->showNormal();
+                shrunk->resize(400, 260);
+            } },
+    };
+    for (const auto& [way, grow] : ways) {
+        const std::vector<QMdiSubWindow*> subs = open({ "phase", "jjdate" });
+        // Shrunk to its title bar, its client area empty.
+        subs[0]->setGeometry(150, 100, 120, 28);
+        PaintPending();
+        grow(subs[0], subs[1]);
+        PaintPending();
+        // No caret blinking in a field while the pictures are compared.
+        for (QMdiSubWindow* sub : subs)
+            sub->widget()->findChild<QPushButton*>("cmdOk")->setFocus();
+        PaintPending();
+        EXPECT_GT(subs[0]->widget()->height(), 100) << way;
+        EXPECT_TRUE(screen() == fresh()) << way;
+        mdi()->closeAllSubWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(Arrangements, NoWindowIsLeftHalfMaximised)
+{
+    // A tool opened while another is maximised.
+    std::vector<QMdiSubWindow*> subs = open({ "datejj" });
+    subs[0]->showMaximized();
+    subs.push_back(open({ "phase" }).front());
+    for (QMdiSubWindow* sub : subs)
+        expectWhole(sub);
+    subs[1]->showNormal();
+    for (QMdiSubWindow* sub : subs)
+        expectWhole(sub);
+    EXPECT_TRUE(visible().contains(subs[1]->geometry()));
+
+    // A maximised window left for another and activated again, by its menu
+    // item and directly.
+    subs.push_back(open({ "jupiter" }).front());
+    subs[2]->showMaximized();
+    mdi()->setActiveSubWindow(subs[0]);
+    for (QMdiSubWindow* sub : subs)
+        expectWhole(sub);
+    open({ "jupiter" });
+    for (QMdiSubWindow* sub : subs)
+        expectWhole(sub);
+    mdi()->setActiveSubWindow(subs[1]);
+    mdi()->setActiveSubWindow(subs[2]);
+    for (QMdiSubWindow* sub : subs)
+        expectWhole(sub);
+
+    // A minimised window activated stays an icon.
+    subs[2]->showNormal();
+    subs[0]->showMinimized();
+    const QSize icon = subs[0]->size();
+    mdi()->setActiveSubWindow(subs[1]);
+    mdi()->setActiveSubWindow(subs[0]);
+    EXPECT_TRUE(subs[0]->isMinimized());
+    EXPECT_EQ(subs[0]->size(), icon);
+}
+
+TEST_F(Arrangements, TilingsLeaveTheMinimisedIconsFree)
+{
+    const std::vector<QMdiSubWindow*> subs = open({ "datejj", "jjdate", "nbjours", "datenbj" });
+    subs[1]->showMinimized();
+    subs[3]->showMinimized();
+    const QRect icons = subs[1]->geometry() | subs[3]->geometry();
+    ASSERT_EQ(icons.bottom(), visible().bottom());
+    const QRect above(visible().topLeft(), QPoint(visible().right(), icons.top() - 1));
+    for (Qt::Orientation orientation : { Qt::Horizontal, Qt::Vertical }) {
+        main->tile(orientation);
+        const QRect first = subs[0]->geometry(), second = subs[2]->geometry();
+        EXPECT_EQ(first | second, above) << orientation;
+        EXPECT_FALSE(first.intersects(second)) << orientation;
+        if (orientation == Qt::Horizontal)
+            EXPECT_EQ(first.width(), visible().width());
+        else
+            EXPECT_EQ(first.height(), above.height());
+        EXPECT_EQ(subs[1]->geometry() | subs[3]->geometry(), icons) << orientation;
+    }
+}
+
+// The chart grows the Jupiter window beyond the client area: the main window
+// grows with it, within the screen, so that every disc drawn inside the window
+// is in view.
+TEST_F(Arrangements, TheJupiterChartIsInViewAfterThePress)
+{
+    const QRect available = main->screen()->availableGeometry();
+    const std::vector<QMdiSubWindow*> subs = open({ "datejj", "jupiter" });
+    ToolWindow* jupiter = tool(subs[1]);
+    typeDateAndTime(jupiter, "16", "12", "1992", "0", "0");
+    press(jupiter);
+    PaintPending();
+
+    EXPECT_TRUE(visible().contains(subs[1]->geometry()));
+    EXPECT_TRUE(available.contains(main->frameGeometry()));
+    Proc::ComputeGalileanSatellites(Proc::JulianDay(1992, 12, 16.0));
+    RecordingSurface chart;
+    Proc::DrawGalileanSatellites(chart, chart);
+    int discs = 0;
+    for (const Recorded::Call& call : chart.calls)
+        if (const auto* disc = std::get_if<Recorded::Circle>(&call)) {
+            const QPoint centre(static_cast<int>(disc->cx), static_cast<int>(disc->cy));
+            ASSERT_TRUE(jupiter->rect().contains(centre));
+            EXPECT_TRUE(visible().contains(jupiter->mapTo(mdi()->viewport(), centre)))
+                << disc->cx << ", " << disc->cy;
+            ++discs;
+        }
+    EXPECT_EQ(discs, 6);
+    // What the screen shows is what a full paint gives.
+    child<QPushButton>(jupiter, "cmdOk")->setFocus();
+    PaintPending();
+    EXPECT_TRUE(screen() == fresh());
 }

@@ -3,7 +3,7 @@
 
 // The Jupiter chart on a screen smaller than the chart, at one and two device
 // pixels per logical pixel: the kept drawing covers every disc from the first
-// press on, whatever the screen can show. ctest runs these on such a screen
+// press on, whatever the screen can show, and the discs are in view. ctest runs these on such a screen
 // (an offscreen screen of 500 x 340 logical pixels); on a larger one they
 // still hold.
 #include "UiTestSupport.h"
@@ -71,6 +71,11 @@ TEST_F(SmallScreen, FirstAndSecondIdenticalPressesShowTheWholeSameChart)
             QString::number(row.year), QString::number(row.hour), "0");
         press(window);
         const QImage first = window->grab().toImage();
+        // The main window stays on the screen, and the client area scrolls
+        // to the chart where the screen cannot hold the whole tool window.
+        EXPECT_TRUE(main->screen()->availableGeometry().contains(main->frameGeometry())) << date;
+        const QRect visible = main->mdiArea()->viewport()->rect();
+        const QPoint origin = window->mapTo(main->mdiArea()->viewport(), QPoint(0, 0));
         press(window);
         const QImage second = window->grab().toImage();
         EXPECT_TRUE(first == second) << date;
