@@ -252,34 +252,47 @@ void frmCaelix::bringIntoView(QMdiSubWindow* sub, const QRect& drawn)
 {
     if (sub->isMaximized() || sub->isMinimized())
         return;
-    if (!isMaximized() && !isFullScreen()) {
-        // The main window grows by what the tool window lacks to be whole in
-        // view, within the screen's available geometry; a second pass makes
-        // room for the scroll bars that the first may have left.
-        const QRect available = (screen() ? screen() : QGuiApplication::primaryScreen())->availableGeometry();
-        const QSize frame = frameGeometry().size() - size();
-        const QSize before = size();
-        for (int pass = 0; pass < 2; ++pass) {
-            const QRect visible = mdi_->viewport()->rect();
-            const QSize lacking(std::max(0, sub->geometry().right() - visible.right()),
-                std::max(0, sub->geometry().bottom() - visible.bottom()));
-            const QSize grown = (size() + lacking).boundedTo(available.size() - frame).expandedTo(size());
-            if (grown == size())
-                break;
-            resize(grown);
-        }
-        // Moved back onto the screen if its frame now reaches beyond.
-        const QRect outer = frameGeometry();
-        const QPoint onScreen(
-            std::max(available.left(), std::min(outer.left(), available.right() + 1 - outer.width())),
-            std::max(available.top(), std::min(outer.top(), available.bottom() + 1 - outer.height())));
-        if (size() != before && onScreen != outer.topLeft())
-            move(pos() + onScreen - outer.topLeft());
-    }
+    if (!isMaximized() && !isFullScreen())
+        growToHold(sub->geometry());
     // Where the screen is too small, the client area scrolls to the drawn part.
-    const QRect shown = mdi_->viewport()->rect();
-    const QRect part = drawn.intersected(sub->widget()->rect())
-                           .translated(sub->widget()->mapTo(mdi_->viewport(), QPoint()));
+    scrollToShow(drawn.intersected(sub->widget()->rect())
+                     .translated(sub->widget()->mapTo(mdi_->viewport(), QPoint(0, 0))));
+}
+
+void frmCaelix::growToHold(const QRect& area)
+{
+    // The main window grows by what the client area lacks to hold `area`
+    // without scroll bars, within the screen's available geometry. Where the
+    // screen bounds one side, that side's scroll bar will be needed: the
+    // other side grows by its width.
+    const QRect available = (screen() ? screen() : QGuiApplication::primaryScreen())->availableGeometry();
+    const QSize largest = available.size() - (frameGeometry().size() - size());
+    const QRect visible(QPoint(0, 0), mdi_->maximumViewportSize());
+    QSize wanted = size()
+        + QSize(std::max(0, area.right() - visible.right()), std::max(0, area.bottom() - visible.bottom()));
+    if (wanted.width() > largest.width())
+        wanted.rheight() += mdi_->horizontalScrollBar()->sizeHint().height();
+    if (wanted.height() > largest.height())
+        wanted.rwidth() += mdi_->verticalScrollBar()->sizeHint().width();
+    const QSize grown = wanted.boundedTo(largest).expandedTo(size());
+    if (grown == size())
+        return;
+    resize(grown);
+    // Moved back onto the screen if its frame now reaches beyond.
+    const QRect outer = frameGeometry();
+    const QPoint onScreen(
+        std::max(available.left(), std::min(outer.left(), available.right() + 1 - outer.width())),
+        std::max(available.top(), std::min(outer.top(), available.bottom() + 1 - outer.height())));
+    if (onScreen != outer.topLeft())
+        move(pos() + onScreen - outer.topLeft());
+}
+
+void frmCaelix::scrollToShow(const QRect& part)
+{
+    if (part.isEmpty())
+        return;
+    // Along each axis: the far edge into view, unless that would put the
+    // near edge out of it.
     auto scroll = [](QScrollBar* bar, int first, int last, int viewFirst, int viewLast) {
         int by = 0;
         if (last > viewLast)
@@ -289,8 +302,7 @@ void frmCaelix::bringIntoView(QMdiSubWindow* sub, const QRect& drawn)
         if (by != 0)
             bar->setValue(bar->value() + by);
     };
-    if (!part.isEmpty()) {
-        scroll(mdi_->horizontalScrollBar(), part.left(), part.right(), shown.left(), shown.right());
-        scroll(mdi_->verticalScrollBar(), part.top(), part.bottom(), shown.top(), shown.bottom());
-    }
+    const QRect shown = mdi_->viewport()->rect();
+    scroll(mdi_->horizontalScrollBar(), part.left(), part.right(), shown.left(), shown.right());
+    scroll(mdi_->verticalScrollBar(), part.top(), part.bottom(), shown.top(), shown.bottom());
 }

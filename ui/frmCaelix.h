@@ -47,6 +47,11 @@ private:
     // window grows as far as the screen allows, then the client area scrolls
     // to the drawn part (in the tool window's client coordinates).
     void bringIntoView(QMdiSubWindow* sub, const QRect& drawn);
+    // Grows the main window so that its client area holds `area` (viewport
+    // coordinates), as far as the screen allows.
+    void growToHold(const QRect& area);
+    // Scrolls the client area so that `part` (viewport coordinates) shows.
+    void scrollToShow(const QRect& part);
     int cascadeStep() const;
     void onSubWindowActivated(QMdiSubWindow* sub);
     template <typename Arrange> void arrange(Arrange&& arrangeWindows);
