@@ -438,6 +438,10 @@ TEST_F(Arrangements, NoWindowIsLeftHalfMaximised)
     mdi()->setActiveSubWindow(subs[2]);
     for (QMdiSubWindow* sub : subs)
         expectWhole(sub);
+    // A chart drawn in the maximised window.
+    ASSERT_TRUE(subs[2]->isMaximized());
+    press(subs[2]->widget());
+    expectWhole(subs[2]);
 
     // A minimised window activated stays an icon.
     subs[2]->showNormal();
