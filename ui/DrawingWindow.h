@@ -24,7 +24,8 @@ public:
     // The kept drawing.
     const ImageSurface& drawing() const { return canvas_; }
 
-    // Sets the outer size that a drawing asks for, as setOuterSizeTwips does.
+    // Sets the outer size that a drawing asks for, as setOuterSizeTwips does;
+    // once the drawing is done the window announces it (drawingResized).
     void SetOuterSizeTwips(std::int16_t width, std::int16_t height) override;
 
 signals:
