@@ -1,9 +1,7 @@
 #include "WindowFuzzSupport.h"
 
-#include "Clock.h"
-#include "frmCaelix.h"
+#include "MainWindowDriver.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,24 +14,15 @@ namespace WindowFuzz {
 
 namespace {
 
-QStringList& Warnings()
+// The one main window of the run, with a fixed clock and the warnings
+// recorded. Like the application, it lives until the process ends: Qt's
+// objects are not torn down by the exit handlers that libFuzzer runs.
+MainWindowDriver& Driver()
 {
-    static QStringList warnings;
-    return warnings;
+    static MainWindowDriver* driver = new MainWindowDriver;
+    return *driver;
 }
 
-frmCaelix* MainWindow()
-{
-    static frmCaelix* window = nullptr;
-    if (!window) {
-        window = new frmCaelix;
-        window->showCentred();
-    }
-    return window;
-}
-
-// The locales of the test suite: comma and point, grouping by three and by
-// lakh, native digits and a minus sign of their own.
 // What the event loop does between two actions of the user: resizes, layout
 // and repaints that an action has posted.
 void Settle()
@@ -42,6 +31,8 @@ void Settle()
     QCoreApplication::processEvents();
 }
 
+// The locales of the test suite: comma and point, grouping by three and by
+// lakh, native digits and a minus sign of their own.
 const char* const Locales[]
     = { "C", "fr_FR", "fr_CH", "en_US", "de_DE", "de_CH", "ar_EG", "fa_IR", "hi_IN", "bn_BD" };
 
@@ -50,31 +41,31 @@ const char* const Locales[]
 void Start(int* argc, char*** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(*argc, *argv);
+    static QApplication* app = new QApplication(*argc, *argv);
+    Q_UNUSED(app);
     // A steady caret, so that two pictures of a window differ only by what
     // a press drew.
     QApplication::setCursorFlashTime(0);
-    Clock::SetSource([] { return QDateTime(QDate(2001, 3, 7), QTime(9, 5), Qt::UTC); });
-    ToolWindow::SetWarningSink([](QWidget*, const QString& message) { Warnings() << message; });
-    MainWindow();
+    Driver();
 }
 
 ToolWindow* Open(const char* menuItem, const char* windowName)
 {
-    auto* item = MainWindow()->findChild<QAction*>(QLatin1String(menuItem));
-    if (!item || !item->isEnabled())
-        Fail("menu item missing or disabled", { QLatin1String(menuItem) });
-    item->trigger();
-    auto* window = MainWindow()->findChild<ToolWindow*>(QLatin1String(windowName));
-    if (!window)
-        Fail("the menu item opened no tool window", { QLatin1String(menuItem) });
-    return window;
+    try {
+        ToolWindow* window = Driver().open(menuItem);
+        if (window->objectName() != QLatin1String(windowName))
+            Fail("the menu item opened another tool window",
+                { QLatin1String(menuItem), window->objectName() });
+        return window;
+    } catch (const DriverError& e) {
+        Fail(e.what(), { QLatin1String(menuItem) });
+    }
 }
 
 QStringList TakeWarnings()
 {
     QStringList taken;
-    taken.swap(Warnings());
+    taken.swap(Driver().warnings);
     return taken;
 }
 
@@ -103,7 +94,7 @@ QStringList FillFields(
 
 void Press(ToolWindow* window)
 {
-    window->findChild<QPushButton*>(QStringLiteral("cmdOk"))->click();
+    Driver().press(window);
     Settle();
 }
 

@@ -77,13 +77,13 @@ protected:
         return window;
     }
 
-    static void fill(ToolWindow* window, const Fields& fields)
+    void fill(ToolWindow* window, const Fields& fields) const
     {
         for (const auto& [name, value] : fields)
             child(window, name)->setText(QString::fromUtf8(value));
     }
 
-    static QStringList results(ToolWindow* window, const std::vector<const char*>& controls)
+    QStringList results(ToolWindow* window, const std::vector<const char*>& controls) const
     {
         QStringList texts;
         for (const char* name : controls) {
@@ -102,7 +102,7 @@ protected:
         QImage image;
         QSize size;
     };
-    static Look look(ToolWindow* window, const std::vector<const char*>& controls)
+    Look look(ToolWindow* window, const std::vector<const char*>& controls) const
     {
         return { results(window, controls), window->grab().toImage(), window->size() };
     }

@@ -85,7 +85,7 @@ TEST_F(About, EnterAndEscapeCloseItAndItOpensTheSameEachTime)
 TEST_F(About, OKClosesIt)
 {
     const Seen seen = openAbout(
-        [](frmAbout* box) { QTest::mouseClick(child<QPushButton>(box, "cmdOK"), Qt::LeftButton); });
+        [this](frmAbout* box) { QTest::mouseClick(child<QPushButton>(box, "cmdOK"), Qt::LeftButton); });
     ExpectTheTexts(seen);
 }
 

@@ -12,7 +12,7 @@
 namespace {
 
 const Scene About("about", [](Stage& stage) {
-    frmCaelix& main = stage.main();
+    frmCaelix& main = *stage.main;
     QTimer::singleShot(0, &main, [&stage, &main] {
         QWidget* box = QApplication::activeModalWidget();
         if (!box)
@@ -31,10 +31,10 @@ const Scene About("about", [](Stage& stage) {
     });
     auto* item = main.findChild<QAction*>(QStringLiteral("about"));
     if (!item || !item->isEnabled())
-        throw SceneError("about is missing or disabled");
+        throw DriverError("about is missing or disabled");
     item->trigger();
     if (stage.picture().size() == main.size())
-        throw SceneError("the About box did not open");
+        throw DriverError("the About box did not open");
 });
 
 } // namespace

@@ -5,7 +5,7 @@
 namespace {
 
 const Scene Jupiter("jupiter", [](Stage& stage) {
-    stage.setClock(QDateTime(QDate(1992, 12, 16), QTime(0, 0), Qt::UTC));
+    stage.now = QDateTime(QDate(1992, 12, 16), QTime(0, 0), Qt::UTC);
     QWidget* window = stage.open("jupiter");
     stage.typeDateAndTime(window, "16", "12", "1992", "0", "0");
     stage.press(window);

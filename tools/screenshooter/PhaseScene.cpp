@@ -4,7 +4,7 @@
 namespace {
 
 const Scene Phase("phase", [](Stage& stage) {
-    stage.setClock(QDateTime(QDate(2001, 4, 10), QTime(0, 0), Qt::UTC));
+    stage.now = QDateTime(QDate(2001, 4, 10), QTime(0, 0), Qt::UTC);
     QWidget* window = stage.open("phase");
     stage.typeDateAndTime(window, "10", "4", "2001", "0", "0");
     stage.press(window);

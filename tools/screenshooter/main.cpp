@@ -47,12 +47,12 @@ int main(int argc, char* argv[])
             Stage stage;
             scene->play(stage);
             QApplication::processEvents();
-            if (!stage.warnings().isEmpty())
-                throw SceneError("warning: " + stage.warnings().front().toStdString());
+            if (!stage.warnings.isEmpty())
+                throw DriverError("warning: " + stage.warnings.front().toStdString());
             if (!stage.picture().save(file))
-                throw SceneError("cannot write " + file.toStdString());
+                throw DriverError("cannot write " + file.toStdString());
             std::printf("%s\n", qPrintable(file));
-        } catch (const SceneError& e) {
+        } catch (const DriverError& e) {
             std::fprintf(stderr, "%s: %s\n", scene->name, e.what());
             ++failures;
         }
