@@ -10,7 +10,7 @@
 namespace {
 
 const Scene Calendrier("calendrier", [](Stage& stage) {
-    stage.setClock(QDateTime(QDate(2026, 12, 22), QTime(10, 0), Qt::UTC));
+    stage.now = QDateTime(QDate(2026, 12, 22), QTime(10, 0), Qt::UTC);
     QWidget* window = stage.open("calendrier");
     stage.type(window, "txtMois", "12");
     stage.type(window, "txtAnnee", "2026");
