@@ -317,7 +317,7 @@ void PaintPending()
 TEST_F(Arrangements, EachToolOpensWhollyInViewAndActive)
 {
     EXPECT_EQ(visible().size(), QSize(369, 269));
-    for (const char* item : { "datejj", "jjdate", "phase", "jupiter", "nbjours", "datenbj" }) {
+    for (const char* item : { "datejj", "jjdate", "phase", "jupiter", "nbjours", "datenbj", "calendrier" }) {
         Item(main.get(), item)->trigger();
         QMdiSubWindow* sub = mdi()->activeSubWindow();
         ASSERT_NE(sub, nullptr) << item;

@@ -152,6 +152,21 @@ TEST_F(Calendrier, TracerShowsThePageOfTheMonthUnderTheControls)
     EXPECT_EQ(centre(24), QColor(Qt::white));
 }
 
+// The page makes the window taller than the main window's client area at its
+// start size: the main window grows, as for the Jupiter chart, so that the
+// whole page is in view.
+TEST_F(Calendrier, ThePageIsInViewAfterThePress)
+{
+    trace("12", "2026");
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    const QWidget* viewport = main->mdiArea()->viewport();
+    const QRect page(window->mapTo(viewport, window->pageRect().topLeft()), window->pageRect().size());
+    EXPECT_TRUE(viewport->rect().contains(page))
+        << page.x() << ", " << page.y() << " " << page.width() << "x" << page.height() << " in "
+        << viewport->width() << "x" << viewport->height();
+}
+
 TEST_F(Calendrier, RefusedFieldsWarnAndLeaveTheMonthShown)
 {
     trace("12", "2026");

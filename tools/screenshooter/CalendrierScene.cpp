@@ -1,11 +1,8 @@
 // SPDX-FileCopyrightText: The Caelix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// docs/calendrier.png: the lunar calendar of December 2026, the window whole.
+// docs/calendrier.png: the lunar calendar of December 2026.
 #include "Stage.h"
-#include "ToolWindow.h"
-
-#include <QMdiSubWindow>
 
 namespace {
 
@@ -15,9 +12,7 @@ const Scene Calendrier("calendrier", [](Stage& stage) {
     stage.type(window, "txtMois", "12");
     stage.type(window, "txtAnnee", "2026");
     stage.press(window);
-    // The page reaches below the main window at its start size: the picture
-    // is the tool window, title bar included.
-    stage.setPicture(static_cast<ToolWindow*>(window)->subWindow()->grab());
+    // The main window has grown, from its first size, to show the page.
 });
 
 } // namespace
