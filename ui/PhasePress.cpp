@@ -20,14 +20,25 @@ namespace {
 
 // The line of a phase from the calendar fields that CalendarFromJulianDay
 // left in Data: "<prefix> d/ m/ y à  h: min (TU)", each number after its blank.
-QString PhaseLine(const char* prefix)
+// Written into one string: a press composes two lines.
+QString PhaseLine(QStringView prefix)
 {
     using TextRules::SignedNumberText;
     const Proc::DataRecord& data = Proc::Data;
-    return QString::fromUtf8(prefix) + SignedNumberText(*data.CalDay) + u'/'
-        + SignedNumberText(*data.CalMonth) + u'/' + SignedNumberText(*data.CalYear) + QString::fromUtf8(" à ")
-        + SignedNumberText(std::floor(*data.CalHour)) + u':' + SignedNumberText(data.CalMinute)
-        + QStringLiteral(" (TU)");
+    QString line;
+    line.reserve(64);
+    line.append(prefix)
+        .append(SignedNumberText(*data.CalDay))
+        .append(u'/')
+        .append(SignedNumberText(*data.CalMonth))
+        .append(u'/')
+        .append(SignedNumberText(*data.CalYear))
+        .append(u" à ")
+        .append(SignedNumberText(std::floor(*data.CalHour)))
+        .append(u':')
+        .append(SignedNumberText(data.CalMinute))
+        .append(u" (TU)");
+    return line;
 }
 
 // JulianDay for the Moon window. Its search also takes 1 January of the year
@@ -61,11 +72,11 @@ PhaseLines Compute(const TypedInstant& t)
     PhaseLines lines;
     lines.lblNLune = ForField("txtAnnee", [] {
         Proc::CalendarFromJulianDay(*Data.NewMoonJulianDay);
-        return PhaseLine("Nouvelle lune le : ");
+        return PhaseLine(u"Nouvelle lune le : ");
     });
     lines.lblPLune = ForField("txtAnnee", [] {
         Proc::CalendarFromJulianDay(Data.FullMoonJulianDay);
-        return PhaseLine("Pleine lune le : ");
+        return PhaseLine(u"Pleine lune le : ");
     });
     return lines;
 }
