@@ -6,7 +6,6 @@
 #include <QWidget>
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 #include <utility>
 
@@ -49,15 +48,6 @@ ImageSurface::ImageSurface(const QWidget& window, qreal devicePixelRatio)
     : window_(window)
     , devicePixelRatio_(devicePixelRatio)
 {
-}
-
-QColor ImageSurface::pixel(int x, int y) const
-{
-    const QPoint device(static_cast<int>(std::floor(x * image_.devicePixelRatio())),
-        static_cast<int>(std::floor(y * image_.devicePixelRatio())));
-    if (!image_.valid(device))
-        return Qt::transparent;
-    return image_.pixelColor(device);
 }
 
 void ImageSurface::cover(const QRect& area)

@@ -32,10 +32,6 @@ public:
     // can ask for; its device pixel ratio is the one it was made with.
     const QImage& image() const { return image_; }
 
-    // The colour of a logical pixel (the device pixel at its top left corner);
-    // transparent where nothing has been drawn.
-    QColor pixel(int x, int y) const;
-
     void FilledBox(int x1, int y1, int x2, int y2, Proc::Rgb colour) override;
     void Circle(float cx, float cy, double radius, Proc::Rgb outline) override;
     void Ellipse(float cx, float cy, double radius, Proc::Rgb outline, float aspect) override;

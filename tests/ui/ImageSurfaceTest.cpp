@@ -1,4 +1,5 @@
 #include "ImageSurface.h"
+#include "KeptPixel.h"
 #include "TestCanvas.h"
 
 #include <QTest>
@@ -27,7 +28,7 @@ std::optional<Span> RowSpan(const ImageSurface& s, int y, Proc::Rgb colour)
 {
     std::optional<Span> span;
     for (int x = 0; x < 400; ++x)
-        if (s.pixel(x, y) == Colour(colour))
+        if (KeptPixel(s, x, y) == Colour(colour))
             span = Span { span ? span->first : x, x };
     return span;
 }
@@ -36,7 +37,7 @@ std::optional<Span> ColumnSpan(const ImageSurface& s, int x, Proc::Rgb colour)
 {
     std::optional<Span> span;
     for (int y = 0; y < 400; ++y)
-        if (s.pixel(x, y) == Colour(colour))
+        if (KeptPixel(s, x, y) == Colour(colour))
             span = Span { span ? span->first : y, y };
     return span;
 }
@@ -71,7 +72,7 @@ TEST_P(ImageSurfaceTest, FilledBoxIncludesBothCorners)
     EXPECT_EQ(RowSpan(surface, 20, Red), (Span { 10, 30 }));
     EXPECT_EQ(ColumnSpan(surface, 10, Red), (Span { 5, 20 }));
     EXPECT_FALSE(RowSpan(surface, 21, Red));
-    EXPECT_EQ(surface.pixel(31, 10), QColor(Qt::transparent));
+    EXPECT_EQ(KeptPixel(surface, 31, 10), QColor(Qt::transparent));
     EXPECT_TRUE(LogicalPixelsAreWhole(surface));
 }
 
@@ -85,7 +86,7 @@ TEST_P(ImageSurfaceTest, SolidCircleIsFilledInsideItsOutline)
     EXPECT_EQ(RowSpan(surface, 60, White), (Span { 261, 339 }));
     EXPECT_EQ(ColumnSpan(surface, 300, Red), (Span { 20, 100 }));
     EXPECT_EQ(ColumnSpan(surface, 300, White), (Span { 21, 99 }));
-    EXPECT_EQ(surface.pixel(300, 19), QColor(Qt::transparent));
+    EXPECT_EQ(KeptPixel(surface, 300, 19), QColor(Qt::transparent));
 }
 
 TEST_P(ImageSurfaceTest, TransparentCircleLeavesItsInsideAlone)
@@ -93,11 +94,11 @@ TEST_P(ImageSurfaceTest, TransparentCircleLeavesItsInsideAlone)
     surface.FilledBox(250, 10, 350, 110, Blue);
     surface.SetFillColour(White); // not used: the fill style stays transparent
     surface.Circle(300, 60, 40, Red);
-    EXPECT_EQ(surface.pixel(300, 60), Colour(Blue));
-    EXPECT_EQ(surface.pixel(261, 60), Colour(Blue));
-    EXPECT_EQ(surface.pixel(260, 60), Colour(Red));
-    EXPECT_EQ(surface.pixel(340, 60), Colour(Red));
-    EXPECT_EQ(surface.pixel(259, 60), Colour(Blue));
+    EXPECT_EQ(KeptPixel(surface, 300, 60), Colour(Blue));
+    EXPECT_EQ(KeptPixel(surface, 261, 60), Colour(Blue));
+    EXPECT_EQ(KeptPixel(surface, 260, 60), Colour(Red));
+    EXPECT_EQ(KeptPixel(surface, 340, 60), Colour(Red));
+    EXPECT_EQ(KeptPixel(surface, 259, 60), Colour(Blue));
 }
 
 TEST_P(ImageSurfaceTest, EllipseTakesTheRadiusAsItsLongerSemiAxis)
@@ -108,7 +109,7 @@ TEST_P(ImageSurfaceTest, EllipseTakesTheRadiusAsItsLongerSemiAxis)
     surface.Ellipse(100, 60, 40, Red, 2.0f);
     EXPECT_EQ(RowSpan(surface, 60, Red), (Span { 80, 120 }));
     EXPECT_EQ(ColumnSpan(surface, 100, Red), (Span { 20, 100 }));
-    EXPECT_EQ(surface.pixel(100, 60), Colour(White));
+    EXPECT_EQ(KeptPixel(surface, 100, 60), Colour(White));
     // Wider than tall: horizontal semi-axis 40, vertical 40 x 0.5.
     surface.Ellipse(300, 60, 40, Blue, 0.5f);
     EXPECT_EQ(RowSpan(surface, 60, Blue), (Span { 260, 340 }));

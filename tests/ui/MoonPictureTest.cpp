@@ -1,6 +1,7 @@
 // The picture of the Moon's phase as it comes out on a window's image.
 #include "DrawMoonPhase.h"
 #include "ImageSurface.h"
+#include "KeptPixel.h"
 #include "TestCanvas.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +24,7 @@ std::string Runs(const ImageSurface& surface, bool row, int at)
     };
     const int first = row ? 250 : 10, last = row ? 350 : 110;
     for (int i = first; i <= last; ++i) {
-        const QColor c = row ? surface.pixel(i, at) : surface.pixel(at, i);
+        const QColor c = row ? KeptPixel(surface, i, at) : KeptPixel(surface, at, i);
         const char kind = c == QColor(255, 255, 255) ? 'W' : c == QColor(0, 0, 0) ? 'B' : '?';
         if (kind != current) {
             close(i - 1);
@@ -94,8 +95,8 @@ TEST_P(MoonPicture, TheSecondDrawingReplacesTheFirst)
     draw(0.5, 0);
     EXPECT_EQ(CentreRow(surface), "B250-300 W301-339 B340-350");
     // Nothing is drawn outside the square.
-    EXPECT_EQ(surface.pixel(249, 60), QColor(Qt::transparent));
-    EXPECT_EQ(surface.pixel(300, 111), QColor(Qt::transparent));
+    EXPECT_EQ(KeptPixel(surface, 249, 60), QColor(Qt::transparent));
+    EXPECT_EQ(KeptPixel(surface, 300, 111), QColor(Qt::transparent));
 }
 
 INSTANTIATE_TEST_SUITE_P(DevicePixelRatios, MoonPicture, testing::Values(1.0, 2.0));
