@@ -62,6 +62,25 @@ ToolWindow* Open(const char* menuItem, const char* windowName)
     }
 }
 
+ToolWindow* FreshWindow(const char* menuItem, const char* windowName, bool* opened)
+{
+    static ToolWindow* window = nullptr;
+    static int calls = 0;
+    if (window && ++calls % FreshEvery == 0) {
+        window->findChild<QPushButton*>(QStringLiteral("cmdQuit"))->click();
+        Settle();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (MainWindow()->findChild<ToolWindow*>(QLatin1String(windowName)))
+            Fail("cmdQuit left the window open", { QLatin1String(windowName) });
+        window = nullptr;
+    }
+    if (opened)
+        *opened = window == nullptr;
+    if (!window)
+        window = Open(menuItem, windowName);
+    return window;
+}
+
 QStringList TakeWarnings()
 {
     QStringList taken;
@@ -84,7 +103,7 @@ QStringList FillFields(
         auto* field = window->findChild<QLineEdit*>(QLatin1String(name));
         if (!field)
             Fail("no such field", { QLatin1String(name) });
-        const std::string bytes = input.ConsumeRandomLengthString(64);
+        const std::string bytes = input.ConsumeRandomLengthString(FieldLength);
         field->setText(QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size())));
         texts << field->text();
     }

@@ -23,6 +23,16 @@ void Start(int* argc, char*** argv);
 // Opens the tool window of a menu item (datejj, phase, ...) and returns it.
 ToolWindow* Open(const char* menuItem, const char* windowName);
 
+// The tool window of a menu item, opened afresh every FreshEvery calls (its
+// cmdQuit pressed and the window discarded first), so that the state of a
+// window's first presses is met again and again. `opened` tells when the
+// window is a new one.
+inline constexpr int FreshEvery = 250;
+ToolWindow* FreshWindow(const char* menuItem, const char* windowName, bool* opened = nullptr);
+
+// The most a field holds (QLineEdit's limit); the texts of the input go up to it.
+inline constexpr int FieldLength = 32767;
+
 // The warnings shown since the last call.
 QStringList TakeWarnings();
 

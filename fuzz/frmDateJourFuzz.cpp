@@ -12,19 +12,15 @@
 
 using namespace WindowFuzz;
 
-namespace {
-ToolWindow* window = nullptr;
-} // namespace
-
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     Start(argc, argv);
-    window = Open("datenbj", "frmDateJour");
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    ToolWindow* window = FreshWindow("datenbj", "frmDateJour");
     FuzzedDataProvider input(data, size);
     UseLocale(input);
     const QStringList fields

@@ -16,19 +16,15 @@
 
 using namespace WindowFuzz;
 
-namespace {
-ToolWindow* window = nullptr;
-} // namespace
-
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     Start(argc, argv);
-    window = Open("datejj", "frmDateJulien");
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    ToolWindow* window = FreshWindow("datejj", "frmDateJulien");
     FuzzedDataProvider input(data, size);
     const QLocale locale = UseLocale(input);
     const QStringList fields

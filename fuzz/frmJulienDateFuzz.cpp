@@ -11,19 +11,15 @@
 
 using namespace WindowFuzz;
 
-namespace {
-ToolWindow* window = nullptr;
-} // namespace
-
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     Start(argc, argv);
-    window = Open("jjdate", "frmJulienDate");
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    ToolWindow* window = FreshWindow("jjdate", "frmJulienDate");
     FuzzedDataProvider input(data, size);
     const QLocale locale = UseLocale(input);
     const QStringList fields = FillFields(window, input, { "txtJulien" });

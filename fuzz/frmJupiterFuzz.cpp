@@ -5,20 +5,28 @@
 // the size that the model's chart sets, with no warning; otherwise one
 // warning names the field the model refuses (the year, for dates too far
 // from 1900), and the legend, the picture, the chart and the size are as
-// they were.
+// they were. After an accepted press the window's kept drawing is the
+// model's charts replayed on an image of the target's own since the window
+// was opened; a fresh window every FreshEvery inputs meets the picture of
+// the first presses again.
 #include "WindowFuzzSupport.h"
 
+#include "DrawingWindow.h"
+#include "ImageSurface.h"
 #include "JupiterPress.h"
 #include "Twips.h"
 
 #include <QImage>
 #include <QLabel>
 
+#include <memory>
+
 using namespace WindowFuzz;
 
 namespace {
 
-ToolWindow* window = nullptr;
+// The model's drawings since the window was opened.
+std::unique_ptr<ImageSurface> shadow;
 
 // Keeps only the outer size that the chart asks for.
 class SizeOnly : public Proc::DrawingSurface, public Proc::WindowSize {
@@ -46,12 +54,13 @@ QString SizeText(const QSize& size)
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     Start(argc, argv);
-    window = Open("jupiter", "frmJupiter");
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    bool opened = false;
+    ToolWindow* window = FreshWindow("jupiter", "frmJupiter", &opened);
     FuzzedDataProvider input(data, size);
     UseLocale(input);
     const QStringList fields
@@ -83,5 +92,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(window, expected, warnings, fields, before, state());
     if (expected.refusedField && window->grab().toImage() != shownBefore)
         Fail("a refused press changed the chart", fields);
+    // After an accepted press the window shows the model's drawing, replayed
+    // on an image of the target's own since the window was opened.
+    if (opened)
+        shadow = std::make_unique<ImageSurface>(*window);
+    if (!expected.refusedField) {
+        (void)Ui::PressJupiter({ fields[0], fields[1], fields[2], fields[3], fields[4] });
+        SizeOnly size;
+        Ui::DrawJupiter(*shadow, size);
+        if (static_cast<const DrawingWindow*>(window)->drawing().image() != shadow->image())
+            Fail("the window's drawing is not the model's", fields);
+    }
     return 0;
 }

@@ -13,19 +13,15 @@
 
 using namespace WindowFuzz;
 
-namespace {
-ToolWindow* window = nullptr;
-} // namespace
-
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     Start(argc, argv);
-    window = Open("nbjours", "frmNbJour");
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    ToolWindow* window = FreshWindow("nbjours", "frmNbJour");
     FuzzedDataProvider input(data, size);
     UseLocale(input);
     const QStringList fields = FillFields(

@@ -4,29 +4,37 @@
 // exactly as the window's press model gives them for the same texts, and
 // hides the photograph, with no warning; or, when the model refuses a field,
 // one warning names that field and the lines, the photograph and the drawing
-// are as they were.
+// are as they were. After an accepted press the window's kept drawing is the
+// model's drawing replayed on an image of the target's own. A fresh window
+// every FreshEvery inputs meets the photograph of the first presses again.
 #include "WindowFuzzSupport.h"
 
+#include "DrawingWindow.h"
+#include "ImageSurface.h"
 #include "PhasePress.h"
 
 #include <QImage>
 #include <QLabel>
 
+#include <memory>
+
 using namespace WindowFuzz;
 
 namespace {
-ToolWindow* window = nullptr;
+// The model's drawings since the window was opened.
+std::unique_ptr<ImageSurface> shadow;
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     Start(argc, argv);
-    window = Open("phase", "frmPhase");
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    bool opened = false;
+    ToolWindow* window = FreshWindow("phase", "frmPhase", &opened);
     FuzzedDataProvider input(data, size);
     UseLocale(input);
     const QStringList fields
@@ -50,5 +58,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(window, expected, warnings, fields, before, state());
     if (expected.refusedField && window->grab().toImage() != shownBefore)
         Fail("a refused press changed the drawing", fields);
+    // After an accepted press the window shows the model's drawing, replayed
+    // on an image of the target's own since the window was opened.
+    if (opened)
+        shadow = std::make_unique<ImageSurface>(*window);
+    if (!expected.refusedField) {
+        (void)Ui::PressPhase({ fields[0], fields[1], fields[2], fields[3], fields[4] });
+        Ui::DrawPhase(*shadow);
+        if (static_cast<const DrawingWindow*>(window)->drawing().image() != shadow->image())
+            Fail("the window's drawing is not the model's", fields);
+    }
     return 0;
 }
