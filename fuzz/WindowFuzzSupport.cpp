@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 
 #include <cstdio>
@@ -79,6 +80,24 @@ ToolWindow* FreshWindow(const char* menuItem, const char* windowName, bool* open
     if (!window)
         window = Open(menuItem, windowName);
     return window;
+}
+
+bool SameDrawing(const QImage& a, const QImage& b)
+{
+    if (a.size() == b.size())
+        return a == b;
+    const auto extended = [size = a.size().expandedTo(b.size())](const QImage& image) {
+        QImage large(size, QImage::Format_ARGB32_Premultiplied);
+        large.fill(Qt::transparent);
+        QPainter painter(&large);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(0, 0, image.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+        return large;
+    };
+    QImage left = a, right = b;
+    left.setDevicePixelRatio(1);
+    right.setDevicePixelRatio(1);
+    return extended(left) == extended(right);
 }
 
 QStringList TakeWarnings()

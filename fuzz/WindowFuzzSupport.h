@@ -6,6 +6,7 @@
 #include "PressSteps.h"
 #include "ToolWindow.h"
 
+#include <QImage>
 #include <QLocale>
 #include <QString>
 #include <QStringList>
@@ -32,6 +33,11 @@ ToolWindow* FreshWindow(const char* menuItem, const char* windowName, bool* open
 
 // The most a field holds (QLineEdit's limit); the texts of the input go up to it.
 inline constexpr int FieldLength = 32767;
+
+// Whether two kept drawings show the same pixels, where nothing drawn is
+// transparent: an image may reach farther than the other with nothing drawn
+// there (a window's canvas also covers the client area its chart asks for).
+bool SameDrawing(const QImage& a, const QImage& b);
 
 // The warnings shown since the last call.
 QStringList TakeWarnings();

@@ -65,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!expected.refusedField) {
         (void)Ui::PressPhase({ fields[0], fields[1], fields[2], fields[3], fields[4] });
         Ui::DrawPhase(*shadow);
-        if (static_cast<const DrawingWindow*>(window)->drawing().image() != shadow->image())
+        if (!SameDrawing(static_cast<const DrawingWindow*>(window)->drawing().image(), shadow->image()))
             Fail("the window's drawing is not the model's", fields);
     }
     return 0;
