@@ -71,14 +71,17 @@ ToolWindow* FreshWindow(const char* menuItem, const char* windowName, bool* open
         window->findChild<QPushButton*>(QStringLiteral("cmdQuit"))->click();
         Settle();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (MainWindow()->findChild<ToolWindow*>(QLatin1String(windowName)))
+        if (Driver().main->findChild<ToolWindow*>(QLatin1String(windowName)))
             Fail("cmdQuit left the window open", { QLatin1String(windowName) });
         window = nullptr;
     }
     if (opened)
         *opened = window == nullptr;
-    if (!window)
+    if (!window) {
         window = Open(menuItem, windowName);
+        // What opening posted (placement, activation, focus) runs first.
+        Settle();
+    }
     return window;
 }
 

@@ -51,12 +51,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             [](const Ui::PhaseLines& lines) {
                 return QStringList { lines.lblPLune, lines.lblNLune, QStringLiteral("hidden") };
             });
-    const QImage shownBefore = expected.refusedField ? window->grab().toImage() : QImage();
+    // The kept drawing (the focus frame of a field may move when a warning
+    // is shown; what was drawn may not).
+    const auto* drawingWindow = static_cast<const DrawingWindow*>(window);
+    const QImage shownBefore = expected.refusedField ? drawingWindow->drawing().image() : QImage();
 
     Press(window);
     const QStringList warnings = TakeWarnings();
     Check(window, expected, warnings, fields, before, state());
-    if (expected.refusedField && window->grab().toImage() != shownBefore)
+    if (expected.refusedField && !SameDrawing(drawingWindow->drawing().image(), shownBefore))
         Fail("a refused press changed the drawing", fields);
     // After an accepted press the window shows the model's drawing, replayed
     // on an image of the target's own since the window was opened.
@@ -65,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!expected.refusedField) {
         (void)Ui::PressPhase({ fields[0], fields[1], fields[2], fields[3], fields[4] });
         Ui::DrawPhase(*shadow);
-        if (!SameDrawing(static_cast<const DrawingWindow*>(window)->drawing().image(), shadow->image()))
+        if (!SameDrawing(drawingWindow->drawing().image(), shadow->image()))
             Fail("the window's drawing is not the model's", fields);
     }
     return 0;
