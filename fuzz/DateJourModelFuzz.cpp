@@ -28,27 +28,6 @@
 
 using namespace ModelFuzz;
 
-namespace {
-
-struct Calendar {
-    std::optional<double> year, month, day, hour;
-    std::int16_t minute;
-    std::int32_t dayNumber;
-    double fraction;
-    bool operator==(const Calendar&) const = default;
-};
-
-Calendar Shown()
-{
-    const Proc::DataRecord& d = Proc::Data;
-    return { d.CalYear, d.CalMonth, d.CalDay, d.CalHour, d.CalMinute, d.CalDayNumber, d.CalDayFraction };
-}
-
-constexpr double LargestDayNumber = 2147483646.0, SmallestDayNumber = -2147483648.0;
-constexpr double HalfSecond = 0.5 / 86400.0; // days
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     Input input(data, size);
@@ -60,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     f.txtNbJour = input.field();
     const QStringList typed { f.txtJour1, f.txtMois1, f.txtAnnee1, f.txtNbJour };
 
-    const Calendar before = Shown();
+    const CalendarFields before = ShownCalendar();
     const auto outcome = Ui::PressDateJour(f);
     const char* refused = RefusedField(outcome);
 
@@ -101,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             { QString::fromUtf8(expected ? expected : "(none)"),
                 QString::fromUtf8(refused ? refused : "(none)") });
     if (refused) {
-        if (!(Shown() == before))
+        if (!(ShownCalendar() == before))
             Fail("a refused press changed the calendar fields", typed);
         return 0;
     }

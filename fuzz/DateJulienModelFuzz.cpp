@@ -46,25 +46,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     Input input(data, size);
     const QLocale& locale = input.locale();
-    Ui::DateTimeFields f;
-    f.txtJour = input.field();
-    f.txtMois = input.field();
-    f.txtAnnee = input.field();
-    f.txtHeure = input.field();
-    f.txtMinute = input.field();
+    const Ui::DateTimeFields f = DateTimeFields(input);
     const std::string_view nLine = input.line();
     int n = 1;
     std::from_chars(nLine.data(), nLine.data() + nLine.size(), n);
-    const QStringList typed { f.txtJour, f.txtMois, f.txtAnnee, f.txtHeure, f.txtMinute };
+    const QStringList typed = Texts(f);
 
     const auto outcome = Ui::PressDateJulien(f, locale);
-    const char* expected = ExpectedRefusal(f);
-    const char* refused = RefusedField(outcome);
-    if ((expected == nullptr) != (refused == nullptr) || (expected && std::strcmp(expected, refused) != 0))
-        Fail("the press does not refuse the first field at fault", typed,
-            { QString::fromUtf8(expected ? expected : "(none)"),
-                QString::fromUtf8(refused ? refused : "(none)") });
-    if (refused)
+    if (CheckRefusal(ExpectedRefusal(f), outcome, typed))
         return 0;
 
     const QString text = std::get<Ui::DateJulienResult>(outcome).txtJulien;

@@ -27,24 +27,6 @@ namespace {
 
 const char* const Weekdays[] = { "Dimanche", "Lundi", "Mardi", "Mercredi", "Jeudi", "Vendredi", "Samedi" };
 
-// The calendar fields that the window's results come from.
-struct Calendar {
-    std::optional<double> year, month, day, hour;
-    std::int16_t minute;
-    std::int32_t dayNumber;
-    double fraction;
-    bool operator==(const Calendar&) const = default;
-};
-
-Calendar Shown()
-{
-    const Proc::DataRecord& d = Proc::Data;
-    return { d.CalYear, d.CalMonth, d.CalDay, d.CalHour, d.CalMinute, d.CalDayNumber, d.CalDayFraction };
-}
-
-constexpr double LargestDayNumber = 2147483646.0, SmallestDayNumber = -2147483648.0;
-constexpr double HalfSecond = 0.5 / 86400.0; // days
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -54,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString text = input.field();
     const QStringList typed { text };
 
-    const Calendar before = Shown();
+    const CalendarFields before = ShownCalendar();
     const auto outcome = Ui::PressJulienDate({ text }, locale);
     const std::optional<double> jd = ReadLocaleNumber(text, locale);
     const double x = jd ? *jd + 0.5 : 0.0;
@@ -67,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             Fail("the refusal names another field", typed, { QString::fromUtf8(refused) });
         if (fits && !atTheEdge)
             Fail("a Julian Day that converts is refused", typed, { Number(*jd) });
-        if (!(Shown() == before))
+        if (!(ShownCalendar() == before))
             Fail("a refused press changed the calendar fields", typed);
         return 0;
     }

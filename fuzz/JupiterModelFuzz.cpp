@@ -108,13 +108,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     Input input(data, size);
     input.line();
-    Ui::DateTimeFields f;
-    f.txtJour = input.field();
-    f.txtMois = input.field();
-    f.txtAnnee = input.field();
-    f.txtHeure = input.field();
-    f.txtMinute = input.field();
-    const QStringList typed { f.txtJour, f.txtMois, f.txtAnnee, f.txtHeure, f.txtMinute };
+    const Ui::DateTimeFields f = DateTimeFields(input);
+    const QStringList typed = Texts(f);
 
     const Satellites before = Placed();
     const auto outcome = Ui::PressJupiter(f);

@@ -13,6 +13,7 @@
 // a paste of them would) and are cut at the fields' 32,767 characters.
 #pragma once
 
+#include "Data.h"
 #include "PressSteps.h"
 #include "TextRules.h"
 
@@ -121,6 +122,56 @@ template <typename Result> const char* RefusedField(const Ui::Outcome<Result>& o
     const auto* refusal = std::get_if<Ui::Refusal>(&outcome);
     return refusal ? refusal->field : nullptr;
 }
+
+// The five fields of a date and time, read in the order of the layout (day,
+// month, year, hour, minute), and their texts in that order.
+inline Ui::DateTimeFields DateTimeFields(Input& input)
+{
+    Ui::DateTimeFields f;
+    f.txtJour = input.field();
+    f.txtMois = input.field();
+    f.txtAnnee = input.field();
+    f.txtHeure = input.field();
+    f.txtMinute = input.field();
+    return f;
+}
+inline QStringList Texts(const Ui::DateTimeFields& f)
+{
+    return { f.txtJour, f.txtMois, f.txtAnnee, f.txtHeure, f.txtMinute };
+}
+
+// Fails unless the press refused exactly the field expected (nullptr: none);
+// gives the field refused.
+template <typename Result>
+const char* CheckRefusal(const char* expected, const Ui::Outcome<Result>& outcome, const QStringList& typed)
+{
+    const char* refused = RefusedField(outcome);
+    if ((expected == nullptr) != (refused == nullptr) || (expected && std::strcmp(expected, refused) != 0))
+        Fail("the press does not refuse the first field at fault", typed,
+            { QString::fromUtf8(expected ? expected : "(none)"),
+                QString::fromUtf8(refused ? refused : "(none)") });
+    return refused;
+}
+
+// The calendar fields of the shared record that a calendar window's results
+// come from.
+struct CalendarFields {
+    std::optional<double> year, month, day, hour;
+    std::int16_t minute;
+    std::int32_t dayNumber;
+    double fraction;
+    bool operator==(const CalendarFields&) const = default;
+};
+inline CalendarFields ShownCalendar()
+{
+    const Proc::DataRecord& d = Proc::Data;
+    return { d.CalYear, d.CalMonth, d.CalDay, d.CalHour, d.CalMinute, d.CalDayNumber, d.CalDayFraction };
+}
+
+// The largest and smallest day numbers that CalendarFromJulianDay converts,
+// and half a second, the most its rounding moves a time (days).
+inline constexpr double LargestDayNumber = 2147483646.0, SmallestDayNumber = -2147483648.0;
+inline constexpr double HalfSecond = 0.5 / 86400.0;
 
 // The first field of the reading order that cannot be read, or nullptr.
 struct Read {

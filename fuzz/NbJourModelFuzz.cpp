@@ -70,13 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QStringList typed { f.txtJour1, f.txtMois1, f.txtAnnee1, f.txtJour2, f.txtMois2, f.txtAnnee2 };
 
     const auto outcome = Ui::PressNbJour(f);
-    const char* expected = ExpectedRefusal(f);
-    const char* refused = RefusedField(outcome);
-    if ((expected == nullptr) != (refused == nullptr) || (expected && std::strcmp(expected, refused) != 0))
-        Fail("the press does not refuse the first field at fault", typed,
-            { QString::fromUtf8(expected ? expected : "(none)"),
-                QString::fromUtf8(refused ? refused : "(none)") });
-    if (refused)
+    if (CheckRefusal(ExpectedRefusal(f), outcome, typed))
         return 0;
 
     const QString count = std::get<Ui::NbJourResult>(outcome).txtNbJour;

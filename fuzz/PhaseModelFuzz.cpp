@@ -141,24 +141,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     Input input(data, size);
     input.line();
-    Ui::DateTimeFields f;
-    f.txtJour = input.field();
-    f.txtMois = input.field();
-    f.txtAnnee = input.field();
-    f.txtHeure = input.field();
-    f.txtMinute = input.field();
-    const QStringList typed { f.txtJour, f.txtMois, f.txtAnnee, f.txtHeure, f.txtMinute };
+    const Ui::DateTimeFields f = DateTimeFields(input);
+    const QStringList typed = Texts(f);
 
     const double fractionBefore = Proc::Data.IlluminatedFraction;
     const std::int16_t sideBefore = Proc::Data.NewMoonFirst;
     const auto outcome = Ui::PressPhase(f);
-    const char* expected = ExpectedRefusal(f);
-    const char* refused = RefusedField(outcome);
-    if ((expected == nullptr) != (refused == nullptr) || (expected && std::strcmp(expected, refused) != 0))
-        Fail("the press does not refuse the first field at fault", typed,
-            { QString::fromUtf8(expected ? expected : "(none)"),
-                QString::fromUtf8(refused ? refused : "(none)") });
-    if (refused) {
+    if (CheckRefusal(ExpectedRefusal(f), outcome, typed)) {
         if (Proc::Data.IlluminatedFraction != fractionBefore || Proc::Data.NewMoonFirst != sideBefore)
             Fail("a refused press changed what the drawing shows", typed);
         return 0;
