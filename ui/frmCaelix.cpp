@@ -11,6 +11,7 @@
 #include "frmJupiter.h"
 #include "frmNbJour.h"
 #include "frmPhase.h"
+#include "frmTrajectoires.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -90,6 +91,8 @@ void frmCaelix::createMenus()
 
     QMenu* planete = addMenu("planete", QStringLiteral("&Planètes"));
     addItem(planete, "jupiter", QStringLiteral("&Jupiter"), [this] { openTool<frmJupiter>(); });
+    addItem(planete, "trajectoires", QStringLiteral("&Trajectoires des satellites"),
+        [this] { openTool<frmTrajectoires>(); });
 
     QMenu* fenetre = addMenu("fenetre", QStringLiteral("Fe&nètres"));
     addItem(fenetre, "cascade", QStringLiteral("&Cascade"), [this] { cascade(); });

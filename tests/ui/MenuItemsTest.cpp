@@ -22,6 +22,7 @@ TEST_F(MenuItems, EveryToolItemOpensItsOwnWindowOnce)
         { "phase", "Phase de la Lune" },
         { "calendrier", "Calendrier lunaire" },
         { "jupiter", "Satellites de Jupiter" },
+        { "trajectoires", "Trajectoires des satellites" },
     };
     for (auto [item, caption] : tools) {
         auto* action = main->findChild<QAction*>(QLatin1String(item));

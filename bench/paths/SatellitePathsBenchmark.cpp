@@ -1,0 +1,83 @@
+// SPDX-FileCopyrightText: The Caelix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// One press of "Tracer" on the satellites' paths window for 62 days: the
+// chart's geometry, then its painting into an image of the window's size,
+// each timed on its own and then together.
+#include "JulianDay.h"
+#include "SatellitePaths.h"
+#include "SatellitePathsPainter.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// 0 h UT on 1 January 2001.
+constexpr double Start = 2451910.5;
+
+Proc::SatellitePaths Compute(int days)
+{
+    double start = Start;
+    benchmark::DoNotOptimize(start);
+    return Proc::ComputeSatellitePaths(start, days, Proc::ChartView::Direct);
+}
+
+void Paint(const Proc::SatellitePaths& paths, QImage& image)
+{
+    QPainter painter(&image);
+    PaintSatellitePaths(painter, paths, ScreenLayout(paths));
+}
+
+QImage ImageFor(const Proc::SatellitePaths& paths)
+{
+    return QImage(ScreenLayout(paths).size().toSize(), QImage::Format_ARGB32_Premultiplied);
+}
+
+void SatellitePathsGeometry(benchmark::State& state)
+{
+    for (auto _ : state) {
+        Proc::SatellitePaths paths = Compute(static_cast<int>(state.range(0)));
+        benchmark::DoNotOptimize(paths);
+    }
+}
+BENCHMARK(SatellitePathsGeometry)->Arg(31)->Arg(62)->Unit(benchmark::kMillisecond);
+
+void SatellitePathsPainting(benchmark::State& state)
+{
+    const Proc::SatellitePaths paths = Compute(static_cast<int>(state.range(0)));
+    QImage image = ImageFor(paths);
+    for (auto _ : state) {
+        Paint(paths, image);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(SatellitePathsPainting)->Arg(31)->Arg(62)->Unit(benchmark::kMillisecond);
+
+void SatellitePathsPress(benchmark::State& state)
+{
+    for (auto _ : state) {
+        const Proc::SatellitePaths paths = Compute(static_cast<int>(state.range(0)));
+        QImage image = ImageFor(paths);
+        Paint(paths, image);
+        benchmark::DoNotOptimize(image);
+    }
+}
+BENCHMARK(SatellitePathsPress)->Arg(62)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    // Fonts for the day numbers, without a display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,78 @@
+// SPDX-FileCopyrightText: The Caelix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "TrajectoiresPress.h"
+
+#include "JulianDay.h"
+
+#include <gtest/gtest.h>
+
+using Proc::ChartView;
+using Ui::PressTrajectoires;
+using Ui::TrajectoiresFields;
+
+// An accepted press is the geometry of the days from 0 h UT of the typed
+// date, the date read as every date field is.
+TEST(TrajectoiresPress, ChartsTheDaysFromMidnightOfTheTypedDate)
+{
+    struct Case {
+        TrajectoiresFields fields;
+        double start;
+        int days;
+    };
+    const Case cases[] = {
+        { { "16", "12", "1992", "31", ChartView::Direct }, 2448972.5, 31 },
+        { { "32", "1", "2001", "62", ChartView::Telescope }, 2451941.5, 62 }, // 1 February 2001
+        { { " 1 6", "12abc", "1992.4", "1,5", ChartView::Direct }, 2448972.5, 1 },
+        { { "", "", "", "2.5", ChartView::Direct }, Proc::JulianDay(0, 0, 0.0), 2 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fields.txtJour.toStdString() + "/" + c.fields.txtMois.toStdString());
+        const auto outcome = PressTrajectoires(c.fields);
+        ASSERT_TRUE(std::holds_alternative<Proc::SatellitePaths>(outcome));
+        const Proc::SatellitePaths& paths = std::get<Proc::SatellitePaths>(outcome);
+        const Proc::SatellitePaths direct = Proc::ComputeSatellitePaths(c.start, c.days, c.fields.view);
+        EXPECT_EQ(paths.startJulianDay, c.start);
+        EXPECT_EQ(paths.days, c.days);
+        EXPECT_EQ(paths.view, c.fields.view);
+        EXPECT_EQ(paths.x, direct.x);
+    }
+}
+
+// The first field refused, in reading order, with what it must hold.
+TEST(TrajectoiresPress, RefusesTheFirstFieldThatCannotBeCharted)
+{
+    const QString wholeNumber = "la valeur doit être un nombre compris entre -32768 et 32767.";
+    const QString dayCount = "la valeur doit être un nombre entier de 1 à 62.";
+    const QString tooFar = "la date est trop éloignée de 1900 pour ce calcul.";
+    struct Case {
+        TrajectoiresFields fields;
+        const char* field;
+        QString expected;
+    };
+    const Case cases[] = {
+        { { "16", "12", "1992", "0" }, "txtNbJours", dayCount },
+        { { "16", "12", "1992", "63" }, "txtNbJours", dayCount },
+        { { "16", "12", "1992", "" }, "txtNbJours", dayCount },
+        { { "16", "12", "1992", "40000" }, "txtNbJours", wholeNumber },
+        { { "1e9", "12", "1992", "31" }, "txtJour", wholeNumber },
+        { { "16", "40000", "1992", "31" }, "txtMois", wholeNumber },
+        { { "16", "32767", "1992", "31" }, "txtMois", "le mois doit être compris entre -32768 et 32766." },
+        { { "16", "1", "-32768", "31" }, "txtAnnee",
+            "en janvier et février, l'année doit être comprise entre -32767 et 32767." },
+        { { "16", "12", "30806", "31" }, "txtAnnee", tooFar },
+        { { "1", "10", "30805", "31" }, "txtAnnee", tooFar }, // reaches past 21 October 30805
+        // Two fields refused: the one read first.
+        { { "1e9", "40000", "1992", "0" }, "txtJour", wholeNumber },
+        { { "16", "12", "40000", "0" }, "txtAnnee", wholeNumber },
+        { { "16", "12", "30806", "0" }, "txtNbJours", dayCount },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fields.txtJour.toStdString() + "/" + c.fields.txtMois.toStdString() + "/"
+            + c.fields.txtAnnee.toStdString() + ", " + c.fields.txtNbJours.toStdString());
+        const auto outcome = PressTrajectoires(c.fields);
+        ASSERT_TRUE(std::holds_alternative<Ui::Refusal>(outcome));
+        EXPECT_STREQ(std::get<Ui::Refusal>(outcome).field, c.field);
+        EXPECT_EQ(std::get<Ui::Refusal>(outcome).expected, c.expected);
+    }
+}

@@ -1,0 +1,27 @@
+// SPDX-FileCopyrightText: The Caelix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "TrajectoiresPress.h"
+
+#include "JulianDay.h"
+
+namespace Ui {
+
+Outcome<Proc::SatellitePaths> PressTrajectoires(const TrajectoiresFields& fields)
+{
+    return RunPress([&] {
+        const std::int16_t day = ReadWholeField(fields.txtJour, "txtJour");
+        const std::int16_t month = ReadWholeField(fields.txtMois, "txtMois");
+        const std::int16_t year = ReadWholeField(fields.txtAnnee, "txtAnnee");
+        // 0 h UT of the day: no hour or minute that could overflow.
+        const double start = JulianDayFor("txtAnnee", "txtMois", year, month, Proc::FractionalDay(day, 0, 0));
+        const std::int16_t days = ReadWholeField(fields.txtNbJours, "txtNbJours");
+        if (days < 1 || days > Proc::MaxPathDays)
+            throw Refusal { "txtNbJours",
+                QStringLiteral("la valeur doit être un nombre entier de 1 à %1.").arg(Proc::MaxPathDays) };
+        // Far enough from 1900 the satellites' angles can no longer be reduced.
+        return ForField("txtAnnee", [&] { return Proc::ComputeSatellitePaths(start, days, fields.view); });
+    });
+}
+
+} // namespace Ui

@@ -1,0 +1,206 @@
+// SPDX-FileCopyrightText: The Caelix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "frmTrajectoires.h"
+
+#include "JupiterPress.h"
+#include "Look.h"
+#include "Proc.h"
+#include "SatellitePathsExport.h"
+#include "TrajectoiresPress.h"
+#include "Twips.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QResizeEvent>
+
+namespace {
+
+// The window nearly fills the main window's client area at its start size
+// (5535 x 4035), so that as much of the chart as possible is in view.
+const ToolWindow::Kind WindowKind { "frmTrajectoires", "Trajectoires des satellites", 5430, 3885, 5310,
+    3480 };
+
+const ControlSpec Layout[] = {
+    { "Label1", ControlKind::Label, "Date :", 720, 240, 615, 255 },
+    { "txtJour", ControlKind::Field, "", 1440, 240, 375, 285, "Jour" },
+    { "Label2", ControlKind::Label, "/", 1800, 255, 135, 255 },
+    { "txtMois", ControlKind::Field, "", 1920, 240, 375, 285, "Mois" },
+    { "Label3", ControlKind::Label, "/", 2280, 240, 135, 255 },
+    { "txtAnnee", ControlKind::Field, "", 2400, 240, 615, 285, "Année" },
+    { "Label4", ControlKind::RightLabel, "Nombre de jours :", 3060, 240, 1485, 255 },
+    { "txtNbJours", ControlKind::Field, "", 4560, 240, 375, 285, "Nombre de jours" },
+    { "Label5", ControlKind::Label, "Vue :", 720, 600, 615, 255 },
+    { "lblio", ControlKind::Label, "", 360, 960, 1095, 255 },
+    { "lblEurope", ControlKind::Label, "", 1440, 960, 1095, 255 },
+    { "lblJupiter", ControlKind::Label, "", 2880, 960, 1095, 255 },
+    { "lblGanimede", ControlKind::Label, "", 360, 1200, 1095, 255 },
+    { "lblCalipso", ControlKind::Label, "", 1440, 1200, 1095, 255 },
+    { "cmdEnregistrer", ControlKind::Button, "Enregistrer l'image…", 3720, 1200, 1575, 255 },
+    { "cmdOk", ControlKind::Button, "Tracer", 360, 1560, 975, 255 },
+    { "cmdQuit", ControlKind::Button, "Quitter", 2640, 1560, 975, 255 },
+    { "cmdImprimer", ControlKind::Button, "Imprimer…", 3720, 1560, 1575, 255 },
+};
+// The choice of view, beside its label, and the chart below the buttons.
+constexpr int VueLeft = 1440, VueTop = 585, VueWidth = 2055, VueHeight = 285;
+constexpr int ChartTop = 1890;
+
+// The key: the four satellites and Jupiter, as on the Jupiter window (the
+// chart has no Earth marker).
+constexpr int KeyEntries = 5;
+
+const QColor DisabledCaption(128, 128, 128);
+
+const QString FileFilters = QStringLiteral("Image PNG (*.png);;Image SVG (*.svg);;Document PDF (*.pdf)");
+const QString DefaultFileName = QStringLiteral("trajectoires.png");
+
+} // namespace
+
+frmTrajectoires::frmTrajectoires(QWidget* parent)
+    : ToolWindow(WindowKind, Layout, parent)
+    , txtJour(control<QLineEdit>("txtJour"))
+    , txtMois(control<QLineEdit>("txtMois"))
+    , txtAnnee(control<QLineEdit>("txtAnnee"))
+    , txtNbJours(control<QLineEdit>("txtNbJours"))
+    , cboVue(new QComboBox(this))
+    , cmdEnregistrer(control<QPushButton>("cmdEnregistrer"))
+    , cmdImprimer(control<QPushButton>("cmdImprimer"))
+    , scroll_(new QScrollArea(this))
+    , chart_(new SatellitePathsView)
+{
+    txtNbJours->setText(QStringLiteral("31"));
+
+    cboVue->setObjectName(QStringLiteral("cboVue"));
+    cboVue->setAccessibleName(QStringLiteral("Vue"));
+    cboVue->addItem(QStringLiteral("Directe"));
+    cboVue->addItem(QStringLiteral("Télescope (inversée)"));
+    cboVue->setGeometry(Twips::ToPixels(VueLeft, VueTop, VueWidth, VueHeight));
+    cboVue->setFont(FittingFont(cboVue->itemText(1), ControlKind::Field, cboVue->width() - 20));
+    QPalette palette = cboVue->palette();
+    for (auto group : { QPalette::Active, QPalette::Inactive, QPalette::Disabled }) {
+        palette.setColor(group, QPalette::Button, Look::FieldBackground);
+        palette.setColor(group, QPalette::Base, Look::FieldBackground);
+        palette.setColor(group, QPalette::ButtonText, Look::FieldText);
+        palette.setColor(group, QPalette::Text, Look::FieldText);
+    }
+    cboVue->setPalette(palette);
+
+    for (int i = 0; i < KeyEntries; ++i) {
+        const Ui::LegendEntry& entry = Ui::JupiterLegend[i];
+        auto* label = control<QLabel>(entry.label);
+        const QString text = QString::fromUtf8(entry.text);
+        SetTextColour(label, QColor(entry.colour.r, entry.colour.g, entry.colour.b));
+        label->setFont(FittingFont(text, ControlKind::Label, label->width()));
+        label->setText(text);
+    }
+
+    scroll_->setObjectName(QStringLiteral("scrChart"));
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    scroll_->setBackgroundRole(QPalette::Window);
+    scroll_->setWidget(chart_);
+    chart_->setObjectName(QStringLiteral("picTrajectoires"));
+
+    setFields({ txtJour, txtMois, txtAnnee, txtNbJours }, {});
+    setDefaultFields(Defaults::DateAndTime, txtJour, txtMois, txtAnnee);
+    // The view after the fields, the two file buttons after "Quitter", then
+    // the chart, which scrolls from the keyboard once it has the focus.
+    setTabOrder(txtNbJours, cboVue);
+    setTabOrder(cboVue, control<QPushButton>("cmdOk"));
+    setTabOrder(control<QPushButton>("cmdQuit"), cmdEnregistrer);
+    setTabOrder(cmdEnregistrer, cmdImprimer);
+    setTabOrder(cmdImprimer, scroll_);
+
+    // Nothing to save or print before the first chart; the buttons say so
+    // with a greyed caption.
+    for (QPushButton* button : { cmdEnregistrer, cmdImprimer }) {
+        QPalette greyed = button->palette();
+        greyed.setColor(QPalette::Disabled, QPalette::ButtonText, DisabledCaption);
+        button->setPalette(greyed);
+        button->setEnabled(false);
+    }
+    connect(cmdEnregistrer, &QPushButton::clicked, this, &frmTrajectoires::chooseFileAndSave);
+    connect(cmdImprimer, &QPushButton::clicked, this, &frmTrajectoires::choosePrinterAndPrint);
+}
+
+void frmTrajectoires::resizeEvent(QResizeEvent* event)
+{
+    ToolWindow::resizeEvent(event);
+    const int top = Twips::ToPixels(ChartTop);
+    scroll_->setGeometry(0, top, width(), std::max(0, height() - top));
+}
+
+void frmTrajectoires::compute()
+{
+    const Proc::ChartView view
+        = cboVue->currentIndex() == 1 ? Proc::ChartView::Telescope : Proc::ChartView::Direct;
+    // A refused press changes nothing: the chart stays as it was.
+    showOutcome(Ui::PressTrajectoires(
+                    { txtJour->text(), txtMois->text(), txtAnnee->text(), txtNbJours->text(), view }),
+        [&](const Proc::SatellitePaths& paths) {
+            chart_->setPaths(paths);
+            scroll_->ensureVisible(0, 0);
+            cmdEnregistrer->setEnabled(true);
+            cmdImprimer->setEnabled(true);
+        });
+}
+
+void frmTrajectoires::saveChart(const QString& fileName)
+{
+    if (!chart_->paths())
+        return;
+    const std::optional<ChartFileFormat> format = ChartFileFormatOf(fileName);
+    if (!format) {
+        warn(FieldError(QDir::toNativeSeparators(fileName),
+            QStringLiteral("le nom du fichier doit finir par .png, .svg ou .pdf."))
+                 .message());
+        return;
+    }
+    if (const std::optional<QString> reason = SaveSatellitePaths(*chart_->paths(), fileName, *format))
+        warn(FieldError(QDir::toNativeSeparators(fileName),
+            QStringLiteral("le fichier n'a pas pu être écrit (%1).").arg(*reason))
+                 .message());
+}
+
+void frmTrajectoires::printChart(QPrinter& printer)
+{
+    if (!chart_->paths())
+        return;
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        warn(QStringLiteral("L'impression n'a pas pu commencer."));
+        return;
+    }
+    PaintSatellitePathPages(painter, printer, *chart_->paths());
+    painter.end();
+}
+
+void frmTrajectoires::chooseFileAndSave()
+{
+    QString filter;
+    QString fileName = QFileDialog::getSaveFileName(
+        this, QStringLiteral("Enregistrer l'image"), DefaultFileName, FileFilters, &filter);
+    if (fileName.isEmpty())
+        return;
+    // No extension typed: the one of the kind of file chosen.
+    if (QFileInfo(fileName).suffix().isEmpty()) {
+        const int star = filter.indexOf(QLatin1String("*."));
+        fileName += filter.mid(star + 1, 4);
+    }
+    saveChart(fileName);
+}
+
+void frmTrajectoires::choosePrinterAndPrint()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setDocName(QStringLiteral("Trajectoires des satellites"));
+    QPrintDialog dialog(&printer, this);
+    dialog.setWindowTitle(QStringLiteral("Imprimer les trajectoires"));
+    if (dialog.exec() == QDialog::Accepted)
+        printChart(printer);
+}

@@ -1,0 +1,52 @@
+// SPDX-FileCopyrightText: The Caelix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// "Trajectoires des satellites": from 0 h UT of a first day, for 1 to 62 days,
+// the paths of Jupiter's four great satellites across the sky against time,
+// with the planet as a band down the middle, in the direct view or mirrored
+// as a telescope shows it. The chart scrolls in the window and can be saved
+// as an image (PNG, SVG, PDF) or printed, one page per month.
+#pragma once
+
+#include "SatellitePathsView.h"
+#include "ToolWindow.h"
+
+#include <QComboBox>
+#include <QScrollArea>
+
+class QPrinter;
+
+class frmTrajectoires : public ToolWindow {
+    Q_OBJECT
+
+public:
+    explicit frmTrajectoires(QWidget* parent = nullptr);
+
+    // The chart on the window.
+    const SatellitePathsView& chart() const { return *chart_; }
+
+    // « Enregistrer l'image… » once the file is chosen: the whole chart into
+    // `fileName`, in the format its extension names. A file that cannot be
+    // written gives a warning naming it, with the system's reason.
+    void saveChart(const QString& fileName);
+    // « Imprimer… » once the printer is chosen: one page per month.
+    void printChart(QPrinter& printer);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void compute() override;
+    void chooseFileAndSave();
+    void choosePrinterAndPrint();
+
+    QLineEdit* txtJour;
+    QLineEdit* txtMois;
+    QLineEdit* txtAnnee;
+    QLineEdit* txtNbJours;
+    QComboBox* cboVue;
+    QPushButton* cmdEnregistrer;
+    QPushButton* cmdImprimer;
+    QScrollArea* scroll_;
+    SatellitePathsView* chart_;
+};
