@@ -46,7 +46,19 @@ const ControlSpec Layout[] = {
     { "cmdImprimer", ControlKind::Button, "Imprimer…", 3720, 1560, 1575, 255 },
 };
 // The choice of view, beside its label, and the chart below the buttons.
-constexpr int VueLeft = 1440, VueTop = 585, VueWidth = 2055, VueHeight = 285;
+// Two option buttons rather than a list: the choice is of two, and a list box
+// would cost the opening of the window some 0.8 MiB more of the toolkit.
+struct OptionSpec {
+    const char* name;
+    const char* text;
+    int left, top, width, height; // twips
+};
+// The round indicator and its gap before the caption, pixels.
+constexpr int OptionIndicatorWidth = 20;
+constexpr OptionSpec VueOptions[] = {
+    { "optDirecte", "Directe", 1440, 600, 1020, 255 },
+    { "optTelescope", "Télescope (inversée)", 2520, 600, 2280, 255 },
+};
 constexpr int ChartTop = 1890;
 
 // The key: the four satellites and Jupiter, as on the Jupiter window (the
@@ -66,7 +78,8 @@ frmTrajectoires::frmTrajectoires(QWidget* parent)
     , txtMois(control<QLineEdit>("txtMois"))
     , txtAnnee(control<QLineEdit>("txtAnnee"))
     , txtNbJours(control<QLineEdit>("txtNbJours"))
-    , cboVue(new QComboBox(this))
+    , optDirecte(new QRadioButton(this))
+    , optTelescope(new QRadioButton(this))
     , cmdEnregistrer(control<QPushButton>("cmdEnregistrer"))
     , cmdImprimer(control<QPushButton>("cmdImprimer"))
     , scroll_(new QScrollArea(this))
@@ -74,20 +87,26 @@ frmTrajectoires::frmTrajectoires(QWidget* parent)
 {
     txtNbJours->setText(QStringLiteral("31"));
 
-    cboVue->setObjectName(QStringLiteral("cboVue"));
-    cboVue->setAccessibleName(QStringLiteral("Vue"));
-    cboVue->addItem(QStringLiteral("Directe"));
-    cboVue->addItem(QStringLiteral("Télescope (inversée)"));
-    cboVue->setGeometry(Twips::ToPixels(VueLeft, VueTop, VueWidth, VueHeight));
-    cboVue->setFont(FittingFont(cboVue->itemText(1), ControlKind::Field, cboVue->width() - 20));
-    QPalette palette = cboVue->palette();
-    for (auto group : { QPalette::Active, QPalette::Inactive, QPalette::Disabled }) {
-        palette.setColor(group, QPalette::Button, Look::FieldBackground);
-        palette.setColor(group, QPalette::Base, Look::FieldBackground);
-        palette.setColor(group, QPalette::ButtonText, Look::FieldText);
-        palette.setColor(group, QPalette::Text, Look::FieldText);
+    QRadioButton* const options[] = { optDirecte, optTelescope };
+    for (std::size_t i = 0; i < std::size(options); ++i) {
+        const OptionSpec& spec = VueOptions[i];
+        QRadioButton* option = options[i];
+        const QString text = QString::fromUtf8(spec.text);
+        option->setObjectName(QLatin1String(spec.name));
+        option->setText(text);
+        option->setGeometry(Twips::ToPixels(spec.left, spec.top, spec.width, spec.height));
+        option->setFont(FittingFont(text, ControlKind::Label, option->width() - OptionIndicatorWidth));
+        // The captions as the labels': light grey on black.
+        option->setAutoFillBackground(true);
+        QPalette palette = option->palette();
+        for (auto group : { QPalette::Active, QPalette::Inactive, QPalette::Disabled }) {
+            palette.setColor(group, QPalette::Button, Look::Background);
+            palette.setColor(group, QPalette::Window, Look::Background);
+            palette.setColor(group, QPalette::WindowText, Look::LabelText);
+        }
+        option->setPalette(palette);
     }
-    cboVue->setPalette(palette);
+    optDirecte->setChecked(true);
 
     for (int i = 0; i < KeyEntries; ++i) {
         const Ui::LegendEntry& entry = Ui::JupiterLegend[i];
@@ -107,10 +126,12 @@ frmTrajectoires::frmTrajectoires(QWidget* parent)
 
     setFields({ txtJour, txtMois, txtAnnee, txtNbJours }, {});
     setDefaultFields(Defaults::DateAndTime, txtJour, txtMois, txtAnnee);
-    // The view after the fields, the two file buttons after "Quitter", then
+    // The view after the fields (Tab reaches the option chosen, the arrows the
+    // other), the two file buttons after "Quitter", then
     // the chart, which scrolls from the keyboard once it has the focus.
-    setTabOrder(txtNbJours, cboVue);
-    setTabOrder(cboVue, control<QPushButton>("cmdOk"));
+    setTabOrder(txtNbJours, optDirecte);
+    setTabOrder(optDirecte, optTelescope);
+    setTabOrder(optTelescope, control<QPushButton>("cmdOk"));
     setTabOrder(control<QPushButton>("cmdQuit"), cmdEnregistrer);
     setTabOrder(cmdEnregistrer, cmdImprimer);
     setTabOrder(cmdImprimer, scroll_);
@@ -137,7 +158,7 @@ void frmTrajectoires::resizeEvent(QResizeEvent* event)
 void frmTrajectoires::compute()
 {
     const Proc::ChartView view
-        = cboVue->currentIndex() == 1 ? Proc::ChartView::Telescope : Proc::ChartView::Direct;
+        = optTelescope->isChecked() ? Proc::ChartView::Telescope : Proc::ChartView::Direct;
     // A refused press changes nothing: the chart stays as it was.
     showOutcome(Ui::PressTrajectoires(
                     { txtJour->text(), txtMois->text(), txtAnnee->text(), txtNbJours->text(), view }),

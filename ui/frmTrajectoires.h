@@ -11,7 +11,7 @@
 #include "SatellitePathsView.h"
 #include "ToolWindow.h"
 
-#include <QComboBox>
+#include <QRadioButton>
 #include <QScrollArea>
 
 class QPrinter;
@@ -44,7 +44,9 @@ private:
     QLineEdit* txtMois;
     QLineEdit* txtAnnee;
     QLineEdit* txtNbJours;
-    QComboBox* cboVue;
+    // « Vue »: the direct view, or the view mirrored as a telescope shows it.
+    QRadioButton* optDirecte;
+    QRadioButton* optTelescope;
     QPushButton* cmdEnregistrer;
     QPushButton* cmdImprimer;
     QScrollArea* scroll_;

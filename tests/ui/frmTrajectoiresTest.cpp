@@ -12,7 +12,6 @@
 #include "frmJupiter.h"
 
 #include <QAction>
-#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QHelpEvent>
@@ -21,6 +20,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPrinter>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QSvgRenderer>
@@ -53,7 +53,8 @@ protected:
         type(window, "txtMois", month);
         type(window, "txtAnnee", year);
         type(window, "txtNbJours", days);
-        window->findChild<QComboBox*>("cboVue")->setCurrentIndex(view);
+        QTest::mouseClick(
+            child<QRadioButton>(window, view == 1 ? "optTelescope" : "optDirecte"), Qt::LeftButton);
         press(window);
     }
 
@@ -106,11 +107,11 @@ TEST_F(Trajectoires, OpensFromThePlanetsMenuAfterJupiterAndInView)
     EXPECT_EQ(text(window, "txtMois"), "3");
     EXPECT_EQ(text(window, "txtAnnee"), "2001");
     EXPECT_EQ(text(window, "txtNbJours"), "31");
-    auto* vue = child<QComboBox>(window, "cboVue");
-    ASSERT_EQ(vue->count(), 2);
-    EXPECT_EQ(vue->itemText(0), "Directe");
-    EXPECT_EQ(vue->itemText(1), "Télescope (inversée)");
-    EXPECT_EQ(vue->currentIndex(), 0);
+    EXPECT_EQ(child<QLabel>(window, "Label5")->text(), "Vue :");
+    EXPECT_EQ(child<QRadioButton>(window, "optDirecte")->text(), "Directe");
+    EXPECT_EQ(child<QRadioButton>(window, "optTelescope")->text(), "Télescope (inversée)");
+    EXPECT_TRUE(child<QRadioButton>(window, "optDirecte")->isChecked());
+    EXPECT_FALSE(child<QRadioButton>(window, "optTelescope")->isChecked());
     // The key of the Jupiter window, without the Earth that this chart lacks.
     const std::pair<const char*, QColor> key[] = { { "I : Io", { 255, 255, 255 } },
         { "II : Europe", { 0, 255, 255 } }, { "III : Ganimede", { 0, 255, 0 } },
@@ -145,7 +146,7 @@ TEST_F(Trajectoires, ChartsTheTypedDaysAsTheJupiterWindowDoesAtEachMidnight)
     EXPECT_TRUE(child<QPushButton>(window, "cmdImprimer")->isEnabled());
     // Tab goes in reading order, then through the buttons, then to the chart.
     child<QLineEdit>(window, "txtJour")->setFocus(Qt::OtherFocusReason);
-    const char* const order[] = { "txtMois", "txtAnnee", "txtNbJours", "cboVue", "cmdOk", "cmdQuit",
+    const char* const order[] = { "txtMois", "txtAnnee", "txtNbJours", "optDirecte", "cmdOk", "cmdQuit",
         "cmdEnregistrer", "cmdImprimer", "scrChart", "txtJour" };
     for (const char* next : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
