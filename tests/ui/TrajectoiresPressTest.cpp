@@ -42,9 +42,13 @@ TEST(TrajectoiresPress, ChartsTheDaysFromMidnightOfTheTypedDate)
 // The first field refused, in reading order, with what it must hold.
 TEST(TrajectoiresPress, RefusesTheFirstFieldThatCannotBeCharted)
 {
-    const QString wholeNumber = "la valeur doit être un nombre compris entre -32768 et 32767.";
+    // The words of the warnings shared with the other windows, and this
+    // window's own for the number of days.
+    const QString wholeNumber = FieldError::ExpectedWholeNumber();
+    const QString month = FieldError::ExpectedFor(Proc::Quantity::Month);
+    const QString januaryYear = FieldError::ExpectedFor(Proc::Quantity::Year);
+    const QString tooFar = FieldError::ExpectedFor(Proc::Quantity::AngleReduction);
     const QString dayCount = "la valeur doit être un nombre entier de 1 à 62.";
-    const QString tooFar = "la date est trop éloignée de 1900 pour ce calcul.";
     struct Case {
         TrajectoiresFields fields;
         const char* field;
@@ -57,9 +61,8 @@ TEST(TrajectoiresPress, RefusesTheFirstFieldThatCannotBeCharted)
         { { "16", "12", "1992", "40000" }, "txtNbJours", wholeNumber },
         { { "1e9", "12", "1992", "31" }, "txtJour", wholeNumber },
         { { "16", "40000", "1992", "31" }, "txtMois", wholeNumber },
-        { { "16", "32767", "1992", "31" }, "txtMois", "le mois doit être compris entre -32768 et 32766." },
-        { { "16", "1", "-32768", "31" }, "txtAnnee",
-            "en janvier et février, l'année doit être comprise entre -32767 et 32767." },
+        { { "16", "32767", "1992", "31" }, "txtMois", month },
+        { { "16", "1", "-32768", "31" }, "txtAnnee", januaryYear },
         { { "16", "12", "30806", "31" }, "txtAnnee", tooFar },
         { { "1", "10", "30805", "31" }, "txtAnnee", tooFar }, // reaches past 21 October 30805
         // Two fields refused: the one read first.
