@@ -10,13 +10,13 @@
 namespace {
 
 const Scene Trajectoires("trajectoires", [](Stage& stage) {
-    stage.setClock(QDateTime(QDate(2001, 1, 1), QTime(0, 0), Qt::UTC));
+    stage.now = QDateTime(QDate(2001, 1, 1), QTime(0, 0), Qt::UTC);
     QWidget* window = stage.open("trajectoires");
     stage.type(window, "txtNbJours", "31");
     stage.press(window);
     // The main window and the tool window drawn 480 pixels taller: nine days
     // of the month in view, the rest a scroll away.
-    frmCaelix& main = stage.main();
+    frmCaelix& main = *stage.main;
     constexpr int Taller = 480;
     main.resize(main.size() + QSize(0, Taller));
     QMdiSubWindow* sub = main.mdiArea()->activeSubWindow();
