@@ -5,7 +5,6 @@
 
 #include "LunarMonthPage.h"
 
-#include <QFileInfo>
 #include <QImage>
 #include <QPageLayout>
 #include <QPainter>
@@ -69,46 +68,17 @@ bool WritePdf(QSaveFile& file, const LunarMonth& month)
 
 } // namespace
 
-std::optional<Format> FormatOf(const QString& fileName)
+bool Write(const LunarMonth& month, PictureFile::Format format, QSaveFile& file)
 {
-    const QString suffix = QFileInfo(fileName).suffix().toLower();
-    if (suffix == QLatin1String("png"))
-        return Format::Png;
-    if (suffix == QLatin1String("svg"))
-        return Format::Svg;
-    if (suffix == QLatin1String("pdf"))
-        return Format::Pdf;
-    return std::nullopt;
-}
-
-QString Save(const LunarMonth& month, const QString& fileName, Format format)
-{
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    bool written = false;
     switch (format) {
-    case Format::Png:
-        written = WritePng(file, month);
-        break;
-    case Format::Svg:
-        written = WriteSvg(file, month);
-        break;
-    case Format::Pdf:
-        written = WritePdf(file, month);
-        break;
+    case PictureFile::Format::Png:
+        return WritePng(file, month);
+    case PictureFile::Format::Svg:
+        return WriteSvg(file, month);
+    case PictureFile::Format::Pdf:
+        return WritePdf(file, month);
     }
-    // A write error is kept by the file; one of the painting is not.
-    if (!written) {
-        const QString reason = file.error() != QFileDevice::NoError
-            ? file.errorString()
-            : QStringLiteral("l'image n'a pas pu être produite");
-        file.cancelWriting();
-        return reason;
-    }
-    if (!file.commit())
-        return file.errorString();
-    return {};
+    return false;
 }
 
 void SetUpA4(QPrinter& printer)

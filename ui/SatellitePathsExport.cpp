@@ -5,7 +5,6 @@
 
 #include "SatellitePathsPainter.h"
 
-#include <QFileInfo>
 #include <QImage>
 #include <QImageWriter>
 #include <QPageLayout>
@@ -22,13 +21,14 @@ const QString Title = QStringLiteral("Trajectoires des satellites");
 constexpr int PdfDotsPerInch = 300;
 constexpr double PdfMarginMillimetres = 10;
 
-// Paints the chart into `file`; false when the image could not be written.
-bool WriteChart(QSaveFile& file, const Proc::SatellitePaths& paths, ChartFileFormat format)
+} // namespace
+
+bool WriteSatellitePaths(const Proc::SatellitePaths& paths, PictureFile::Format format, QSaveFile& file)
 {
     const PathsChartLayout layout = ScreenLayout(paths);
     const QSize size = layout.size().toSize();
     switch (format) {
-    case ChartFileFormat::Png: {
+    case PictureFile::Format::Png: {
         QImage image(size, QImage::Format_RGB32);
         QPainter painter(&image);
         PaintSatellitePaths(painter, paths, layout);
@@ -36,7 +36,7 @@ bool WriteChart(QSaveFile& file, const Proc::SatellitePaths& paths, ChartFileFor
         QImageWriter writer(&file, "png");
         return writer.write(image);
     }
-    case ChartFileFormat::Svg: {
+    case PictureFile::Format::Svg: {
         QSvgGenerator svg;
         svg.setOutputDevice(&file);
         svg.setSize(size);
@@ -46,7 +46,7 @@ bool WriteChart(QSaveFile& file, const Proc::SatellitePaths& paths, ChartFileFor
         PaintSatellitePaths(painter, paths, layout);
         return painter.end();
     }
-    case ChartFileFormat::Pdf: {
+    case PictureFile::Format::Pdf: {
         QPdfWriter pdf(&file);
         pdf.setTitle(Title);
         pdf.setCreator(QStringLiteral("Caelix"));
@@ -60,38 +60,6 @@ bool WriteChart(QSaveFile& file, const Proc::SatellitePaths& paths, ChartFileFor
     }
     }
     return false;
-}
-
-} // namespace
-
-std::optional<ChartFileFormat> ChartFileFormatOf(const QString& fileName)
-{
-    const QString suffix = QFileInfo(fileName).suffix().toLower();
-    if (suffix == QLatin1String("png"))
-        return ChartFileFormat::Png;
-    if (suffix == QLatin1String("svg"))
-        return ChartFileFormat::Svg;
-    if (suffix == QLatin1String("pdf"))
-        return ChartFileFormat::Pdf;
-    return std::nullopt;
-}
-
-std::optional<QString> SaveSatellitePaths(
-    const Proc::SatellitePaths& paths, const QString& fileName, ChartFileFormat format)
-{
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    if (!WriteChart(file, paths, format)) {
-        // A device error (a full disc) says more than the painter's failure.
-        const QString reason = file.error() != QFileDevice::NoError ? file.errorString()
-                                                                    : QStringLiteral("échec de l'écriture");
-        file.cancelWriting();
-        return reason;
-    }
-    if (!file.commit())
-        return file.errorString();
-    return std::nullopt;
 }
 
 void PaintSatellitePathPages(QPainter& painter, QPagedPaintDevice& device, const Proc::SatellitePaths& paths)

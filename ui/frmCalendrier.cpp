@@ -6,13 +6,14 @@
 #include "CalendrierPress.h"
 #include "LunarMonthExport.h"
 #include "LunarMonthPage.h"
+#include "PictureFile.h"
 #include "Twips.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QSaveFile>
 
 namespace {
 
@@ -98,19 +99,13 @@ bool frmCalendrier::saveImage(const QString& fileName)
 {
     if (!month_)
         return false;
-    const std::optional<LunarMonthExport::Format> format = LunarMonthExport::FormatOf(fileName);
-    if (!format) {
-        warn(QStringLiteral("« %1 » : le nom du fichier doit finir par .png, .svg ou .pdf.")
-                 .arg(QDir::toNativeSeparators(fileName)));
-        return false;
-    }
-    const QString reason = LunarMonthExport::Save(*month_, fileName, *format);
-    if (!reason.isEmpty()) {
-        warn(QStringLiteral("« %1 » : le fichier n'a pas pu être enregistré (%2).")
-                 .arg(QDir::toNativeSeparators(fileName), reason));
-        return false;
-    }
-    return true;
+    const std::optional<QString> warning
+        = PictureFile::Save(fileName, [&](PictureFile::Format format, QSaveFile& file) {
+              return LunarMonthExport::Write(*month_, format, file);
+          });
+    if (warning)
+        warn(*warning);
+    return !warning;
 }
 
 void frmCalendrier::chooseImageFile()
@@ -120,17 +115,9 @@ void frmCalendrier::chooseImageFile()
     const QString suggested = QDir::home().filePath(QStringLiteral("calendrier-lunaire-%1-%2.png")
                                                         .arg(month_->year)
                                                         .arg(month_->month, 2, 10, QChar('0')));
-    QString filter;
-    QString fileName = QFileDialog::getSaveFileName(this, QStringLiteral("Enregistrer l'image"), suggested,
-        QStringLiteral("Image PNG (*.png);;Dessin SVG (*.svg);;Document PDF (*.pdf)"), &filter);
-    if (fileName.isEmpty())
-        return;
-    // A name typed without an extension takes that of the chosen type.
-    if (!LunarMonthExport::FormatOf(fileName) && QFileInfo(fileName).suffix().isEmpty())
-        fileName += filter.contains(QLatin1String("svg")) ? QStringLiteral(".svg")
-            : filter.contains(QLatin1String("pdf"))       ? QStringLiteral(".pdf")
-                                                          : QStringLiteral(".png");
-    saveImage(fileName);
+    const QString fileName = PictureFile::AskFileName(this, suggested);
+    if (!fileName.isEmpty())
+        saveImage(fileName);
 }
 
 void frmCalendrier::print()

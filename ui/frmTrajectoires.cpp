@@ -5,18 +5,17 @@
 
 #include "JupiterPress.h"
 #include "Look.h"
+#include "PictureFile.h"
 #include "Proc.h"
 #include "SatellitePathsExport.h"
 #include "TrajectoiresPress.h"
 #include "Twips.h"
 
-#include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QResizeEvent>
+#include <QSaveFile>
 
 namespace {
 
@@ -67,7 +66,6 @@ constexpr int KeyEntries = 5;
 
 const QColor DisabledCaption(128, 128, 128);
 
-const QString FileFilters = QStringLiteral("Image PNG (*.png);;Image SVG (*.svg);;Document PDF (*.pdf)");
 const QString DefaultFileName = QStringLiteral("trajectoires.png");
 
 } // namespace
@@ -174,17 +172,12 @@ void frmTrajectoires::saveChart(const QString& fileName)
 {
     if (!chart_->paths())
         return;
-    const std::optional<ChartFileFormat> format = ChartFileFormatOf(fileName);
-    if (!format) {
-        warn(FieldError(QDir::toNativeSeparators(fileName),
-            QStringLiteral("le nom du fichier doit finir par .png, .svg ou .pdf."))
-                 .message());
-        return;
-    }
-    if (const std::optional<QString> reason = SaveSatellitePaths(*chart_->paths(), fileName, *format))
-        warn(FieldError(QDir::toNativeSeparators(fileName),
-            QStringLiteral("le fichier n'a pas pu être écrit (%1).").arg(*reason))
-                 .message());
+    const Proc::SatellitePaths& paths = *chart_->paths();
+    if (const std::optional<QString> warning
+        = PictureFile::Save(fileName, [&](PictureFile::Format format, QSaveFile& file) {
+              return WriteSatellitePaths(paths, format, file);
+          }))
+        warn(*warning);
 }
 
 void frmTrajectoires::printChart(QPrinter& printer)
@@ -202,17 +195,9 @@ void frmTrajectoires::printChart(QPrinter& printer)
 
 void frmTrajectoires::chooseFileAndSave()
 {
-    QString filter;
-    QString fileName = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Enregistrer l'image"), DefaultFileName, FileFilters, &filter);
-    if (fileName.isEmpty())
-        return;
-    // No extension typed: the one of the kind of file chosen.
-    if (QFileInfo(fileName).suffix().isEmpty()) {
-        const int star = filter.indexOf(QLatin1String("*."));
-        fileName += filter.mid(star + 1, 4);
-    }
-    saveChart(fileName);
+    const QString fileName = PictureFile::AskFileName(this, DefaultFileName);
+    if (!fileName.isEmpty())
+        saveChart(fileName);
 }
 
 void frmTrajectoires::choosePrinterAndPrint()

@@ -330,9 +330,9 @@ TEST_F(Trajectoires, UnwritableFolderWarnsAndLeavesNoFile)
         warnings.clear();
         window->saveChart(path);
         ASSERT_EQ(warnings.size(), 1) << path.toStdString();
-        EXPECT_TRUE(warnings[0].startsWith("« " + path + " » : le fichier n'a pas pu être écrit ("))
+        EXPECT_TRUE(warnings[0].startsWith("« " + path + " » : le fichier n'a pas pu être enregistré ("))
             << warnings[0].toStdString();
-        EXPECT_GT(warnings[0].size(), ("« " + path + " » : le fichier n'a pas pu être écrit ().").size());
+        EXPECT_GT(warnings[0].size(), ("« " + path + " » : le fichier n'a pas pu être enregistré ().").size());
     }
     EXPECT_EQ(
         QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList({ "texte" }));

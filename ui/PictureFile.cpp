@@ -1,0 +1,77 @@
+// SPDX-FileCopyrightText: The Caelix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "PictureFile.h"
+
+#include "FieldError.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace PictureFile {
+
+namespace {
+
+// The dialog's types, in the order of the formats.
+const QString DialogFilters = QStringLiteral("Image PNG (*.png);;Dessin SVG (*.svg);;Document PDF (*.pdf)");
+
+QString Warning(const QString& fileName, const QString& expected)
+{
+    return FieldError(QDir::toNativeSeparators(fileName), expected).message();
+}
+
+} // namespace
+
+std::optional<Format> FormatOf(const QString& fileName)
+{
+    const QString suffix = QFileInfo(fileName).suffix().toLower();
+    if (suffix == QLatin1String("png"))
+        return Format::Png;
+    if (suffix == QLatin1String("svg"))
+        return Format::Svg;
+    if (suffix == QLatin1String("pdf"))
+        return Format::Pdf;
+    return std::nullopt;
+}
+
+QString AskFileName(QWidget* parent, const QString& suggested)
+{
+    QString filter;
+    QString fileName = QFileDialog::getSaveFileName(
+        parent, QStringLiteral("Enregistrer l'image"), suggested, DialogFilters, &filter);
+    if (!fileName.isEmpty() && QFileInfo(fileName).suffix().isEmpty()) {
+        // The filter ends in "(*.png)": its extension is the four characters after the star.
+        const int star = filter.lastIndexOf(QLatin1String("*."));
+        if (star >= 0)
+            fileName += filter.mid(star + 1, 4);
+    }
+    return fileName;
+}
+
+std::optional<QString> Save(const QString& fileName, const Writer& write)
+{
+    const std::optional<Format> format = FormatOf(fileName);
+    if (!format)
+        return Warning(fileName, QStringLiteral("le nom du fichier doit finir par .png, .svg ou .pdf."));
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        return Warning(
+            fileName, QStringLiteral("le fichier n'a pas pu être enregistré (%1).").arg(file.errorString()));
+    if (!write(*format, file)) {
+        // A write error is kept by the file (a full disc) and says more than
+        // the painting's failure.
+        const QString reason = file.error() != QFileDevice::NoError
+            ? file.errorString()
+            : QStringLiteral("l'image n'a pas pu être produite");
+        file.cancelWriting();
+        return Warning(fileName, QStringLiteral("le fichier n'a pas pu être enregistré (%1).").arg(reason));
+    }
+    if (!file.commit())
+        return Warning(
+            fileName, QStringLiteral("le fichier n'a pas pu être enregistré (%1).").arg(file.errorString()));
+    return std::nullopt;
+}
+
+} // namespace PictureFile
