@@ -74,8 +74,6 @@ TEST_F(SmallScreen, FirstAndSecondIdenticalPressesShowTheWholeSameChart)
         // The main window stays on the screen, and the client area scrolls
         // to the chart where the screen cannot hold the whole tool window.
         EXPECT_TRUE(main->screen()->availableGeometry().contains(main->frameGeometry())) << date;
-        const QRect visible = main->mdiArea()->viewport()->rect();
-        const QPoint origin = window->mapTo(main->mdiArea()->viewport(), QPoint(0, 0));
         press(window);
         const QImage second = window->grab().toImage();
         EXPECT_TRUE(first == second) << date;

@@ -376,8 +376,9 @@ TEST(LunarMonthPage, MoonsAreWhiteWhereLitAndBlackWhereDarkAtEitherPixelRatio)
             const auto at = [&](QPointF p) { return page.pixelColor((p * ratio).toPoint()); };
             const auto expected = [](bool lit) { return lit ? QColor(Qt::white) : QColor(Qt::black); };
             EXPECT_EQ(at(centre - QPointF(limb, 0)), expected(row.left));
-            if (row.centre)
+            if (row.centre) {
                 EXPECT_EQ(at(centre), expected(*row.centre));
+            }
             EXPECT_EQ(at(centre + QPointF(limb, 0)), expected(row.right));
             EXPECT_EQ(at(square.topLeft() + QPointF(1, 1)), QColor(Qt::black));
         }
