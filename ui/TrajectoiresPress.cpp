@@ -18,7 +18,8 @@ Outcome<Proc::SatellitePaths> PressTrajectoires(const TrajectoiresFields& fields
         const std::int16_t days = ReadWholeField(fields.txtNbJours, "txtNbJours");
         if (days < 1 || days > Proc::MaxPathDays)
             throw Refusal { "txtNbJours",
-                QStringLiteral("la valeur doit être un nombre entier de 1 à %1.").arg(Proc::MaxPathDays) };
+                QStringLiteral("la valeur arrondie à l'entier doit être comprise entre 1 et %1.")
+                    .arg(Proc::MaxPathDays) };
         // Far enough from 1900 the satellites' angles can no longer be reduced.
         return ForField("txtAnnee", [&] { return Proc::ComputeSatellitePaths(start, days, fields.view); });
     });

@@ -48,7 +48,7 @@ TEST(TrajectoiresPress, RefusesTheFirstFieldThatCannotBeCharted)
     const QString month = FieldError::ExpectedFor(Proc::Quantity::Month);
     const QString januaryYear = FieldError::ExpectedFor(Proc::Quantity::Year);
     const QString tooFar = FieldError::ExpectedFor(Proc::Quantity::AngleReduction);
-    const QString dayCount = "la valeur doit être un nombre entier de 1 à 62.";
+    const QString dayCount = "la valeur arrondie à l'entier doit être comprise entre 1 et 62.";
     struct Case {
         TrajectoiresFields fields;
         const char* field;
