@@ -51,8 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::optional<double> days;
     if (!expected) {
         try {
-            days = TextRules::LeadingNumber(f.txtNbJour);
-        } catch (const TextRules::UnreadableNumber&) {
+            days = Ui::TextRules::LeadingNumber(f.txtNbJour);
+        } catch (const Ui::TextRules::UnreadableNumber&) {
             expected = "txtNbJour";
         }
     }
@@ -65,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         } else {
             const auto jd
                 = Ui::PressDateJulien({ f.txtJour1, f.txtMois1, f.txtAnnee1, {}, {} }, QLocale::c());
-            origin = *ReadLocaleNumber(std::get<0>(jd).txtJulien, QLocale::c());
+            origin = *Ui::ReadLocaleNumber(std::get<0>(jd).txtJulien, QLocale::c());
         }
         sum = origin + *days;
         const double z = std::floor(sum + 0.5);

@@ -57,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
 
     const QString text = std::get<Ui::DateJulienResult>(outcome).txtJulien;
-    const std::optional<double> jd = ReadLocaleNumber(text, locale);
+    const std::optional<double> jd = Ui::ReadLocaleNumber(text, locale);
     if (!jd)
         Fail("the Julian Day written does not read in its locale", typed, { text });
 
@@ -96,7 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (RefusedField(moved))
             Fail("a later day is refused", typed, { later.txtJour });
         const std::optional<double> jdLater
-            = ReadLocaleNumber(std::get<Ui::DateJulienResult>(moved).txtJulien, locale);
+            = Ui::ReadLocaleNumber(std::get<Ui::DateJulienResult>(moved).txtJulien, locale);
         if (!jdLater || std::fabs(*jdLater - (*jd + n)) > WrittenError(*jd) + WrittenError(*jdLater))
             Fail("n days later is not n more", typed,
                 { QString::number(n), text, std::get<Ui::DateJulienResult>(moved).txtJulien });

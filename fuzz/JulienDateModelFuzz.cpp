@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const CalendarFields before = ShownCalendar();
     const auto outcome = Ui::PressJulienDate({ text }, locale);
-    const std::optional<double> jd = ReadLocaleNumber(text, locale);
+    const std::optional<double> jd = Ui::ReadLocaleNumber(text, locale);
     const double x = jd ? *jd + 0.5 : 0.0;
     const double z = std::floor(x);
     const bool fits = jd && z >= SmallestDayNumber && z <= LargestDayNumber;

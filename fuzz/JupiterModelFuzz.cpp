@@ -95,7 +95,7 @@ double Instant(const Ui::DateTimeFields& f)
     if (const auto ym = CalendarMonth(*Whole(f.txtAnnee), *Whole(f.txtMois)))
         return (GregorianDayNumber(*ym, *Whole(f.txtJour)) - 0.5) + minutes / 1440.0;
     const auto jd = Ui::PressDateJulien(f, QLocale::c());
-    return *ReadLocaleNumber(std::get<0>(jd).txtJulien, QLocale::c());
+    return *Ui::ReadLocaleNumber(std::get<0>(jd).txtJulien, QLocale::c());
 }
 
 const QString Legend[]

@@ -81,8 +81,9 @@ std::string NumberPrefix(const std::string& s)
 std::optional<double> Read(std::string_view text)
 {
     try {
-        return TextRules::LeadingNumber(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
-    } catch (const TextRules::UnreadableNumber&) {
+        return Ui::TextRules::LeadingNumber(
+            QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    } catch (const Ui::TextRules::UnreadableNumber&) {
         return std::nullopt;
     }
 }
@@ -128,11 +129,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (value) {
         const double v = *value;
         try {
-            const std::int16_t r = TextRules::RoundToInteger(v);
+            const std::int16_t r = Ui::TextRules::RoundToInteger(v);
             const double gap = std::fabs(v - r);
             if (gap > 0.5 || (gap == 0.5 && r % 2 != 0))
                 Fail("RoundToInteger is not the nearest integer with halves to even", text);
-        } catch (const TextRules::UnreadableNumber&) {
+        } catch (const Ui::TextRules::UnreadableNumber&) {
             if (v > -32768.5 && v < 32767.5)
                 Fail("RoundToInteger refused a value within the 16-bit range", text);
             if (v == -32768.5)

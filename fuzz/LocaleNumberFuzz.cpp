@@ -77,12 +77,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string bytes = input.ConsumeRemainingBytesAsString();
     const QString text = QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
 
-    const std::optional<double> value = ReadLocaleNumber(text, locale);
+    const std::optional<double> value = Ui::ReadLocaleNumber(text, locale);
     if (value && !std::isfinite(*value))
         Fail("a reading is not finite", locale, text);
-    if (!Same(ReadLocaleNumber(before + text + after, locale), value))
+    if (!Same(Ui::ReadLocaleNumber(before + text + after, locale), value))
         Fail("blanks added around the text change its reading", locale, text);
-    if (!Same(ReadLocaleNumber(text.trimmed(), locale), value))
+    if (!Same(Ui::ReadLocaleNumber(text.trimmed(), locale), value))
         Fail("blanks taken from around the text change its reading", locale, text);
 
     QLocale strict = locale;
@@ -94,14 +94,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const double expected = FifteenDigits(number);
     if (std::isfinite(expected)) {
-        const QString written = LocaleNumberText(number, locale);
-        const std::optional<double> back = ReadLocaleNumber(written, locale);
+        const QString written = Ui::LocaleNumberText(number, locale);
+        const std::optional<double> back = Ui::ReadLocaleNumber(written, locale);
         if (!back || *back != expected)
             Fail("what LocaleNumberText writes does not read back", locale, written);
         QLocale native = locale;
         native.setNumberOptions(QLocale::OmitGroupSeparator);
         const QString nativeText = native.toString(number, 'g', 15);
-        const std::optional<double> nativeBack = ReadLocaleNumber(nativeText, locale);
+        const std::optional<double> nativeBack = Ui::ReadLocaleNumber(nativeText, locale);
         if (!nativeBack || *nativeBack != expected)
             Fail("the locale's own writing does not read back", locale, nativeText);
     }

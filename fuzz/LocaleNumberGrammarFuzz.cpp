@@ -242,7 +242,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // Any text: the reader and the grammar agree.
     const std::optional<std::string> plain = grammar.Plain(text);
-    const std::optional<double> read = ReadLocaleNumber(text, locale);
+    const std::optional<double> read = Ui::ReadLocaleNumber(text, locale);
     const std::optional<double> expected = plain ? PlainValue(*plain) : std::nullopt;
     if (!Same(read, expected))
         Fail(plain ? "a text of the grammar is not read as its plain form"
@@ -254,7 +254,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // A text written from the grammar.
     Choices choose(bytes);
     const auto [written, writtenPlain] = Written(grammar, choose);
-    if (!Same(ReadLocaleNumber(written, locale), PlainValue(writtenPlain)))
+    if (!Same(Ui::ReadLocaleNumber(written, locale), PlainValue(writtenPlain)))
         Fail("a text written from the grammar is not read as its plain form", { written },
             { locale.name(), QString::fromStdString(writtenPlain) });
 
@@ -265,8 +265,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (double value : { anyDouble, WindowSized(choose) }) {
         if (!std::isfinite(value) || !std::isfinite(FifteenDigits(value)))
             continue;
-        const QString number = LocaleNumberText(value, locale);
-        const std::optional<double> back = ReadLocaleNumber(number, locale);
+        const QString number = Ui::LocaleNumberText(value, locale);
+        const std::optional<double> back = Ui::ReadLocaleNumber(number, locale);
         if (!back || *back != FifteenDigits(value))
             Fail("what LocaleNumberText writes does not read back", { number },
                 { locale.name(), Number(value) });

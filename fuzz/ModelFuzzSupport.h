@@ -110,8 +110,8 @@ inline QString Number(double value)
 inline std::optional<std::int16_t> Whole(const QString& text)
 {
     try {
-        return TextRules::RoundToInteger(TextRules::LeadingNumber(text));
-    } catch (const TextRules::UnreadableNumber&) {
+        return Ui::TextRules::RoundToInteger(Ui::TextRules::LeadingNumber(text));
+    } catch (const Ui::TextRules::UnreadableNumber&) {
         return std::nullopt;
     }
 }

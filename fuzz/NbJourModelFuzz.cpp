@@ -48,7 +48,7 @@ double NoonJulianDay(const QString& day, const QString& month, const QString& ye
         = Ui::PressDateJulien({ day, month, year, QStringLiteral("12"), QStringLiteral("0") }, QLocale::c());
     const std::optional<double> jd = RefusedField(outcome)
         ? std::nullopt
-        : ReadLocaleNumber(std::get<0>(outcome).txtJulien, QLocale::c());
+        : Ui::ReadLocaleNumber(std::get<0>(outcome).txtJulien, QLocale::c());
     if (!jd)
         Fail("a date that the count accepts has no Julian Day", typed, { day, month, year });
     return *jd;

@@ -40,8 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString after = Texts(window, { "txtJulien" })[0];
     Check(window, expected, warnings, fields, { before }, { after });
     if (!expected.refusedField) {
-        const std::optional<double> back = ReadLocaleNumber(after, locale);
-        if (!back || LocaleNumberText(*back, locale) != after)
+        const std::optional<double> back = Ui::ReadLocaleNumber(after, locale);
+        if (!back || Ui::LocaleNumberText(*back, locale) != after)
             Fail("the Julian Day written does not read back", fields, { after });
     }
     return 0;

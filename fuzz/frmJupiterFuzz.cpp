@@ -39,7 +39,7 @@ public:
     void SetFillColour(Proc::Rgb) override { }
     void SetOuterSizeTwips(std::int16_t width, std::int16_t height) override
     {
-        size = Twips::ClientSizeForOuter(width, height);
+        size = Ui::Twips::ClientSizeForOuter(width, height);
     }
     QSize size;
 };

@@ -21,7 +21,7 @@ Outcome<LunarMonth> PressCalendrier(const QString& txtMois, const QString& txtAn
         if (month < January || month > December)
             throw Refusal { "txtMois", QStringLiteral("le mois doit être compris entre 1 et 12.") };
         const std::int16_t year = ReadWholeField(txtAnnee, "txtAnnee");
-        return ComputeLunarMonth(year, month);
+        return Ui::ComputeLunarMonth(year, month);
     });
 }
 

@@ -1,6 +1,6 @@
 #include "Clock.h"
 
-namespace Clock {
+namespace Ui::Clock {
 
 namespace {
 std::function<QDateTime()>& Source()
@@ -20,4 +20,4 @@ void SetSource(std::function<QDateTime()> source)
     Source() = std::move(source);
 }
 
-} // namespace Clock
+} // namespace Ui::Clock

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-namespace Clock {
+namespace Ui::Clock {
 
 // The current date and time. Tests replace the source to fix the instant.
 QDateTime Now();
@@ -13,4 +13,4 @@ QDateTime Now();
 // Replaces the clock; an empty function restores the computer's clock.
 void SetSource(std::function<QDateTime()> source);
 
-} // namespace Clock
+} // namespace Ui::Clock

@@ -10,7 +10,7 @@
 
 #include <cstdio>
 
-namespace CommandLine {
+namespace Ui::CommandLine {
 
 namespace {
 
@@ -71,4 +71,4 @@ std::optional<int> Answer(const QStringList& arguments)
     return std::nullopt; // "--" alone: nothing asked
 }
 
-} // namespace CommandLine
+} // namespace Ui::CommandLine

@@ -9,7 +9,7 @@
 
 #include <optional>
 
-namespace CommandLine {
+namespace Ui::CommandLine {
 
 // Exit statuses of the command line, as a shell expects them.
 constexpr int Success = 0;
@@ -22,4 +22,4 @@ constexpr int UsageError = 2;
 // with Qt's French texts installed for the headings of the help.
 std::optional<int> Answer(const QStringList& arguments);
 
-} // namespace CommandLine
+} // namespace Ui::CommandLine

@@ -24,14 +24,14 @@ QWidget* MakeLabel(QWidget* parent, const ControlSpec& row, Qt::Alignment alignm
     auto* label = new QLabel(QString::fromUtf8(row.text), parent);
     label->setAlignment(alignment | Qt::AlignTop);
     label->setAutoFillBackground(true);
-    SetColours(label, QPalette::Window, Look::Background, QPalette::WindowText, Look::LabelText);
+    SetColours(label, QPalette::Window, Ui::Look::Background, QPalette::WindowText, Ui::Look::LabelText);
     return label;
 }
 
 QWidget* MakeField(QWidget* parent, const ControlSpec& row)
 {
     auto* field = new QLineEdit(parent);
-    SetColours(field, QPalette::Base, Look::FieldBackground, QPalette::Text, Look::FieldText);
+    SetColours(field, QPalette::Base, Ui::Look::FieldBackground, QPalette::Text, Ui::Look::FieldText);
     if (row.accessibleName)
         field->setAccessibleName(QString::fromUtf8(row.accessibleName));
     return field;
@@ -43,7 +43,7 @@ QWidget* MakeButton(QWidget* parent, const ControlSpec& row)
     // No button of a tool window is a default button: Enter computes nothing.
     button->setAutoDefault(false);
     button->setDefault(false);
-    SetColours(button, QPalette::Button, Look::ButtonFace, QPalette::ButtonText, Look::ButtonText);
+    SetColours(button, QPalette::Button, Ui::Look::ButtonFace, QPalette::ButtonText, Ui::Look::ButtonText);
     return button;
 }
 
@@ -64,9 +64,9 @@ QWidget* MakePicture(QWidget* parent, const ControlSpec& row)
 // and in the text fields: the layout was drawn for narrower fonts than the
 // wide sans-serifs of many desktops ("Heures (TU) :" in 65 pixels, a Julian
 // Day of 16 characters in 105).
-QFont FittingFont(const QString& caption, ControlKind kind, int width)
+QFont Ui::FittingFont(const QString& caption, ControlKind kind, int width)
 {
-    QFont font = Look::ControlFont();
+    QFont font = Ui::Look::ControlFont();
     const bool tooWide
         = kind != ControlKind::Picture && QFontMetrics(font).horizontalAdvance(caption) > width;
     if (kind == ControlKind::Field || tooWide)
@@ -74,7 +74,7 @@ QFont FittingFont(const QString& caption, ControlKind kind, int width)
     return font;
 }
 
-void BuildControls(QWidget* client, std::span<const ControlSpec> layout)
+void Ui::BuildControls(QWidget* client, std::span<const ControlSpec> layout)
 {
     for (const ControlSpec& row : layout) {
         QWidget* widget = nullptr;
@@ -99,12 +99,12 @@ void BuildControls(QWidget* client, std::span<const ControlSpec> layout)
             break;
         }
         widget->setObjectName(QString::fromLatin1(row.name));
-        widget->setGeometry(Twips::ToPixels(row.left, row.top, row.width, row.height));
-        widget->setFont(FittingFont(QString::fromUtf8(row.text), row.kind, widget->width()));
+        widget->setGeometry(Ui::Twips::ToPixels(row.left, row.top, row.width, row.height));
+        widget->setFont(Ui::FittingFont(QString::fromUtf8(row.text), row.kind, widget->width()));
     }
 }
 
-void SetTextColour(QLabel* label, const QColor& colour)
+void Ui::SetTextColour(QLabel* label, const QColor& colour)
 {
     QPalette palette = label->palette();
     for (auto group : { QPalette::Active, QPalette::Inactive, QPalette::Disabled })

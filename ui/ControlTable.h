@@ -26,6 +26,8 @@ struct ControlSpec {
     const char* accessibleName = nullptr; // for fields: what a screen reader says
 };
 
+namespace Ui {
+
 // Creates the controls of `layout` as children of `client`, at their twip
 // positions converted to pixels, with the common look.
 void BuildControls(QWidget* client, std::span<const ControlSpec> layout);
@@ -37,3 +39,5 @@ QFont FittingFont(const QString& caption, ControlKind kind, int width);
 
 // Shows a label's text in another colour (the legend of the satellite chart).
 void SetTextColour(QLabel* label, const QColor& colour);
+
+} // namespace Ui

@@ -32,7 +32,7 @@ Outcome<DateJourResult> PressDateJour(const DateJourFields& fields, const QLocal
             throw Refusal { "txtNbJour", daysExpected };
         }
 
-        using TextRules::SignedNumberText;
+        using Ui::TextRules::SignedNumberText;
         return DateJourResult { SignedNumberText(*Data.CalYear), SignedNumberText(*Data.CalMonth),
             SignedNumberText(*Data.CalDay) };
     });

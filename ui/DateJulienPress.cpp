@@ -18,7 +18,7 @@ Outcome<DateJulienResult> PressDateJulien(const DateTimeFields& fields, const QL
         const std::int16_t year = ReadWholeField(fields.txtAnnee, "txtAnnee");
         const std::int16_t month = ReadWholeField(fields.txtMois, "txtMois");
         const double jd = JulianDayFor("txtAnnee", "txtMois", year, month, Proc::Data.DayValue);
-        return DateJulienResult { LocaleNumberText(jd, locale) };
+        return DateJulienResult { Ui::LocaleNumberText(jd, locale) };
     });
 }
 

@@ -18,7 +18,7 @@ DrawingWindow::DrawingWindow(const Kind& kind, std::span<const ControlSpec> layo
 void DrawingWindow::SetOuterSizeTwips(std::int16_t width, std::int16_t height)
 {
     // The kept drawing covers at least the client area the drawing asks for.
-    canvas_.reserve(Twips::ClientSizeForOuter(width, height));
+    canvas_.reserve(Ui::Twips::ClientSizeForOuter(width, height));
     setOuterSizeTwips(width, height);
     resizedByDrawing_ = true;
 }

@@ -19,7 +19,7 @@ constexpr double ExampleJulianDay = 2451545.5;
 QString Between(double first, double last, const QLocale& locale)
 {
     return QStringLiteral("entre %1 et %2")
-        .arg(LocaleNumberText(first, locale), LocaleNumberText(last, locale));
+        .arg(Ui::LocaleNumberText(first, locale), Ui::LocaleNumberText(last, locale));
 }
 
 } // namespace
@@ -53,8 +53,8 @@ QString FieldError::ExpectedDaysFrom(double origin, const QLocale& locale)
 
 QString FieldError::ExpectedDecimalNumber(const QLocale& locale)
 {
-    QString example = LocaleNumberText(ExampleJulianDay, locale);
-    const QString withPoint = LocaleNumberText(ExampleJulianDay, QLocale::c());
+    QString example = Ui::LocaleNumberText(ExampleJulianDay, locale);
+    const QString withPoint = Ui::LocaleNumberText(ExampleJulianDay, QLocale::c());
     if (example != withPoint)
         example += QStringLiteral(" ou ") + withPoint;
     return QString::fromUtf8("la valeur doit être un nombre décimal, par exemple %1.").arg(example);

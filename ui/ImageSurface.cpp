@@ -39,7 +39,7 @@ constexpr qreal PixelCentre = 0.5;
 QSize LargestExtent(const QWidget& window)
 {
     constexpr std::int16_t Most = std::numeric_limits<std::int16_t>::max();
-    return Twips::ClientSizeForOuter(Most, Most).expandedTo(window.size());
+    return Ui::Twips::ClientSizeForOuter(Most, Most).expandedTo(window.size());
 }
 
 } // namespace

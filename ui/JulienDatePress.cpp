@@ -26,7 +26,7 @@ Outcome<JulienDateResult> PressJulienDate(const JulienDateFields& fields, const 
         // The Julian Day is read with the user's locale, as the date to Julian
         // Day window writes it; unlike the date fields, text that is not
         // wholly a number is refused rather than read as 0.
-        const std::optional<double> jd = ReadLocaleNumber(fields.txtJulien, locale);
+        const std::optional<double> jd = Ui::ReadLocaleNumber(fields.txtJulien, locale);
         if (!jd)
             throw Refusal { "txtJulien", FieldError::ExpectedDecimalNumber(locale) };
         try {
@@ -35,7 +35,7 @@ Outcome<JulienDateResult> PressJulienDate(const JulienDateFields& fields, const 
             throw Refusal { "txtJulien", FieldError::ExpectedFor(e.quantity, locale) };
         }
 
-        using TextRules::SignedNumberText;
+        using Ui::TextRules::SignedNumberText;
         const Proc::DataRecord& data = Proc::Data;
         return JulienDateResult { SignedNumberText(*data.CalYear), SignedNumberText(*data.CalMonth),
             SignedNumberText(*data.CalDay), SignedNumberText(std::floor(*data.CalHour)),

@@ -6,7 +6,7 @@
 #include <string>
 #include <system_error>
 
-QString LocaleNumberText(double value, const QLocale& locale)
+QString Ui::LocaleNumberText(double value, const QLocale& locale)
 {
     // std::to_chars ignores the C library's locale, which Qt sets from the
     // environment; the separator is then taken from QLocale alone.
@@ -20,7 +20,7 @@ QString LocaleNumberText(double value, const QLocale& locale)
     return text;
 }
 
-QString LocaleSeparatorAsPoint(const QString& text, const QLocale& locale)
+QString Ui::LocaleSeparatorAsPoint(const QString& text, const QLocale& locale)
 {
     const QString separator = locale.decimalPoint();
     const QString point = QStringLiteral(".");
@@ -123,7 +123,7 @@ QStringView WithoutBlanksAround(QStringView text)
 
 } // namespace
 
-std::optional<double> ReadLocaleNumber(const QString& text, const QLocale& locale)
+std::optional<double> Ui::ReadLocaleNumber(const QString& text, const QLocale& locale)
 {
     Scanner in(WithoutBlanksAround(text), locale);
 

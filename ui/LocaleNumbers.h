@@ -6,6 +6,8 @@
 
 #include <optional>
 
+namespace Ui {
+
 // At most 15 significant digits, rounded to nearest, no trailing zeros and no
 // separator when nothing follows it, ASCII digits without grouping, a "-"
 // before negative values (-0.0 is not negative: it is written "0"), and the
@@ -32,3 +34,5 @@ std::optional<double> ReadLocaleNumber(const QString& text, const QLocale& local
 // one half. A text that holds a "." already is left as it is ("1,5.2" still
 // reads as 1), and so is every text in a locale whose separator is the point.
 QString LocaleSeparatorAsPoint(const QString& text, const QLocale& locale = QLocale());
+
+} // namespace Ui

@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-namespace Look {
+namespace Ui::Look {
 
 QFont ControlFont()
 {
@@ -11,4 +11,4 @@ QFont ControlFont()
     return font;
 }
 
-} // namespace Look
+} // namespace Ui::Look

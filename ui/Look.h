@@ -4,7 +4,7 @@
 #include <QColor>
 #include <QFont>
 
-namespace Look {
+namespace Ui::Look {
 
 inline const QColor Background(0, 0, 0);
 inline const QColor LabelText(224, 224, 224);
@@ -16,4 +16,4 @@ inline const QColor ButtonText(0, 0, 0);
 // The interface font of every control: the toolkit's sans-serif at 8 points.
 QFont ControlFont();
 
-} // namespace Look
+} // namespace Ui::Look

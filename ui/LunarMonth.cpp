@@ -151,7 +151,7 @@ LunarMonth ComputeMonth(std::int16_t year, std::int16_t month)
 
 } // namespace
 
-LunarMonth ComputeLunarMonth(std::int16_t year, std::int16_t month)
+LunarMonth Ui::ComputeLunarMonth(std::int16_t year, std::int16_t month)
 {
     try {
         return ComputeMonth(year, month);
@@ -160,13 +160,13 @@ LunarMonth ComputeLunarMonth(std::int16_t year, std::int16_t month)
     }
 }
 
-int WeekRows(const LunarMonth& month)
+int Ui::WeekRows(const LunarMonth& month)
 {
     const int cells = month.firstColumn + static_cast<int>(month.days.size());
     return (cells + DaysPerWeek - 1) / DaysPerWeek;
 }
 
-std::string MonthTitle(const LunarMonth& month)
+std::string Ui::MonthTitle(const LunarMonth& month)
 {
     std::string title = std::string(MonthNames[month.month - 1]) + " " + std::to_string(month.year);
     switch (month.calendar) {
@@ -182,12 +182,12 @@ std::string MonthTitle(const LunarMonth& month)
     return title;
 }
 
-std::string WeekdayHeading(int column)
+std::string Ui::WeekdayHeading(int column)
 {
     return WeekdayHeadings[column];
 }
 
-std::string PhaseMarkText(const PhaseMark& mark)
+std::string Ui::PhaseMarkText(const PhaseMark& mark)
 {
     char text[32];
     std::snprintf(text, sizeof text, "%s %d h %02d", mark.phase == LunarPhase::NewMoon ? "NL" : "PL",
@@ -195,7 +195,7 @@ std::string PhaseMarkText(const PhaseMark& mark)
     return text;
 }
 
-std::string LunarMonthKey()
+std::string Ui::LunarMonthKey()
 {
     return "Heures en temps universel (TU). NL : nouvelle lune, PL : pleine lune.";
 }

@@ -49,6 +49,8 @@ struct LunarMonth {
     std::vector<PhaseMark> phases; // in time order, each phase once
 };
 
+namespace Ui {
+
 // The month `month` (1..12) of `year`. For every day the Moon is computed as
 // the phase window computes it for that date at 0 h UT: the illuminated
 // fraction and the lit side of that instant, and the next new and full moon
@@ -70,3 +72,5 @@ std::string WeekdayHeading(int column);
 std::string PhaseMarkText(const PhaseMark& mark);
 // The key under the grid: the times are UT, and what NL and PL stand for.
 std::string LunarMonthKey();
+
+} // namespace Ui

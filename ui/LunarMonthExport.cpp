@@ -13,7 +13,7 @@
 #include <QSaveFile>
 #include <QSvgGenerator>
 
-namespace LunarMonthExport {
+namespace Ui::LunarMonthExport {
 
 namespace {
 
@@ -25,16 +25,16 @@ bool PaintOn(QPaintDevice& device, const LunarMonth& month)
     QPainter painter;
     if (!painter.begin(&device))
         return false;
-    LunarMonthPage::PaintFitted(painter, QRectF(0, 0, device.width(), device.height()), month);
+    Ui::LunarMonthPage::PaintFitted(painter, QRectF(0, 0, device.width(), device.height()), month);
     return painter.end();
 }
 
 bool WritePng(QSaveFile& file, const LunarMonth& month)
 {
-    QImage image(LunarMonthPage::Size() * PngScale, QImage::Format_ARGB32_Premultiplied);
+    QImage image(Ui::LunarMonthPage::Size() * PngScale, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(PngScale);
     QPainter painter(&image);
-    LunarMonthPage::Paint(painter, month);
+    Ui::LunarMonthPage::Paint(painter, month);
     painter.end();
     return image.save(&file, "PNG");
 }
@@ -43,16 +43,16 @@ bool WriteSvg(QSaveFile& file, const LunarMonth& month)
 {
     QSvgGenerator svg;
     svg.setOutputDevice(&file);
-    svg.setSize(LunarMonthPage::Size());
-    svg.setViewBox(QRect(QPoint(0, 0), LunarMonthPage::Size()));
+    svg.setSize(Ui::LunarMonthPage::Size());
+    svg.setViewBox(QRect(QPoint(0, 0), Ui::LunarMonthPage::Size()));
     // One unit a CSS pixel: the drawing opens at the page's size.
     svg.setResolution(96);
-    svg.setTitle(QString::fromStdString(MonthTitle(month)));
+    svg.setTitle(QString::fromStdString(Ui::MonthTitle(month)));
     svg.setDescription(QStringLiteral("Calendrier lunaire de Caelix"));
     QPainter painter;
     if (!painter.begin(&svg))
         return false;
-    LunarMonthPage::Paint(painter, month);
+    Ui::LunarMonthPage::Paint(painter, month);
     return painter.end();
 }
 
@@ -61,21 +61,21 @@ bool WritePdf(QSaveFile& file, const LunarMonth& month)
     QPdfWriter pdf(&file);
     pdf.setPageLayout(
         QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, PageMargins, QPageLayout::Millimeter));
-    pdf.setTitle(QString::fromStdString(MonthTitle(month)));
+    pdf.setTitle(QString::fromStdString(Ui::MonthTitle(month)));
     pdf.setCreator(QStringLiteral("Caelix"));
     return PaintOn(pdf, month);
 }
 
 } // namespace
 
-bool Write(const LunarMonth& month, PictureFile::Format format, QSaveFile& file)
+bool Write(const LunarMonth& month, Ui::PictureFile::Format format, QSaveFile& file)
 {
     switch (format) {
-    case PictureFile::Format::Png:
+    case Ui::PictureFile::Format::Png:
         return WritePng(file, month);
-    case PictureFile::Format::Svg:
+    case Ui::PictureFile::Format::Svg:
         return WriteSvg(file, month);
-    case PictureFile::Format::Pdf:
+    case Ui::PictureFile::Format::Pdf:
         return WritePdf(file, month);
     }
     return false;
@@ -93,4 +93,4 @@ bool Print(const LunarMonth& month, QPrinter& printer)
     return PaintOn(printer, month);
 }
 
-} // namespace LunarMonthExport
+} // namespace Ui::LunarMonthExport

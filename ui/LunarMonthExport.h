@@ -11,15 +11,15 @@
 class QPrinter;
 class QSaveFile;
 
-namespace LunarMonthExport {
+namespace Ui::LunarMonthExport {
 
 // A PNG holds the page at twice its logical size, sharp on a high-density
 // screen and on paper.
 inline constexpr int PngScale = 2;
 
-// Writes the page into an open file in `format` (PictureFile::Save makes the
+// Writes the page into an open file in `format` (Ui::PictureFile::Save makes the
 // file appear whole or not at all). False when the page cannot be produced.
-bool Write(const LunarMonth& month, PictureFile::Format format, QSaveFile& file);
+bool Write(const LunarMonth& month, Ui::PictureFile::Format format, QSaveFile& file);
 
 // Sets up an A4 page in portrait with margins of 15 mm.
 void SetUpA4(QPrinter& printer);
@@ -28,4 +28,4 @@ void SetUpA4(QPrinter& printer);
 // margins. Returns false when the printer cannot be painted on.
 bool Print(const LunarMonth& month, QPrinter& printer);
 
-} // namespace LunarMonthExport
+} // namespace Ui::LunarMonthExport

@@ -15,7 +15,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace LunarMonthPage {
+namespace Ui::LunarMonthPage {
 
 namespace {
 
@@ -61,7 +61,7 @@ const QColor CellBorder(72, 72, 72);
 
 QFont PageFont(int pixelSize, bool bold = false)
 {
-    QFont font = Look::ControlFont();
+    QFont font = Ui::Look::ControlFont();
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     return font;
@@ -85,7 +85,7 @@ QRectF CellRect(const LunarMonth& month, std::size_t index)
 
 void PaintTitle(QPainter& painter, const LunarMonth& month)
 {
-    const QString title = QString::fromStdString(MonthTitle(month));
+    const QString title = QString::fromStdString(Ui::MonthTitle(month));
     const QRectF area(Margin, Margin, Width - 2 * Margin, TitleHeight);
     painter.setFont(FittingFont(title, TitleSize, true, area.width()));
     painter.drawText(area, Qt::AlignCenter, title);
@@ -96,7 +96,7 @@ void PaintHeadings(QPainter& painter)
     painter.setFont(PageFont(HeadingSize));
     for (int column = 0; column < Columns; ++column)
         painter.drawText(QRectF(Margin + column * CellWidth, Margin + TitleHeight, CellWidth, HeadingHeight),
-            Qt::AlignCenter, QString::fromStdString(WeekdayHeading(column)));
+            Qt::AlignCenter, QString::fromStdString(Ui::WeekdayHeading(column)));
 }
 
 // How many pixels a side the Moon's picture takes for `length` painter units:
@@ -139,7 +139,7 @@ void PaintCell(QPainter& painter, const LunarMonth& month, std::size_t index)
     painter.setPen(CellBorder);
     painter.drawRect(cell.adjusted(0.5, 0.5, -0.5, -0.5));
 
-    painter.setPen(Look::LabelText);
+    painter.setPen(Ui::Look::LabelText);
     painter.setFont(PageFont(NumberSize));
     painter.drawText(QRectF(cell.left() + NumberInset, cell.top() + 1, CellWidth, NumberHeight),
         Qt::AlignLeft | Qt::AlignTop, QString::number(day.day));
@@ -150,20 +150,20 @@ void PaintCell(QPainter& painter, const LunarMonth& month, std::size_t index)
 
 void PaintMarks(QPainter& painter, const LunarMonth& month)
 {
-    painter.setPen(Look::LabelText);
+    painter.setPen(Ui::Look::LabelText);
     painter.setFont(PageFont(MarkSize, true));
     // Two phases on one day cannot happen (half a lunation apart); the last
     // one written would win.
     for (const PhaseMark& mark : month.phases) {
         const QRectF cell = CellRect(month, mark.dayIndex);
         painter.drawText(QRectF(cell.left(), cell.top() + MarkTop, CellWidth, MarkHeight), Qt::AlignCenter,
-            QString::fromStdString(PhaseMarkText(mark)));
+            QString::fromStdString(Ui::PhaseMarkText(mark)));
     }
 }
 
 void PaintKey(QPainter& painter)
 {
-    const QString key = QString::fromStdString(LunarMonthKey());
+    const QString key = QString::fromStdString(Ui::LunarMonthKey());
     const QRectF area(Margin, GridTop + Rows * CellHeight, Width - 2 * Margin, KeyHeight);
     painter.setFont(FittingFont(key, KeySize, false, area.width()));
     painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter, key);
@@ -186,14 +186,14 @@ QRectF MoonSquare(const LunarMonth& month, std::size_t index)
 void Paint(QPainter& painter, const LunarMonth& month)
 {
     painter.save();
-    painter.fillRect(QRect(QPoint(0, 0), Size()), Look::Background);
-    painter.setPen(Look::LabelText);
+    painter.fillRect(QRect(QPoint(0, 0), Size()), Ui::Look::Background);
+    painter.setPen(Ui::Look::LabelText);
     PaintTitle(painter, month);
     PaintHeadings(painter);
     for (std::size_t i = 0; i < month.days.size(); ++i)
         PaintCell(painter, month, i);
     PaintMarks(painter, month);
-    painter.setPen(Look::LabelText);
+    painter.setPen(Ui::Look::LabelText);
     PaintKey(painter);
     painter.restore();
 }
@@ -210,4 +210,4 @@ void PaintFitted(QPainter& painter, const QRectF& area, const LunarMonth& month)
     painter.restore();
 }
 
-} // namespace LunarMonthPage
+} // namespace Ui::LunarMonthPage

@@ -15,7 +15,7 @@
 
 class QPainter;
 
-namespace LunarMonthPage {
+namespace Ui::LunarMonthPage {
 
 // The page, in logical pixels: the same for every month (six week rows).
 QSize Size();
@@ -32,4 +32,4 @@ void PaintFitted(QPainter& painter, const QRectF& area, const LunarMonth& month)
 // window's picture, from (250, 10) to (350, 110) there.
 QRectF MoonSquare(const LunarMonth& month, std::size_t index);
 
-} // namespace LunarMonthPage
+} // namespace Ui::LunarMonthPage

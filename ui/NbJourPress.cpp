@@ -34,7 +34,7 @@ Outcome<NbJourResult> PressNbJour(const NbJourFields& fields)
         const std::int16_t month2 = ReadWholeField(fields.txtMois2, "txtMois2");
         second = JulianDayFor("txtAnnee2", "txtMois2", year2, month2, second);
 
-        return NbJourResult { TextRules::SignedNumberText(std::fabs(second - Proc::Data.DayValue)) };
+        return NbJourResult { Ui::TextRules::SignedNumberText(std::fabs(second - Proc::Data.DayValue)) };
     });
 }
 

@@ -23,7 +23,7 @@ namespace {
 // Written into one string: a press composes two lines.
 QString PhaseLine(QStringView prefix)
 {
-    using TextRules::SignedNumberText;
+    using Ui::TextRules::SignedNumberText;
     const Proc::DataRecord& data = Proc::Data;
     QString line;
     line.reserve(64);

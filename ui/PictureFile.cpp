@@ -10,7 +10,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-namespace PictureFile {
+namespace Ui::PictureFile {
 
 namespace {
 
@@ -74,4 +74,4 @@ std::optional<QString> Save(const QString& fileName, const Writer& write)
     return std::nullopt;
 }
 
-} // namespace PictureFile
+} // namespace Ui::PictureFile

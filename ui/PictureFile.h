@@ -15,7 +15,7 @@
 class QSaveFile;
 class QWidget;
 
-namespace PictureFile {
+namespace Ui::PictureFile {
 
 enum class Format { Png, Svg, Pdf };
 
@@ -38,4 +38,4 @@ using Writer = std::function<bool(Format format, QSaveFile& file)>;
 // show (naming the file, with the system's reason), nothing once saved.
 std::optional<QString> Save(const QString& fileName, const Writer& write);
 
-} // namespace PictureFile
+} // namespace Ui::PictureFile

@@ -12,8 +12,8 @@ namespace Ui {
 std::int16_t ReadWholeField(const QString& text, const char* field)
 {
     try {
-        return TextRules::RoundToInteger(TextRules::LeadingNumber(text));
-    } catch (const TextRules::UnreadableNumber&) {
+        return Ui::TextRules::RoundToInteger(Ui::TextRules::LeadingNumber(text));
+    } catch (const Ui::TextRules::UnreadableNumber&) {
         throw Refusal { field, FieldError::ExpectedWholeNumber() };
     }
 }
@@ -21,8 +21,8 @@ std::int16_t ReadWholeField(const QString& text, const char* field)
 double ReadNumberField(const QString& text, const char* field, const QString& expected, const QLocale& locale)
 {
     try {
-        return TextRules::LeadingNumber(LocaleSeparatorAsPoint(text, locale));
-    } catch (const TextRules::UnreadableNumber&) {
+        return Ui::TextRules::LeadingNumber(Ui::LocaleSeparatorAsPoint(text, locale));
+    } catch (const Ui::TextRules::UnreadableNumber&) {
         throw Refusal { field, expected };
     }
 }

@@ -6,7 +6,7 @@
 #include <QCoreApplication>
 #include <QTranslator>
 
-QTranslator* InstallQtFrenchTranslation(QCoreApplication& app, const QString& directory)
+QTranslator* Ui::InstallQtFrenchTranslation(QCoreApplication& app, const QString& directory)
 {
     auto* translator = new QTranslator(&app);
     if (!translator->load(QStringLiteral("qtbase_fr"), directory)

@@ -12,9 +12,13 @@
 class QCoreApplication;
 class QTranslator;
 
+namespace Ui {
+
 // Loads qtbase_fr from `directory` (Debian's qt6-translations-l10n puts it in
 // Qt's translations folder) and installs it on `app`, which owns it. Returns
 // null, and installs nothing, when the file cannot be loaded: Qt's texts then
 // stay in English and the program runs on.
 QTranslator* InstallQtFrenchTranslation(
     QCoreApplication& app, const QString& directory = QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+
+} // namespace Ui

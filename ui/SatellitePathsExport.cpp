@@ -23,30 +23,31 @@ constexpr double PdfMarginMillimetres = 10;
 
 } // namespace
 
-bool WriteSatellitePaths(const Proc::SatellitePaths& paths, PictureFile::Format format, QSaveFile& file)
+bool Ui::WriteSatellitePaths(
+    const Proc::SatellitePaths& paths, Ui::PictureFile::Format format, QSaveFile& file)
 {
-    const PathsChartLayout layout = ScreenLayout(paths);
+    const PathsChartLayout layout = Ui::ScreenLayout(paths);
     const QSize size = layout.size().toSize();
     switch (format) {
-    case PictureFile::Format::Png: {
+    case Ui::PictureFile::Format::Png: {
         QImage image(size, QImage::Format_RGB32);
         QPainter painter(&image);
-        PaintSatellitePaths(painter, paths, layout);
+        Ui::PaintSatellitePaths(painter, paths, layout);
         painter.end();
         QImageWriter writer(&file, "png");
         return writer.write(image);
     }
-    case PictureFile::Format::Svg: {
+    case Ui::PictureFile::Format::Svg: {
         QSvgGenerator svg;
         svg.setOutputDevice(&file);
         svg.setSize(size);
         svg.setViewBox(QRect(QPoint(0, 0), size));
         svg.setTitle(Title);
         QPainter painter(&svg);
-        PaintSatellitePaths(painter, paths, layout);
+        Ui::PaintSatellitePaths(painter, paths, layout);
         return painter.end();
     }
-    case PictureFile::Format::Pdf: {
+    case Ui::PictureFile::Format::Pdf: {
         QPdfWriter pdf(&file);
         pdf.setTitle(Title);
         pdf.setCreator(QStringLiteral("Caelix"));
@@ -55,20 +56,21 @@ bool WriteSatellitePaths(const Proc::SatellitePaths& paths, PictureFile::Format 
             QMarginsF(PdfMarginMillimetres, PdfMarginMillimetres, PdfMarginMillimetres, PdfMarginMillimetres),
             QPageLayout::Millimeter));
         QPainter painter(&pdf);
-        PaintSatellitePathPages(painter, pdf, paths);
+        Ui::PaintSatellitePathPages(painter, pdf, paths);
         return painter.end();
     }
     }
     return false;
 }
 
-void PaintSatellitePathPages(QPainter& painter, QPagedPaintDevice& device, const Proc::SatellitePaths& paths)
+void Ui::PaintSatellitePathPages(
+    QPainter& painter, QPagedPaintDevice& device, const Proc::SatellitePaths& paths)
 {
     const QRectF page(0, 0, device.width(), device.height());
-    const std::vector<PathsChartLayout> pages = PageLayouts(paths, page, device.logicalDpiY());
+    const std::vector<PathsChartLayout> pages = Ui::PageLayouts(paths, page, device.logicalDpiY());
     for (std::size_t i = 0; i < pages.size(); ++i) {
         if (i > 0)
             device.newPage();
-        PaintSatellitePaths(painter, paths, pages[i]);
+        Ui::PaintSatellitePaths(painter, paths, pages[i]);
     }
 }

@@ -13,11 +13,15 @@ class QPagedPaintDevice;
 class QPainter;
 class QSaveFile;
 
-// Writes the whole chart into an open file in `format` (PictureFile::Save
+namespace Ui {
+
+// Writes the whole chart into an open file in `format` (Ui::PictureFile::Save
 // makes the file appear whole or not at all). False when the chart could not
 // be written.
-bool WriteSatellitePaths(const Proc::SatellitePaths& paths, PictureFile::Format format, QSaveFile& file);
+bool WriteSatellitePaths(const Proc::SatellitePaths& paths, Ui::PictureFile::Format format, QSaveFile& file);
 
 // Paints the chart on a paged device (a printer, a PDF writer) with `painter`,
 // already begun on it: one page per month.
 void PaintSatellitePathPages(QPainter& painter, QPagedPaintDevice& device, const Proc::SatellitePaths& paths);
+
+} // namespace Ui

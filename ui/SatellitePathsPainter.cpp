@@ -51,21 +51,21 @@ double PathsChartLayout::hoursAt(double y) const
     return std::clamp(hours, firstDay * Proc::HoursPerDay, lastDay * Proc::HoursPerDay);
 }
 
-PathsChartLayout ScreenLayout(const Proc::SatellitePaths& paths)
+PathsChartLayout Ui::ScreenLayout(const Proc::SatellitePaths& paths)
 {
     PathsChartLayout layout;
-    layout.font = Look::ControlFont();
+    layout.font = Ui::Look::ControlFont();
     layout.firstDay = 0;
     layout.lastDay = paths.days;
     layout.daysHeld = paths.days;
     return layout;
 }
 
-std::vector<PathsChartLayout> PageLayouts(
+std::vector<PathsChartLayout> Ui::PageLayouts(
     const Proc::SatellitePaths& paths, const QRectF& page, double dotsPerInch)
 {
     PathsChartLayout layout;
-    layout.font = Look::ControlFont();
+    layout.font = Ui::Look::ControlFont();
     layout.font.setPointSize(PageFontPoints);
     layout.dayLabelWidth = PageDayLabelWidth * dotsPerInch;
     layout.headerHeight = PageHeaderHeight * dotsPerInch;
@@ -108,7 +108,8 @@ QPolygonF VisiblePart(const Proc::PathSegment& run, const PathsChartLayout& layo
 
 } // namespace
 
-void PaintSatellitePaths(QPainter& painter, const Proc::SatellitePaths& paths, const PathsChartLayout& layout)
+void Ui::PaintSatellitePaths(
+    QPainter& painter, const Proc::SatellitePaths& paths, const PathsChartLayout& layout)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
@@ -124,7 +125,7 @@ void PaintSatellitePaths(QPainter& painter, const Proc::SatellitePaths& paths, c
 
     // The sides of the sky: celestial west is positive X.
     const bool direct = paths.view == Proc::ChartView::Direct;
-    painter.setPen(Look::LabelText);
+    painter.setPen(Ui::Look::LabelText);
     const QRectF header(left, 0, right - left, top);
     painter.drawText(
         header, Qt::AlignLeft | Qt::AlignVCenter, direct ? QStringLiteral("E") : QStringLiteral("O"));
@@ -140,7 +141,7 @@ void PaintSatellitePaths(QPainter& painter, const Proc::SatellitePaths& paths, c
         const double y = layout.toPainter({ 0, line.hours }).y();
         painter.setPen(QPen(DayLineColour, layout.lineWidth));
         painter.drawLine(QPointF(left, y), QPointF(right, y));
-        painter.setPen(Look::LabelText);
+        painter.setPen(Ui::Look::LabelText);
         painter.drawText(QRectF(0, y - labelHalfHeight, left - layout.lineWidth * 3, 2 * labelHalfHeight),
             Qt::AlignRight | Qt::AlignVCenter, QString::number(line.day));
     }

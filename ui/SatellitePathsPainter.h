@@ -47,6 +47,8 @@ struct PathsChartLayout {
     double hoursAt(double y) const;
 };
 
+namespace Ui {
+
 // The window's chart, and the same in the SVG and PNG files: 5 pixels a
 // radius as the Jupiter window's chart, 3 pixels an hour, the whole chart.
 PathsChartLayout ScreenLayout(const Proc::SatellitePaths& paths);
@@ -62,3 +64,5 @@ std::vector<PathsChartLayout> PageLayouts(
 // Paints the days of `layout` with its top left corner at the painter's origin.
 void PaintSatellitePaths(
     QPainter& painter, const Proc::SatellitePaths& paths, const PathsChartLayout& layout);
+
+} // namespace Ui

@@ -43,7 +43,7 @@ SatellitePathsView::SatellitePathsView(QWidget* parent)
 
 void SatellitePathsView::setPaths(Proc::SatellitePaths paths)
 {
-    layout_ = ScreenLayout(paths);
+    layout_ = Ui::ScreenLayout(paths);
     paths_ = std::move(paths);
     setFixedSize(layout_.size().toSize());
     update();
@@ -57,7 +57,7 @@ void SatellitePathsView::paintEvent(QPaintEvent* event)
         return;
     }
     painter.setClipRegion(event->region());
-    PaintSatellitePaths(painter, *paths_, layout_);
+    Ui::PaintSatellitePaths(painter, *paths_, layout_);
 }
 
 QString SatellitePathsView::toolTipAt(int y) const

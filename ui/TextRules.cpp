@@ -6,7 +6,7 @@
 #include <string>
 #include <system_error>
 
-namespace TextRules {
+namespace Ui::TextRules {
 
 namespace {
 
@@ -158,4 +158,4 @@ QString SignedNumberText(double wholeNumber)
     return text;
 }
 
-} // namespace TextRules
+} // namespace Ui::TextRules

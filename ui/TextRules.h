@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <stdexcept>
 
-namespace TextRules {
+namespace Ui::TextRules {
 
 // A field value that cannot be represented: outside the 16-bit range, or a
 // number too large for a double.
@@ -35,4 +35,4 @@ std::int16_t RoundToInteger(double value);
 // zeros (6 -> " 6", 0 -> " 0", -44 -> "-44").
 QString SignedNumberText(double wholeNumber);
 
-} // namespace TextRules
+} // namespace Ui::TextRules

@@ -28,11 +28,11 @@ ToolWindow::ToolWindow(const Kind& kind, std::span<const ControlSpec> layout, QW
     setWindowTitle(QString::fromUtf8(kind.caption));
     setAutoFillBackground(true);
     QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Look::Background);
+    palette.setColor(QPalette::Window, Ui::Look::Background);
     setPalette(palette);
-    resize(Twips::ToPixels(kind.clientWidth), Twips::ToPixels(kind.clientHeight));
+    resize(Ui::Twips::ToPixels(kind.clientWidth), Ui::Twips::ToPixels(kind.clientHeight));
 
-    BuildControls(this, layout);
+    Ui::BuildControls(this, layout);
     connect(control<QPushButton>("cmdOk"), &QPushButton::clicked, this, &ToolWindow::compute);
     connect(control<QPushButton>("cmdQuit"), &QPushButton::clicked, this, [this] {
         if (QMdiSubWindow* sub = subWindow())
@@ -90,7 +90,7 @@ void ToolWindow::writeDefaults()
 {
     if (defaults_ == Defaults::None)
         return;
-    const QDateTime now = Clock::Now();
+    const QDateTime now = Ui::Clock::Now();
     const QDateTime when = defaults_ == Defaults::DateAndTime ? now.toUTC() : now.toLocalTime();
     const int values[5] = { when.date().day(), when.date().month(), when.date().year(), when.time().hour(),
         when.time().minute() };
@@ -107,7 +107,7 @@ void ToolWindow::setActivationSize()
 
 void ToolWindow::setOuterSizeTwips(int width, int height)
 {
-    const QSize client = Twips::ClientSizeForOuter(width, height);
+    const QSize client = Ui::Twips::ClientSizeForOuter(width, height);
     QMdiSubWindow* sub = subWindow();
     if (!sub) {
         resize(client);

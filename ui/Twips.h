@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-namespace Twips {
+namespace Ui::Twips {
 
 // Fifteen twips make one logical pixel (96 dots per inch).
 inline constexpr int PerPixel = 15;
@@ -33,4 +33,4 @@ inline QSize ClientSizeForOuter(int outerWidth, int outerHeight)
     return { ToPixels(outerWidth - FrameWidth), ToPixels(outerHeight - FrameHeight) };
 }
 
-} // namespace Twips
+} // namespace Ui::Twips

@@ -49,15 +49,15 @@ frmAbout::frmAbout(QWidget* owner)
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(true);
     setSizeGripEnabled(false);
-    setFixedSize(Twips::ToPixels(ClientWidth), Twips::ToPixels(ClientHeight));
+    setFixedSize(Ui::Twips::ToPixels(ClientWidth), Ui::Twips::ToPixels(ClientHeight));
     setAutoFillBackground(true);
     QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Look::Background);
+    palette.setColor(QPalette::Window, Ui::Look::Background);
     setPalette(palette);
 
     // The button comes first: it is first in the tab order and the only
     // control that takes the focus.
-    BuildControls(this, Layout);
+    Ui::BuildControls(this, Layout);
     auto* cmdOK = findChild<QPushButton*>(QStringLiteral("cmdOK"));
     // The default button takes Enter; Escape closes a dialog as well.
     cmdOK->setDefault(true);
@@ -94,8 +94,8 @@ void frmAbout::paintEvent(QPaintEvent* event)
     QDialog::paintEvent(event);
     QPainter painter(this);
     for (const SeparatorLine& line : Separator) {
-        const int left = Twips::ToPixels(line.left);
-        painter.fillRect(
-            left, Twips::ToPixels(line.top), Twips::ToPixels(line.right) - left, line.pixels, line.colour);
+        const int left = Ui::Twips::ToPixels(line.left);
+        painter.fillRect(left, Ui::Twips::ToPixels(line.top), Ui::Twips::ToPixels(line.right) - left,
+            line.pixels, line.colour);
     }
 }

@@ -105,7 +105,7 @@ void frmCaelix::createMenus()
 void frmCaelix::showCentred()
 {
     // The client area (the MDI area) gets its size; the menu bar comes on top.
-    const QSize client(Twips::ToPixels(ClientWidth), Twips::ToPixels(ClientHeight));
+    const QSize client(Ui::Twips::ToPixels(ClientWidth), Ui::Twips::ToPixels(ClientHeight));
     resize(client.width(), client.height() + menuBar()->sizeHint().height());
     layout()->activate();
     resize(size() + client - mdi_->size());

@@ -64,7 +64,7 @@ frmCalendrier::frmCalendrier(QWidget* parent)
 
 QRect frmCalendrier::pageRect() const
 {
-    return { QPoint(0, Twips::ToPixels(PageTopTwips)), LunarMonthPage::Size() };
+    return { QPoint(0, Ui::Twips::ToPixels(PageTopTwips)), Ui::LunarMonthPage::Size() };
 }
 
 void frmCalendrier::compute()
@@ -79,10 +79,10 @@ void frmCalendrier::showMonth(const LunarMonth& month)
 {
     // The page is painted at the kept drawing's resolution, then kept.
     const qreal ratio = drawingPixelRatio();
-    QImage page(LunarMonthPage::Size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    QImage page(Ui::LunarMonthPage::Size() * ratio, QImage::Format_ARGB32_Premultiplied);
     page.setDevicePixelRatio(ratio);
     QPainter painter(&page);
-    LunarMonthPage::Paint(painter, month);
+    Ui::LunarMonthPage::Paint(painter, month);
     painter.end();
 
     month_ = month;
@@ -90,9 +90,10 @@ void frmCalendrier::showMonth(const LunarMonth& month)
     cmdImprimer->setEnabled(true);
     // The window grows to show the whole page under its controls.
     const QRect shown = pageRect();
-    const int width = std::max(Twips::ToPixels(WindowKind.clientWidth), shown.right() + 1);
-    keep(shown.topLeft(), page, static_cast<std::int16_t>(width * Twips::PerPixel + Twips::FrameWidth),
-        static_cast<std::int16_t>((shown.bottom() + 1) * Twips::PerPixel + Twips::FrameHeight));
+    const int width = std::max(Ui::Twips::ToPixels(WindowKind.clientWidth), shown.right() + 1);
+    keep(shown.topLeft(), page,
+        static_cast<std::int16_t>(width * Ui::Twips::PerPixel + Ui::Twips::FrameWidth),
+        static_cast<std::int16_t>((shown.bottom() + 1) * Ui::Twips::PerPixel + Ui::Twips::FrameHeight));
 }
 
 bool frmCalendrier::saveImage(const QString& fileName)
@@ -100,8 +101,8 @@ bool frmCalendrier::saveImage(const QString& fileName)
     if (!month_)
         return false;
     const std::optional<QString> warning
-        = PictureFile::Save(fileName, [&](PictureFile::Format format, QSaveFile& file) {
-              return LunarMonthExport::Write(*month_, format, file);
+        = Ui::PictureFile::Save(fileName, [&](Ui::PictureFile::Format format, QSaveFile& file) {
+              return Ui::LunarMonthExport::Write(*month_, format, file);
           });
     if (warning)
         warn(*warning);
@@ -115,7 +116,7 @@ void frmCalendrier::chooseImageFile()
     const QString suggested = QDir::home().filePath(QStringLiteral("calendrier-lunaire-%1-%2.png")
                                                         .arg(month_->year)
                                                         .arg(month_->month, 2, 10, QChar('0')));
-    const QString fileName = PictureFile::AskFileName(this, suggested);
+    const QString fileName = Ui::PictureFile::AskFileName(this, suggested);
     if (!fileName.isEmpty())
         saveImage(fileName);
 }
@@ -125,12 +126,12 @@ void frmCalendrier::print()
     if (!month_)
         return;
     QPrinter printer(QPrinter::HighResolution);
-    LunarMonthExport::SetUpA4(printer);
-    printer.setDocName(QString::fromStdString(MonthTitle(*month_)));
+    Ui::LunarMonthExport::SetUpA4(printer);
+    printer.setDocName(QString::fromStdString(Ui::MonthTitle(*month_)));
     QPrintDialog dialog(&printer, this);
     dialog.setWindowTitle(QStringLiteral("Imprimer le calendrier lunaire"));
     if (dialog.exec() != QDialog::Accepted)
         return;
-    if (!LunarMonthExport::Print(*month_, printer))
+    if (!Ui::LunarMonthExport::Print(*month_, printer))
         warn(QStringLiteral("« Imprimer » : l'imprimante n'a pas pu être utilisée."));
 }

@@ -43,8 +43,8 @@ frmJupiter::frmJupiter(QWidget* parent)
     setDefaultFields(Defaults::DateAndTime, txtJour, txtMois, txtAnnee, txtHeure, txtMinute);
     for (const Ui::LegendEntry& entry : Ui::JupiterLegend) {
         auto* label = control<QLabel>(entry.label);
-        SetTextColour(label, QColor(entry.colour.r, entry.colour.g, entry.colour.b));
-        label->setFont(FittingFont(QString::fromUtf8(entry.text), ControlKind::Label, label->width()));
+        Ui::SetTextColour(label, QColor(entry.colour.r, entry.colour.g, entry.colour.b));
+        label->setFont(Ui::FittingFont(QString::fromUtf8(entry.text), ControlKind::Label, label->width()));
     }
 }
 

@@ -92,15 +92,15 @@ frmTrajectoires::frmTrajectoires(QWidget* parent)
         const QString text = QString::fromUtf8(spec.text);
         option->setObjectName(QLatin1String(spec.name));
         option->setText(text);
-        option->setGeometry(Twips::ToPixels(spec.left, spec.top, spec.width, spec.height));
-        option->setFont(FittingFont(text, ControlKind::Label, option->width() - OptionIndicatorWidth));
+        option->setGeometry(Ui::Twips::ToPixels(spec.left, spec.top, spec.width, spec.height));
+        option->setFont(Ui::FittingFont(text, ControlKind::Label, option->width() - OptionIndicatorWidth));
         // The captions as the labels': light grey on black.
         option->setAutoFillBackground(true);
         QPalette palette = option->palette();
         for (auto group : { QPalette::Active, QPalette::Inactive, QPalette::Disabled }) {
-            palette.setColor(group, QPalette::Button, Look::Background);
-            palette.setColor(group, QPalette::Window, Look::Background);
-            palette.setColor(group, QPalette::WindowText, Look::LabelText);
+            palette.setColor(group, QPalette::Button, Ui::Look::Background);
+            palette.setColor(group, QPalette::Window, Ui::Look::Background);
+            palette.setColor(group, QPalette::WindowText, Ui::Look::LabelText);
         }
         option->setPalette(palette);
     }
@@ -110,8 +110,8 @@ frmTrajectoires::frmTrajectoires(QWidget* parent)
         const Ui::LegendEntry& entry = Ui::JupiterLegend[i];
         auto* label = control<QLabel>(entry.label);
         const QString text = QString::fromUtf8(entry.text);
-        SetTextColour(label, QColor(entry.colour.r, entry.colour.g, entry.colour.b));
-        label->setFont(FittingFont(text, ControlKind::Label, label->width()));
+        Ui::SetTextColour(label, QColor(entry.colour.r, entry.colour.g, entry.colour.b));
+        label->setFont(Ui::FittingFont(text, ControlKind::Label, label->width()));
         label->setText(text);
     }
 
@@ -149,7 +149,7 @@ frmTrajectoires::frmTrajectoires(QWidget* parent)
 void frmTrajectoires::resizeEvent(QResizeEvent* event)
 {
     ToolWindow::resizeEvent(event);
-    const int top = Twips::ToPixels(ChartTop);
+    const int top = Ui::Twips::ToPixels(ChartTop);
     scroll_->setGeometry(0, top, width(), std::max(0, height() - top));
 }
 
@@ -174,8 +174,8 @@ void frmTrajectoires::saveChart(const QString& fileName)
         return;
     const Proc::SatellitePaths& paths = *chart_->paths();
     if (const std::optional<QString> warning
-        = PictureFile::Save(fileName, [&](PictureFile::Format format, QSaveFile& file) {
-              return WriteSatellitePaths(paths, format, file);
+        = Ui::PictureFile::Save(fileName, [&](Ui::PictureFile::Format format, QSaveFile& file) {
+              return Ui::WriteSatellitePaths(paths, format, file);
           }))
         warn(*warning);
 }
@@ -189,13 +189,13 @@ void frmTrajectoires::printChart(QPrinter& printer)
         warn(QStringLiteral("L'impression n'a pas pu commencer."));
         return;
     }
-    PaintSatellitePathPages(painter, printer, *chart_->paths());
+    Ui::PaintSatellitePathPages(painter, printer, *chart_->paths());
     painter.end();
 }
 
 void frmTrajectoires::chooseFileAndSave()
 {
-    const QString fileName = PictureFile::AskFileName(this, DefaultFileName);
+    const QString fileName = Ui::PictureFile::AskFileName(this, DefaultFileName);
     if (!fileName.isEmpty())
         saveChart(fileName);
 }

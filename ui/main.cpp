@@ -14,14 +14,14 @@ int main(int argc, char* argv[])
     if (argc > 1) {
         QCoreApplication commandLine(argc, argv);
         // The headings of the help ("Utilisation", "Options") are Qt's.
-        InstallQtFrenchTranslation(commandLine);
-        if (const auto status = CommandLine::Answer(QCoreApplication::arguments()))
+        Ui::InstallQtFrenchTranslation(commandLine);
+        if (const auto status = Ui::CommandLine::Answer(QCoreApplication::arguments()))
             return *status;
     }
     QApplication app(argc, argv);
     // Before any window exists: a tool window's system menu takes its texts
     // when it is created.
-    InstallQtFrenchTranslation(app);
+    Ui::InstallQtFrenchTranslation(app);
     QApplication::setApplicationName(QStringLiteral(CAELIX_TITLE));
     QApplication::setApplicationVersion(QStringLiteral(CAELIX_VERSION));
     // Links the windows to the menu entry of the same name.

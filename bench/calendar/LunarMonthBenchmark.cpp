@@ -19,7 +19,7 @@ namespace {
 void Computation(benchmark::State& state)
 {
     for (auto _ : state) {
-        LunarMonth month = ComputeLunarMonth(2026, 12);
+        LunarMonth month = Ui::ComputeLunarMonth(2026, 12);
         benchmark::DoNotOptimize(month);
     }
 }
@@ -28,13 +28,13 @@ BENCHMARK(Computation)->Unit(benchmark::kMicrosecond);
 // The page as the window keeps it, at a device pixel ratio of 1 or 2.
 void Painting(benchmark::State& state)
 {
-    const LunarMonth month = ComputeLunarMonth(2026, 12);
+    const LunarMonth month = Ui::ComputeLunarMonth(2026, 12);
     const qreal ratio = static_cast<qreal>(state.range(0));
     for (auto _ : state) {
-        QImage page(LunarMonthPage::Size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        QImage page(Ui::LunarMonthPage::Size() * ratio, QImage::Format_ARGB32_Premultiplied);
         page.setDevicePixelRatio(ratio);
         QPainter painter(&page);
-        LunarMonthPage::Paint(painter, month);
+        Ui::LunarMonthPage::Paint(painter, month);
         painter.end();
         benchmark::DoNotOptimize(page.constBits());
     }
@@ -47,9 +47,9 @@ void Press(benchmark::State& state)
     for (auto _ : state) {
         const auto outcome = Ui::PressCalendrier(QStringLiteral("12"), QStringLiteral("2026"));
         const LunarMonth& month = std::get<LunarMonth>(outcome);
-        QImage page(LunarMonthPage::Size(), QImage::Format_ARGB32_Premultiplied);
+        QImage page(Ui::LunarMonthPage::Size(), QImage::Format_ARGB32_Premultiplied);
         QPainter painter(&page);
-        LunarMonthPage::Paint(painter, month);
+        Ui::LunarMonthPage::Paint(painter, month);
         painter.end();
         benchmark::DoNotOptimize(page.constBits());
     }

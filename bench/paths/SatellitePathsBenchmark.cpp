@@ -29,12 +29,12 @@ Proc::SatellitePaths Compute(int days)
 void Paint(const Proc::SatellitePaths& paths, QImage& image)
 {
     QPainter painter(&image);
-    PaintSatellitePaths(painter, paths, ScreenLayout(paths));
+    Ui::PaintSatellitePaths(painter, paths, Ui::ScreenLayout(paths));
 }
 
 QImage ImageFor(const Proc::SatellitePaths& paths)
 {
-    return QImage(ScreenLayout(paths).size().toSize(), QImage::Format_ARGB32_Premultiplied);
+    return QImage(Ui::ScreenLayout(paths).size().toSize(), QImage::Format_ARGB32_Premultiplied);
 }
 
 void SatellitePathsGeometry(benchmark::State& state)

@@ -22,7 +22,7 @@ void LeadingNumberBlanksThenADigit(benchmark::State& state)
 {
     const QString text = QString(state.range(0), u' ') + u'3';
     for (auto _ : state)
-        benchmark::DoNotOptimize(TextRules::LeadingNumber(text));
+        benchmark::DoNotOptimize(Ui::TextRules::LeadingNumber(text));
     state.SetBytesProcessed(state.iterations() * text.size() * 2);
 }
 BENCHMARK(LeadingNumberBlanksThenADigit)->Arg(1 << 20)->Arg(4 << 20)->Unit(benchmark::kMillisecond);
@@ -32,7 +32,7 @@ void ReadLocaleNumberZerosThenADigit(benchmark::State& state)
     const QLocale french(QLocale::French, QLocale::France);
     const QString text = QString(state.range(0), u'0') + u'7';
     for (auto _ : state)
-        benchmark::DoNotOptimize(ReadLocaleNumber(text, french));
+        benchmark::DoNotOptimize(Ui::ReadLocaleNumber(text, french));
     state.SetBytesProcessed(state.iterations() * text.size() * 2);
 }
 BENCHMARK(ReadLocaleNumberZerosThenADigit)->Arg(1 << 20)->Arg(4 << 20)->Unit(benchmark::kMillisecond);
@@ -47,7 +47,7 @@ void PasteIntoAField(benchmark::State& state)
     for (auto _ : state) {
         field.selectAll();
         field.paste();
-        benchmark::DoNotOptimize(TextRules::LeadingNumber(field.text()));
+        benchmark::DoNotOptimize(Ui::TextRules::LeadingNumber(field.text()));
     }
 }
 BENCHMARK(PasteIntoAField)->Arg(1 << 20)->Arg(4 << 20)->Unit(benchmark::kMillisecond);

@@ -28,7 +28,7 @@ template <typename T> T* Find(QObject* parent, const char* name)
 
 MainWindowDriver::MainWindowDriver()
 {
-    Clock::SetSource([this] { return now; });
+    Ui::Clock::SetSource([this] { return now; });
     ToolWindow::SetWarningSink([this](QWidget*, const QString& message) { warnings << message; });
     main = std::make_unique<frmCaelix>();
     main->showCentred();
@@ -40,7 +40,7 @@ MainWindowDriver::~MainWindowDriver()
 {
     main.reset();
     ToolWindow::SetWarningSink({});
-    Clock::SetSource({});
+    Ui::Clock::SetSource({});
 }
 
 ToolWindow* MainWindowDriver::open(const char* menuItem) const

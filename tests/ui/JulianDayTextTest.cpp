@@ -31,8 +31,8 @@ TEST(JulianDayText, EveryYearReadsBackToTheMinute)
             const int minute = ((year % 60) + 60 + hour * 7) % 60;
             const double jd = JulianDay(static_cast<std::int16_t>(year), 6,
                 FractionalDay(15, static_cast<std::int16_t>(hour), static_cast<std::int16_t>(minute)));
-            const QString text = LocaleNumberText(jd, french);
-            const std::optional<double> back = ReadLocaleNumber(text, french);
+            const QString text = Ui::LocaleNumberText(jd, french);
+            const std::optional<double> back = Ui::ReadLocaleNumber(text, french);
             ASSERT_TRUE(back) << text.toStdString();
             CalendarFromJulianDay(*back);
             ASSERT_EQ(Data.CalDayNumber, dayNumber) << year << " " << text.toStdString();

@@ -20,7 +20,7 @@ QString Utf8(const char* text)
 // read by the standard library rather than by the reader under test.
 double PlainValue(double value)
 {
-    const QByteArray plain = LocaleNumberText(value, QLocale::c()).toLatin1();
+    const QByteArray plain = Ui::LocaleNumberText(value, QLocale::c()).toLatin1();
     double read = 0;
     std::from_chars(plain.data(), plain.data() + plain.size(), read);
     return read;
@@ -69,7 +69,7 @@ TEST(ReadLocaleNumber, AcceptsOneWholeDecimalNumber)
     };
     for (const Row& row : rows) {
         const std::optional<double> value
-            = ReadLocaleNumber(Utf8(row.text), QLocale(QString::fromLatin1(row.locale)));
+            = Ui::ReadLocaleNumber(Utf8(row.text), QLocale(QString::fromLatin1(row.locale)));
         ASSERT_TRUE(value.has_value()) << row.locale << " \"" << row.text << '"';
         EXPECT_EQ(*value, row.value) << row.locale << " \"" << row.text << '"';
     }
@@ -118,7 +118,8 @@ TEST(ReadLocaleNumber, RefusesAnythingElse)
         { "ar_EG", "\u0661\u066C\u0662" },
     };
     for (const Row& row : rows)
-        EXPECT_FALSE(ReadLocaleNumber(Utf8(row.text), QLocale(QString::fromLatin1(row.locale))).has_value())
+        EXPECT_FALSE(
+            Ui::ReadLocaleNumber(Utf8(row.text), QLocale(QString::fromLatin1(row.locale))).has_value())
             << row.locale << " \"" << row.text << '"';
 }
 
@@ -129,14 +130,14 @@ TEST(ReadLocaleNumber, ReadsBackWhatLocaleNumberTextWritesInEveryLocale)
     ASSERT_GT(locales.size(), 300);
     for (const QLocale& locale : locales) {
         for (double value : RoundTripValues) {
-            const QString text = LocaleNumberText(value, locale);
-            const std::optional<double> read = ReadLocaleNumber(text, locale);
+            const QString text = Ui::LocaleNumberText(value, locale);
+            const std::optional<double> read = Ui::ReadLocaleNumber(text, locale);
             ASSERT_TRUE(read.has_value()) << locale.name().toStdString() << " " << text.toStdString();
             ASSERT_EQ(*read, PlainValue(value)) << locale.name().toStdString() << " " << text.toStdString();
         }
         // The same number with the locale's own minus sign.
-        const QString minus = locale.negativeSign() + LocaleNumberText(12.25, locale);
-        EXPECT_EQ(ReadLocaleNumber(minus, locale), -12.25) << locale.name().toStdString();
+        const QString minus = locale.negativeSign() + Ui::LocaleNumberText(12.25, locale);
+        EXPECT_EQ(Ui::ReadLocaleNumber(minus, locale), -12.25) << locale.name().toStdString();
     }
 }
 
@@ -148,8 +149,8 @@ TEST(ReadLocaleNumber, ReadsTheLocalesOwnFormWithoutGroups)
         locale.setNumberOptions(QLocale::OmitGroupSeparator);
         for (double value : { 2452010.10416667, -12.25, 0.5, -2451545.0 }) {
             const QString text = locale.toString(value, 'f', 8);
-            EXPECT_EQ(
-                ReadLocaleNumber(text, locale), QLocale::c().toDouble(QLocale::c().toString(value, 'f', 8)))
+            EXPECT_EQ(Ui::ReadLocaleNumber(text, locale),
+                QLocale::c().toDouble(QLocale::c().toString(value, 'f', 8)))
                 << locale.name().toStdString() << " " << text.toStdString();
         }
     }
@@ -182,10 +183,10 @@ TEST(ReadLocaleNumber, LinearOnAMegabyteOfAnything)
     };
     const std::vector<Case> one = cases(1 << 20), four = cases(4 << 20);
     for (const Case& c : one)
-        EXPECT_EQ(ReadLocaleNumber(c.text, c.locale), c.value) << c.text.left(8).toStdString();
+        EXPECT_EQ(Ui::ReadLocaleNumber(c.text, c.locale), c.value) << c.text.left(8).toStdString();
     const double growth = GrowthFromOneToFourTimes([&](int scale) {
         for (const Case& c : scale == 1 ? one : four)
-            ReadLocaleNumber(c.text, c.locale);
+            Ui::ReadLocaleNumber(c.text, c.locale);
     });
     EXPECT_LT(growth, LinearGrowthLimit);
 }
@@ -208,13 +209,13 @@ TEST(ReadLocaleNumber, RandomTextIsReadSafelyAndNeverAsAnInfinity)
         for (int n = length(random); n > 0; --n)
             text += QChar(alphabet[pick(random)]);
         const QLocale& locale = locales[i % std::size(locales)];
-        const std::optional<double> value = ReadLocaleNumber(text, locale);
+        const std::optional<double> value = Ui::ReadLocaleNumber(text, locale);
         if (!value)
             continue;
         ++accepted;
         ASSERT_TRUE(std::isfinite(*value)) << text.toStdString();
         // Whatever is read as a number stops being one with text after it.
-        ASSERT_FALSE(ReadLocaleNumber(text + u'x', locale)) << text.toStdString();
+        ASSERT_FALSE(Ui::ReadLocaleNumber(text + u'x', locale)) << text.toStdString();
     }
     EXPECT_GT(accepted, 100);
 }
@@ -241,7 +242,7 @@ TEST(LocaleSeparatorAsPoint, TakesTheLocaleSeparatorOnlyInATextWithoutAPoint)
         { "C", "1,5", "1,5" },
     };
     for (const Row& row : rows)
-        EXPECT_EQ(
-            LocaleSeparatorAsPoint(Utf8(row.text), QLocale(QString::fromLatin1(row.locale))), Utf8(row.read))
+        EXPECT_EQ(Ui::LocaleSeparatorAsPoint(Utf8(row.text), QLocale(QString::fromLatin1(row.locale))),
+            Utf8(row.read))
             << row.locale << " " << row.text;
 }

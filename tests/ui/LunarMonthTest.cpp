@@ -108,7 +108,7 @@ TEST(LunarMonth, HasTheDaysAndWeekdaysOfTheCalendarTheProgramWrites)
 {
     for (const MonthRow& row : Months) {
         SCOPED_TRACE(row.title);
-        const LunarMonth month = ComputeLunarMonth(row.year, row.month);
+        const LunarMonth month = Ui::ComputeLunarMonth(row.year, row.month);
         const std::vector<std::int64_t> expected = DaysOfMonth(row.year, row.month);
         ASSERT_EQ(expected.size(), row.cells);
         ASSERT_EQ(month.days.size(), row.cells);
@@ -118,7 +118,7 @@ TEST(LunarMonth, HasTheDaysAndWeekdaysOfTheCalendarTheProgramWrites)
         EXPECT_EQ(month.calendar, row.calendar);
         // Day number 0 was a Monday.
         EXPECT_EQ(month.firstColumn, expected.front() - 7 * FloorDiv(expected.front(), 7));
-        EXPECT_EQ(MonthTitle(month), row.title);
+        EXPECT_EQ(Ui::MonthTitle(month), row.title);
     }
 }
 
@@ -126,9 +126,9 @@ TEST(LunarMonth, WeekdaysAndDaysOfKnownMonths)
 {
     // 1 December 2026 is a Tuesday, 1 February 2024 a Thursday; October 1582
     // went from Thursday the 4th to Friday the 15th.
-    EXPECT_EQ(ComputeLunarMonth(2026, 12).firstColumn, 1);
-    EXPECT_EQ(ComputeLunarMonth(2024, 2).firstColumn, 3);
-    const LunarMonth reform = ComputeLunarMonth(1582, 10);
+    EXPECT_EQ(Ui::ComputeLunarMonth(2026, 12).firstColumn, 1);
+    EXPECT_EQ(Ui::ComputeLunarMonth(2024, 2).firstColumn, 3);
+    const LunarMonth reform = Ui::ComputeLunarMonth(1582, 10);
     EXPECT_EQ(reform.firstColumn, 0);
     std::vector<int> days;
     for (const LunarDay& day : reform.days)
@@ -137,18 +137,18 @@ TEST(LunarMonth, WeekdaysAndDaysOfKnownMonths)
     for (int day = 15; day <= 31; ++day)
         expected.push_back(day);
     EXPECT_EQ(days, expected);
-    EXPECT_EQ(WeekRows(reform), 3);
-    EXPECT_EQ(WeekRows(ComputeLunarMonth(2026, 8)), 6); // Saturday the 1st, 31 days
-    EXPECT_EQ(WeekRows(ComputeLunarMonth(2021, 2)), 4); // Monday the 1st, 28 days
-    EXPECT_EQ(WeekdayHeading(0), "Lun.");
-    EXPECT_EQ(WeekdayHeading(6), "Dim.");
+    EXPECT_EQ(Ui::WeekRows(reform), 3);
+    EXPECT_EQ(Ui::WeekRows(Ui::ComputeLunarMonth(2026, 8)), 6); // Saturday the 1st, 31 days
+    EXPECT_EQ(Ui::WeekRows(Ui::ComputeLunarMonth(2021, 2)), 4); // Monday the 1st, 28 days
+    EXPECT_EQ(Ui::WeekdayHeading(0), "Lun.");
+    EXPECT_EQ(Ui::WeekdayHeading(6), "Dim.");
 }
 
 TEST(LunarMonth, EachDayHasThePhaseWindowsMoonAtMidnight)
 {
     for (const MonthRow& row : Months) {
         SCOPED_TRACE(row.title);
-        const LunarMonth month = ComputeLunarMonth(row.year, row.month);
+        const LunarMonth month = Ui::ComputeLunarMonth(row.year, row.month);
         for (const LunarDay& day : month.days) {
             PressPhaseWindowAtMidnight(row.year, row.month, day.dayNumber);
             EXPECT_EQ(day.illuminatedFraction, Data.IlluminatedFraction) << "day " << day.day;
@@ -161,14 +161,14 @@ TEST(LunarMonth, MarksEachPhaseOfTheMonthOnceAsThePhaseWindowFindsIt)
 {
     for (const MonthRow& row : Months) {
         SCOPED_TRACE(row.title);
-        const LunarMonth month = ComputeLunarMonth(row.year, row.month);
+        const LunarMonth month = Ui::ComputeLunarMonth(row.year, row.month);
         // Searched from the day before its day, the phase window finds the
         // marked phase.
         for (const PhaseMark& mark : month.phases) {
             PressPhaseWindowAtMidnight(row.year, row.month, month.days[mark.dayIndex].dayNumber - 1);
             EXPECT_EQ(mark.phase == LunarPhase::NewMoon ? *Data.NewMoonJulianDay : Data.FullMoonJulianDay,
                 mark.julianDay)
-                << PhaseMarkText(mark) << " on day " << month.days[mark.dayIndex].day;
+                << Ui::PhaseMarkText(mark) << " on day " << month.days[mark.dayIndex].day;
         }
         // Whatever a search from one of the month's days finds inside the
         // month is marked, once, on its day.
@@ -208,9 +208,9 @@ TEST(LunarMonth, WritesThePhaseTimesThePhaseWindowWrites)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.text);
-        const LunarMonth month = ComputeLunarMonth(row.year, row.month);
+        const LunarMonth month = Ui::ComputeLunarMonth(row.year, row.month);
         const auto mark = std::find_if(month.phases.begin(), month.phases.end(),
-            [&](const PhaseMark& m) { return PhaseMarkText(m) == row.text; });
+            [&](const PhaseMark& m) { return Ui::PhaseMarkText(m) == row.text; });
         ASSERT_NE(mark, month.phases.end());
         EXPECT_EQ(month.days[mark->dayIndex].day, row.day);
     }
@@ -232,7 +232,7 @@ TEST(LunarMonth, NewAndFullMoonsFrom1900To2100AgreeWithAModernEphemeris)
     constexpr double MaxErrorMinutes = 6.0;
     for (std::int16_t year = 1900; year <= 2100; ++year)
         for (std::int16_t month = 1; month <= 12; ++month)
-            for (const PhaseMark& mark : ComputeLunarMonth(year, month).phases)
+            for (const PhaseMark& mark : Ui::ComputeLunarMonth(year, month).phases)
                 marked[mark.phase == LunarPhase::NewMoon ? 0 : 1].push_back(mark.julianDay);
 
     for (int kind = 0; kind < 2; ++kind) {

@@ -41,7 +41,7 @@ const QAction* Entry(const QMenu* menu, const QString& caption)
 class InstalledTranslation {
 public:
     InstalledTranslation()
-        : translator_(InstallQtFrenchTranslation(*qApp))
+        : translator_(Ui::InstallQtFrenchTranslation(*qApp))
     {
         EXPECT_NE(translator_, nullptr) << "qtbase_fr not found (package qt6-translations-l10n)";
     }
@@ -78,7 +78,7 @@ const QStringList FieldMenu = { "&Annuler", "&Rétablir", "", "Co&uper", "Cop&ie
 
 TEST(QtTranslation, AMissingFileInstallsNothingAndQtStaysInEnglish)
 {
-    EXPECT_EQ(InstallQtFrenchTranslation(*qApp, QStringLiteral("/nonexistent")), nullptr);
+    EXPECT_EQ(Ui::InstallQtFrenchTranslation(*qApp, QStringLiteral("/nonexistent")), nullptr);
     EXPECT_EQ(QCoreApplication::translate("QLineEdit", "&Copy"), "&Copy");
 }
 

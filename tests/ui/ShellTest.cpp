@@ -280,7 +280,7 @@ protected:
             { "frmJupiter", { 5450, 2445 } },
         };
         const QSize twips = outer.at(tool(sub)->objectName());
-        return Twips::ClientSizeForOuter(twips.width(), twips.height());
+        return Ui::Twips::ClientSizeForOuter(twips.width(), twips.height());
     }
 
     // A window is either maximised to the whole client area, or has the size

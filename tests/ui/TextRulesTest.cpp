@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-using namespace TextRules;
+using namespace Ui::TextRules;
 
 TEST(LeadingNumber, ReadsTheNumberAtTheStart)
 {
@@ -127,7 +127,7 @@ TEST(LocaleNumberText, FifteenDigitsAndTheLocaleSeparatorOnly)
         { "C", -0.0, "0" },
     };
     for (const Row& row : rows)
-        EXPECT_EQ(LocaleNumberText(row.value, QLocale(QString::fromLatin1(row.locale))),
+        EXPECT_EQ(Ui::LocaleNumberText(row.value, QLocale(QString::fromLatin1(row.locale))),
             QString::fromUtf8(row.text))
             << row.locale << " " << row.value;
 }

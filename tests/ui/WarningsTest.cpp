@@ -206,8 +206,8 @@ std::vector<std::pair<double, double>> RangesOf(const QString& message)
     std::vector<std::pair<double, double>> ranges;
     for (auto it = range.globalMatch(message); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
-        const auto first = ReadLocaleNumber(m.captured(1));
-        const auto last = ReadLocaleNumber(m.captured(2));
+        const auto first = Ui::ReadLocaleNumber(m.captured(1));
+        const auto last = Ui::ReadLocaleNumber(m.captured(2));
         EXPECT_TRUE(first && last) << m.captured(0).toStdString();
         ranges.emplace_back(first.value_or(0), last.value_or(0));
     }

@@ -56,10 +56,10 @@ LunarMonth Accepted(const char* month, const char* year)
 // The page of a month painted directly, at the window's device pixel ratio.
 QImage PaintedPage(const LunarMonth& month, qreal ratio)
 {
-    QImage page(LunarMonthPage::Size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    QImage page(Ui::LunarMonthPage::Size() * ratio, QImage::Format_ARGB32_Premultiplied);
     page.setDevicePixelRatio(ratio);
     QPainter painter(&page);
-    LunarMonthPage::Paint(painter, month);
+    Ui::LunarMonthPage::Paint(painter, month);
     return page;
 }
 
@@ -144,9 +144,9 @@ TEST_F(Calendrier, TracerShowsThePageOfTheMonthUnderTheControls)
     EXPECT_TRUE(shown == expected);
     // New moon on the 9th, full moon on the 24th: a dark and a lit Moon.
     const auto centre = [&](int day) {
-        return shown.pixelColor(
-            (LunarMonthPage::MoonSquare(month, std::size_t(day - 1)).center() * window->devicePixelRatioF())
-                .toPoint());
+        return shown.pixelColor((Ui::LunarMonthPage::MoonSquare(month, std::size_t(day - 1)).center()
+            * window->devicePixelRatioF())
+                                    .toPoint());
     };
     EXPECT_EQ(centre(9), QColor(Qt::black));
     EXPECT_EQ(centre(24), QColor(Qt::white));
@@ -220,16 +220,17 @@ TEST_F(Calendrier, SavesThePageAsPngSvgAndPdfAndNothingElse)
 
     ASSERT_TRUE(window->saveImage(dir.filePath("mois.png")));
     const QImage png(dir.filePath("mois.png"));
-    EXPECT_EQ(png.size(), LunarMonthPage::Size() * LunarMonthExport::PngScale);
+    EXPECT_EQ(png.size(), Ui::LunarMonthPage::Size() * Ui::LunarMonthExport::PngScale);
     // The saved picture is the page shown, at twice the size.
-    const QImage half = png.scaled(LunarMonthPage::Size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    EXPECT_EQ(half.pixelColor(LunarMonthPage::MoonSquare(*window->month(), 23).center().toPoint()),
+    const QImage half
+        = png.scaled(Ui::LunarMonthPage::Size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    EXPECT_EQ(half.pixelColor(Ui::LunarMonthPage::MoonSquare(*window->month(), 23).center().toPoint()),
         QColor(Qt::white)); // full moon on 24 February 2024
 
     ASSERT_TRUE(window->saveImage(dir.filePath("mois.SVG")));
     QSvgRenderer svg(dir.filePath("mois.SVG"));
     EXPECT_TRUE(svg.isValid());
-    EXPECT_EQ(svg.viewBox(), QRect(QPoint(0, 0), LunarMonthPage::Size()));
+    EXPECT_EQ(svg.viewBox(), QRect(QPoint(0, 0), Ui::LunarMonthPage::Size()));
 
     ASSERT_TRUE(window->saveImage(dir.filePath("mois.pdf")));
     QFile pdf(dir.filePath("mois.pdf"));
@@ -281,7 +282,7 @@ TEST_F(Calendrier, SavingAgainReplacesTheFileWhole)
     trace("3", "2024");
     ASSERT_TRUE(window->saveImage(name));
     const QImage saved(name);
-    QImage expected = PaintedPage(Accepted("3", "2024"), LunarMonthExport::PngScale);
+    QImage expected = PaintedPage(Accepted("3", "2024"), Ui::LunarMonthExport::PngScale);
     expected.setDevicePixelRatio(1);
     EXPECT_TRUE(
         saved.convertToFormat(QImage::Format_RGB32) == expected.convertToFormat(QImage::Format_RGB32));
@@ -295,10 +296,10 @@ TEST(LunarMonthPrint, OneA4PageInsideTheMargins)
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(dir.filePath("print.pdf"));
-    LunarMonthExport::SetUpA4(printer);
+    Ui::LunarMonthExport::SetUpA4(printer);
     EXPECT_EQ(printer.pageLayout().pageSize().id(), QPageSize::A4);
     EXPECT_EQ(printer.pageLayout().margins(QPageLayout::Millimeter), QMarginsF(15, 15, 15, 15));
-    ASSERT_TRUE(LunarMonthExport::Print(month, printer));
+    ASSERT_TRUE(Ui::LunarMonthExport::Print(month, printer));
     QFile pdf(dir.filePath("print.pdf"));
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     const QByteArray bytes = pdf.readAll();
@@ -314,7 +315,7 @@ TEST(LunarMonthPage, FitsTheAreaItIsGivenAndPaintsNothingOutside)
     picture.fill(Qt::transparent);
     const QRect area(50, 40, 700, 890);
     QPainter painter(&picture);
-    LunarMonthPage::PaintFitted(painter, area, month);
+    Ui::LunarMonthPage::PaintFitted(painter, area, month);
     painter.end();
     int left = picture.width(), right = -1, top = picture.height(), bottom = -1;
     for (int y = 0; y < picture.height(); ++y)
@@ -328,7 +329,7 @@ TEST(LunarMonthPage, FitsTheAreaItIsGivenAndPaintsNothingOutside)
         QRect(QPoint(left, top), QPoint(right, bottom)));
     EXPECT_EQ(left, area.left());
     EXPECT_EQ(right, area.right());
-    const double height = 700.0 * LunarMonthPage::Size().height() / LunarMonthPage::Size().width();
+    const double height = 700.0 * Ui::LunarMonthPage::Size().height() / Ui::LunarMonthPage::Size().width();
     EXPECT_NEAR(bottom - top + 1, height, 1.0);
     EXPECT_NEAR(top - area.top(), area.bottom() - bottom, 1.0);
 }
@@ -367,7 +368,7 @@ TEST(LunarMonthPage, MoonsAreWhiteWhereLitAndBlackWhereDarkAtEitherPixelRatio)
             const Row& row = rows[i];
             SCOPED_TRACE(
                 testing::Message() << "k " << row.fraction << ", side " << row.side << ", ratio " << ratio);
-            const QRectF square = LunarMonthPage::MoonSquare(month, i);
+            const QRectF square = Ui::LunarMonthPage::MoonSquare(month, i);
             // The window's disc: centre (300.5, 60.5), radius 40, in a
             // square of 101 pixels from (250, 10).
             const double scale = square.width() / 101;
@@ -385,8 +386,8 @@ TEST(LunarMonthPage, MoonsAreWhiteWhereLitAndBlackWhereDarkAtEitherPixelRatio)
         // A new moon is black to the last pixel, as on the phase window; the
         // band a hair above half is the half-lit picture.
         const auto squareImage = [&](std::size_t i) {
-            const QRectF device(LunarMonthPage::MoonSquare(month, i).topLeft() * ratio,
-                LunarMonthPage::MoonSquare(month, i).size() * ratio);
+            const QRectF device(Ui::LunarMonthPage::MoonSquare(month, i).topLeft() * ratio,
+                Ui::LunarMonthPage::MoonSquare(month, i).size() * ratio);
             return page.copy(device.toAlignedRect());
         };
         const QImage newMoon = squareImage(0);

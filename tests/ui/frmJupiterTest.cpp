@@ -94,7 +94,7 @@ protected:
     }
 
     QLabel* label(const char* name) const { return child<QLabel>(window, name); }
-    QSize clientAtActivation() const { return Twips::ClientSizeForOuter(5450, 2445); }
+    QSize clientAtActivation() const { return Ui::Twips::ClientSizeForOuter(5450, 2445); }
     QImage shown() const { return window->grab().toImage(); }
 
     // Every disc of `chart` shows its own colour at its centre.
@@ -149,7 +149,7 @@ TEST_F(Jupiter, TracerHidesThePictureFillsTheLegendAndGrowsToTheChart)
 
     Proc::ComputeGalileanSatellites(Proc::JulianDay(1992, 12, 16.0));
     const Chart expected = ChartOfData();
-    EXPECT_EQ(window->size(), Twips::ClientSizeForOuter(expected.outer.width, expected.outer.height));
+    EXPECT_EQ(window->size(), Ui::Twips::ClientSizeForOuter(expected.outer.width, expected.outer.height));
     EXPECT_GT(window->width(), clientAtActivation().width());
     EXPECT_GT(window->height(), clientAtActivation().height());
     // The four satellites, Jupiter and the Earth marker, each in its colour.
@@ -178,7 +178,7 @@ TEST_F(Jupiter, ChartsAreKeptAcrossActivationsAndPresses)
 
     chart("16", "12", "1992", "12", "0");
     const Chart second = ChartOfData();
-    EXPECT_EQ(window->size(), Twips::ClientSizeForOuter(second.outer.width, second.outer.height));
+    EXPECT_EQ(window->size(), Ui::Twips::ClientSizeForOuter(second.outer.width, second.outer.height));
     expectShown(second, "second chart");
     // Half a day later the first chart's satellites lie clear of the second's
     // discs and still show.
@@ -226,7 +226,7 @@ TEST_F(Jupiter, EmptyFieldsStillDrawAChart)
     EXPECT_FALSE(label("Picture1")->isVisibleTo(window));
     EXPECT_EQ(label("lblTerre")->text(), "Terre");
     const Chart expected = ChartOfData();
-    EXPECT_EQ(window->size(), Twips::ClientSizeForOuter(expected.outer.width, expected.outer.height));
+    EXPECT_EQ(window->size(), Ui::Twips::ClientSizeForOuter(expected.outer.width, expected.outer.height));
     expectShown(expected, "year 0");
 }
 

@@ -141,7 +141,7 @@ TEST_F(Trajectoires, ChartsTheTypedDaysAsTheJupiterWindowDoesAtEachMidnight)
     const SatellitePaths expected = Proc::ComputeSatellitePaths(StartOf(1992, 12, 1), 31, ChartView::Direct);
     EXPECT_EQ(shown.julianDays, expected.julianDays);
     EXPECT_EQ(shown.x, expected.x);
-    EXPECT_EQ(window->chart().size(), ScreenLayout(expected).size().toSize());
+    EXPECT_EQ(window->chart().size(), Ui::ScreenLayout(expected).size().toSize());
     EXPECT_TRUE(child<QPushButton>(window, "cmdEnregistrer")->isEnabled());
     EXPECT_TRUE(child<QPushButton>(window, "cmdImprimer")->isEnabled());
     // Tab goes in reading order, then through the buttons, then to the chart.
@@ -171,7 +171,7 @@ TEST_F(Trajectoires, ChartsTheTypedDaysAsTheJupiterWindowDoesAtEachMidnight)
     // Painted antialiased: Jupiter's band in red across the chart, black
     // beside it where no line passes.
     const QImage image = shownChart();
-    const PathsChartLayout layout = ScreenLayout(expected);
+    const PathsChartLayout layout = Ui::ScreenLayout(expected);
     const QPoint band = layout.toPainter({ 0, 12.25 }).toPoint();
     const QColor inBand = image.pixelColor(band);
     if (inBand != QColor(255, 0, 0)) {
@@ -241,7 +241,7 @@ TEST_F(Trajectoires, RefusedPressesLeaveTheChartAsItWas)
 TEST_F(Trajectoires, HoverShowsTheInstantAndTheFourX)
 {
     chart("16", "12", "1992", "31");
-    const PathsChartLayout layout = ScreenLayout(shownPaths());
+    const PathsChartLayout layout = Ui::ScreenLayout(shownPaths());
     // The line of 0 h on 31 December, and 20 minutes lower.
     const int midnight = static_cast<int>(layout.toPainter({ 0, 15 * 24.0 }).y());
     struct Case {
@@ -332,7 +332,8 @@ TEST_F(Trajectoires, UnwritableFolderWarnsAndLeavesNoFile)
         ASSERT_EQ(warnings.size(), 1) << path.toStdString();
         EXPECT_TRUE(warnings[0].startsWith("« " + path + " » : le fichier n'a pas pu être enregistré ("))
             << warnings[0].toStdString();
-        EXPECT_GT(warnings[0].size(), ("« " + path + " » : le fichier n'a pas pu être enregistré ().").size());
+        EXPECT_GT(
+            warnings[0].size(), ("« " + path + " » : le fichier n'a pas pu être enregistré ().").size());
     }
     EXPECT_EQ(
         QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList({ "texte" }));
