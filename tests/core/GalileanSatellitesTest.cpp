@@ -83,7 +83,7 @@ TEST(ComputeGalileanSatellites, AllInFrontOnSixteenDecember1992)
         EXPECT_LE(s.angle[i], 360.0);
         EXPECT_EQ(s.x[i], s.radius[i] * SinDegrees(s.angle[i]));
     }
-    // Io west of the planet, the three others east of it.
+    // Io east of the planet (X is positive toward celestial west), the three others west of it.
     EXPECT_LT(s.x[0], 0.0);
     EXPECT_GT(s.x[1], 0.0);
     EXPECT_GT(s.x[2], 0.0);
