@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: The Caelix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Measures Caelix side by side with a bare Qt program of the same shape.
 
 Both programs run under Xvfb (no window manager), one after the other,

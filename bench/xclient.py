@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: The Caelix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """A minimal X11 protocol client over a display's Unix socket, standard library only.
 
 The benchmark uses it to watch the server without disturbing the program under

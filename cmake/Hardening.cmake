@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: The Caelix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Debian's hardening flags, as dpkg-buildflags gives them with hardening=+all,
 # on the caelix_options target (option CAELIX_HARDENING): position-independent
 # executables, the stack protector, _FORTIFY_SOURCE=2, and a read-only

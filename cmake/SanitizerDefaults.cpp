@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Caelix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Options of the sanitizer runtimes, built into every executable of a
 // sanitizer build so that the tests, the fuzz targets and the program behave
 // the same under ctest, from a shell or under a debugger. Options given in

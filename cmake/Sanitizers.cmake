@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: The Caelix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # AddressSanitizer and UndefinedBehaviorSanitizer for a whole build tree, and
 # the libFuzzer instrumentation the fuzz targets need (clang only), on the
 # caelix_options target (options CAELIX_SANITIZE and CAELIX_FUZZ).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Caelix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Angle functions shared by every astronomical computation.
 //
 // Angles are carried in degrees everywhere; the platform's trigonometric

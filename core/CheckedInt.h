@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Caelix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // 16-bit and 32-bit integer steps that raise OverflowError instead of wrapping.
 #pragma once
 

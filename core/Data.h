@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Caelix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The shared computation state: one record of module-level variables through
 // which the procedures of Proc and the tool windows exchange every result that
 // is not a single return value.

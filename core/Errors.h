@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Caelix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Typed errors of the computation procedures.
 //
 // The formulas fix 16-bit and 32-bit integer steps; a value that does not fit

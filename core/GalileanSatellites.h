@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Caelix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Positions of Jupiter's four great satellites (I Io, II Europa, III Ganymede,
 // IV Callisto) by a short analytical theory counted in days from JD 2415020.0.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Caelix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Julian Day arithmetic: calendar date and time of day (Universal Time) to the
 // continuous day count, and back.
 //

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Caelix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Mean anomaly and mean elongation of the Moon by the classical lunar theory,
 // with the periodic corrections that also touch the Sun's mean anomaly.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Caelix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Phase of the Moon: the illuminated fraction at an instant, then the next new
 // and full moon after a date by the mean-lunation method.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Caelix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The mean-element polynomials of the Sun, Moon and lunation theories.
 #pragma once
 

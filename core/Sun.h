@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Caelix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Mean anomaly of the Sun by the classical low-precision solar theory.
 #pragma once
 

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: The Caelix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the project into ROOT/usr, as the Debian package lays it out, and
 # checks the tree: exactly the program, its menu entry, its metainfo and its
 # icons, each one what its place says it is.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: The Caelix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the Debian package from the build tree into WORK_DIR with CPack and
 # checks it: the library dependencies that dpkg-shlibdeps found, and exactly
 # the installed files under /usr.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: The Caelix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Every screenshot that the metainfo shows software centres is a picture of
 # this repository (its address is the repository's raw file address).
 #

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: The Caelix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The files that the install rules put under the prefix, relative to it: the
 # one list that the install and package checks compare against.
 function(caelix_installed_files out app_id icon_sizes)

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: The Caelix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The Debian package, built by `cpack -G DEB` from the install rules: the
 # library dependencies come from dpkg-shlibdeps, reading the installed binary.
 set(CPACK_GENERATOR DEB)

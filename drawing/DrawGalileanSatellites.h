@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Caelix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The chart of Jupiter's four great satellites, seen from above the planes of
 // their orbits with the direction of the Earth toward the bottom.
 #pragma once

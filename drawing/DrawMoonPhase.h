@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Caelix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The picture of the Moon's phase: a disc of radius 40 pixels centred at
 // (300, 60), white where the Moon is lit and black where it is dark, on the
 // black square from (250, 10) to (350, 110).

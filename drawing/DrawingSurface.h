@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Caelix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The abstract drawing surface that the two drawing procedures draw on.
 //
 // Coordinates are pixels of the window's drawing area: origin at the top left

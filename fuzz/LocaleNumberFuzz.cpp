@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Caelix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // ReadLocaleNumber, the reading of the "Jour Julien" field in the user's
 // locale, on arbitrary text in the locales the program is tested in.
 //

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Caelix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Drives the tool windows of one real main window on the offscreen platform
 // from fuzz input: random field texts, a random locale among those the
 // program must work in, a press of cmdOk, and what the window shows after it.

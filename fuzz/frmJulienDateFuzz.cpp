@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Caelix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The press of "Convertir" on "Jour Julien -> Date" with a random text in a
 // random locale.
 //

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Caelix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The press of "Tracer" on "Satellites de Jupiter" with random field texts.
 //
 // What must hold: when the window's press model accepts the texts, the press

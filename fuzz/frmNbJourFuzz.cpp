@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Caelix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The press of "Calculer" on "Nombre de jours entre deux dates" with random
 // field texts.
 //

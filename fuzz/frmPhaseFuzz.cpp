@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Caelix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The press of "Tracer" on "Phase de la Lune" with random field texts.
 //
 // What must hold: the press writes the lines of the next full and new moon

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: The Caelix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Runs the accuracy helper on the reference ephemeris, prints how far Caelix's
 results lie from it and plots the error of the new moons over the years.
 

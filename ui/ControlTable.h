@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Caelix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A window's controls written once, as a table of their kinds, texts and
 // positions in twips, and turned into widgets by one function.
 #pragma once

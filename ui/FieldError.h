@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Caelix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A field that cannot be read, or whose value makes the arithmetic overflow,
 // and the French words that say what the field must hold. Numbers in them are
 // written as LocaleNumberText writes them for the user's locale, and the

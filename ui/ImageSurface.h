@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Caelix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The canvas of a drawing window: the kept image that the drawing procedures
 // draw on.
 //

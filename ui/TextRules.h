@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Caelix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How the tool windows turn field text into numbers and numbers into text.
 //
 // These rules are the same in every window and do not depend on the user's

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Caelix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Window and control geometry is given in twips, 1/1440 inch.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Caelix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // "À propos de Caelix": the application's title, its version and the three
 // things it does. Created afresh for each opening, modal, discarded on close.
 #pragma once

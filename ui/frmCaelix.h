@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Caelix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window: a black client area that holds the tool windows, the
 // menus that open and arrange them, and quitting.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Caelix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // "Date plus nombre de jours": a number of days, possibly negative or
 // fractional, added to a calendar date taken at 0 h.
 #pragma once

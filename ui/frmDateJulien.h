@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Caelix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // "Conversion : Date en Jour Julien": a date and a time of day (Universal
 // Time) converted into a Julian Day, written in the user's locale.
 #pragma once

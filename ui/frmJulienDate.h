@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Caelix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // "Conversion : Jour Julien en Date": a Julian Day, typed in the user's
 // locale, converted into a calendar date and a time of day (Universal Time),
 // with the day of the week.

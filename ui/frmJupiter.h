@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Caelix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // "Satellites de Jupiter": a date and a time of day (Universal Time) give the
 // chart of Jupiter's four great satellites, with a colour key, drawn over the
 // window; the window grows to hold the chart.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Caelix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // "Nombre de jours entre 2 dates": the number of days between two calendar
 // dates, both read in the Gregorian calendar and taken at noon.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Caelix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // "Phase de la Lune": the phase of the Moon at a date and time (Universal
 // Time) drawn as the lit part of its disc, with the dates and times of the
 // next new moon and the next full moon.

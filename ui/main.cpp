@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Caelix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Caelix: a desktop astronomy calculator.
 #include "CaelixVersion.h"
 #include "CommandLine.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Caelix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Caelix's own results for the instants of the reference ephemeris, as CSV on
 // standard output, for measuring how far the classical formulas lie from a
 // modern high-precision ephemeris (tools/plot-accuracy reads them).

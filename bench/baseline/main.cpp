@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Caelix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The bare Qt Widgets program that Caelix's start-up, memory, idle and
 // response figures are compared with: a main window of the same shape (a menu
 // bar with five menus, a black MDI area of the same size, centred) and nothing

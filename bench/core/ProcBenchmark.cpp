@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Caelix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The computing part of one press of the action button: the Moon phase
 // window, the Jupiter window, and a date converted there and back. Each press
 // runs through the window's own press model, from the typed values or from the

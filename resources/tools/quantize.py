@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: The Caelix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Reduces a PNG in place to at most N colours, keeping its transparency.
 
 Usage: /usr/bin/python3 tools/quantize.py FILE N

@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: The Caelix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Renders the application icon at every size from icon/caelix.svg, then
 # reduces the 32-pixel window icon to at most 16 colours (alpha kept).
 # Needs rsvg-convert (librsvg2-bin) and Debian's python3-pil

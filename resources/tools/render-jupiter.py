@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: The Caelix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Renders pictures/jupiter.png: Jupiter and its four great satellites.
 
 Each body is an orthographic view of its equirectangular map (longitude

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: The Caelix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Renders pictures/moon.png: the full Moon as seen from the Earth.
 
 The lunar map is equirectangular, longitude -180..180 from left to right with

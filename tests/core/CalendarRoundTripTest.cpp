@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Caelix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every day from 1 January -4712 (Julian Day 0) to 31 December 9999, there
 // and back: JulianDay of the Gregorian date, then CalendarFromJulianDay,
 // gives the same Gregorian date from the reform on and the Julian-calendar

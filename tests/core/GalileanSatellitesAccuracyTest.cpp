@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Caelix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The satellites' apparent X against a modern ephemeris, every three days at
 // 0 h UT from 1990 to 2009.
 #include "Angles.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Caelix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Moon phase computation against every new and full moon, and the
 // illuminated fraction every 194 hours, of a modern ephemeris from 1900 to
 // 2100 (Universal Time).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Caelix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "DrawMoonPhase.h"
 #include "RecordingSurface.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Caelix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A drawing surface that keeps every call it receives, with its arguments and,
 // for the shapes that fill, the fill style and colour in force at the call, so
 // that a test compares a drawing with the exact list of operations it makes.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: The Caelix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Checks the program's binary with Debian's hardening-check: PIE, stack
 # protector, read-only relocations and immediate binding must all be found.
 #

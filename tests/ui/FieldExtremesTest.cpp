@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Caelix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The extremes of every field of every tool window: each of -32768, 32767,
 // -32769 and 32768 in each date and time field, the hours around the 16-bit
 // minute count, and the limits of each window's own arithmetic. Each gives

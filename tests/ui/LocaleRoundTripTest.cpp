@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Caelix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What "Date -> Jour Julien" writes, in the user's locale, reads back in
 // "Jour Julien -> Date": ASCII digits, the locale's decimal separator and
 // nothing else from the locale, so that neither digit grouping, native digits

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Caelix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The picture of the Moon's phase as it comes out on a window's image.
 #include "DrawMoonPhase.h"
 #include "ImageSurface.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Caelix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The smallest drawing window, to draw on in tests: its two buttons and
 // nothing to compute.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Caelix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a press of "Tracer" paints again. The Jupiter window resizes itself to
 // its chart: its controls stand still, so only the frame and the uncovered part
 // may be painted again, and the screen must then show what a full paint of the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Caelix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs the widget tests in a QApplication on the offscreen platform.
 #include <QApplication>
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Caelix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // docs/about.png: the About box over the main window. The box is modal, so it
 // is pictured from within its own event loop and then closed. The offscreen
 // platform draws no window frames: the two windows are pictured as they

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Caelix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // docs/datenbj.png: 10 April 2001 plus 100 days. The origin is typed over the
 // local date the window starts with, so that the picture does not depend on
 // the time zone it is taken in.

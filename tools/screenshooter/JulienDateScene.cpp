@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Caelix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // docs/jjdate.png: the Julian Day of 10 April 2001 at 14:30 UT, as the date to
 // Julian Day window writes it, converted back with its weekday.
 #include "Stage.h"

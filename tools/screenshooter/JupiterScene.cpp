@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Caelix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // docs/jupiter.png: the chart of Jupiter's satellites on 16 December 1992 at
 // 0 h UT.
 #include "Stage.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Caelix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // docs/nbjours.png: the days from 1 January to 10 April 2001.
 #include "Stage.h"
 

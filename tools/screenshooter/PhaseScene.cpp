@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Caelix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // docs/phase.png: the phase of the Moon on 10 April 2001 at 0 h UT.
 #include "Stage.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Caelix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The stage on which the screenshots of docs/ are played: the main window
 // driven through its menus and fields as a user would (MainWindowDriver),
 // and the picture each scene leaves.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Caelix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Plays the scenes and writes each one's picture of the main window, named
 // after it, into a folder: caelix_screenshots <folder> [scene...]. Runs on the
 // offscreen platform unless another one is asked for, in a French setting.
