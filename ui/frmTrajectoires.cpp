@@ -87,12 +87,12 @@ frmTrajectoires::frmTrajectoires(QWidget* parent)
 
     QRadioButton* const options[] = { optDirecte, optTelescope };
     for (std::size_t i = 0; i < std::size(options); ++i) {
-        const OptionSpec& spec = VueOptions[i];
+        const OptionSpec& row = VueOptions[i];
         QRadioButton* option = options[i];
-        const QString text = QString::fromUtf8(spec.text);
-        option->setObjectName(QLatin1String(spec.name));
+        const QString text = QString::fromUtf8(row.text);
+        option->setObjectName(QLatin1String(row.name));
         option->setText(text);
-        option->setGeometry(Ui::Twips::ToPixels(spec.left, spec.top, spec.width, spec.height));
+        option->setGeometry(Ui::Twips::ToPixels(row.left, row.top, row.width, row.height));
         option->setFont(Ui::FittingFont(text, ControlKind::Label, option->width() - OptionIndicatorWidth));
         // The captions as the labels': light grey on black.
         option->setAutoFillBackground(true);
