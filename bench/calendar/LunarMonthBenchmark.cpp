@@ -8,7 +8,6 @@
 #include "LunarMonth.h"
 #include "LunarMonthPage.h"
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -57,15 +56,3 @@ void Press(benchmark::State& state)
 BENCHMARK(Press)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    // Text needs the fonts of a GUI application; no display is opened.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

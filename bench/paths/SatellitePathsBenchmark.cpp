@@ -8,7 +8,6 @@
 #include "SatellitePaths.h"
 #include "SatellitePathsPainter.h"
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -69,15 +68,3 @@ void SatellitePathsPress(benchmark::State& state)
 BENCHMARK(SatellitePathsPress)->Arg(62)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char* argv[])
-{
-    // Fonts for the day numbers, without a display.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
