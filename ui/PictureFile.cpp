@@ -56,9 +56,11 @@ std::optional<QString> Save(const QString& fileName, const Writer& write)
     if (!format)
         return Warning(fileName, QStringLiteral("le nom du fichier doit finir par .png, .svg ou .pdf."));
     QSaveFile file(fileName);
+    const auto notSaved = [&](const QString& reason) {
+        return Warning(fileName, QStringLiteral("le fichier n'a pas pu être enregistré (%1).").arg(reason));
+    };
     if (!file.open(QIODevice::WriteOnly))
-        return Warning(
-            fileName, QStringLiteral("le fichier n'a pas pu être enregistré (%1).").arg(file.errorString()));
+        return notSaved(file.errorString());
     if (!write(*format, file)) {
         // A write error is kept by the file (a full disc) and says more than
         // the painting's failure.
@@ -66,11 +68,10 @@ std::optional<QString> Save(const QString& fileName, const Writer& write)
             ? file.errorString()
             : QStringLiteral("l'image n'a pas pu être produite");
         file.cancelWriting();
-        return Warning(fileName, QStringLiteral("le fichier n'a pas pu être enregistré (%1).").arg(reason));
+        return notSaved(reason);
     }
     if (!file.commit())
-        return Warning(
-            fileName, QStringLiteral("le fichier n'a pas pu être enregistré (%1).").arg(file.errorString()));
+        return notSaved(file.errorString());
     return std::nullopt;
 }
 
