@@ -29,4 +29,11 @@ namespace Proc {
 // (or a non-finite jd).
 void ComputeGalileanSatellites(double jd);
 
+// Whether a satellite at orbit angle u (degrees from inferior conjunction) is
+// on the far side of the planet: 90 <= u <= 270, both bounds counting as far.
+inline constexpr bool OnFarSideOfJupiter(double u)
+{
+    return u >= 90.0 && u <= 270.0;
+}
+
 } // namespace Proc

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "DrawingSurface.h"
+#include "GalileanSatellites.h"
 #include "WindowSize.h"
 
 namespace Proc {
@@ -20,13 +21,6 @@ inline constexpr Rgb SatelliteColours[4] = {
 };
 inline constexpr Rgb JupiterColour { 255, 0, 0 };
 inline constexpr Rgb EarthMarkerColour { 0, 0, 255 };
-
-// Whether a satellite at orbit angle u (degrees from inferior conjunction) is
-// on the far side of the planet: 90 <= u <= 270, both bounds counting as far.
-inline constexpr bool OnFarSideOfJupiter(double u)
-{
-    return u >= 90.0 && u <= 270.0;
-}
 
 // Draws the satellites, Jupiter and the Earth marker on `surface` from the
 // results of ComputeGalileanSatellites, which must have run first, then sets

@@ -18,20 +18,20 @@ namespace {
 // 0 h UT on 1 January 2001.
 constexpr double Start = 2451910.5;
 
-Proc::SatellitePaths Compute(int days)
+Almanac::SatellitePaths Compute(int days)
 {
     double start = Start;
     benchmark::DoNotOptimize(start);
-    return Proc::ComputeSatellitePaths(start, days, Proc::ChartView::Direct);
+    return Almanac::ComputeSatellitePaths(start, days, Almanac::ChartView::Direct);
 }
 
-void Paint(const Proc::SatellitePaths& paths, QImage& image)
+void Paint(const Almanac::SatellitePaths& paths, QImage& image)
 {
     QPainter painter(&image);
     Ui::PaintSatellitePaths(painter, paths, Ui::ScreenLayout(paths));
 }
 
-QImage ImageFor(const Proc::SatellitePaths& paths)
+QImage ImageFor(const Almanac::SatellitePaths& paths)
 {
     return QImage(Ui::ScreenLayout(paths).size().toSize(), QImage::Format_ARGB32_Premultiplied);
 }
@@ -39,7 +39,7 @@ QImage ImageFor(const Proc::SatellitePaths& paths)
 void SatellitePathsGeometry(benchmark::State& state)
 {
     for (auto _ : state) {
-        Proc::SatellitePaths paths = Compute(static_cast<int>(state.range(0)));
+        Almanac::SatellitePaths paths = Compute(static_cast<int>(state.range(0)));
         benchmark::DoNotOptimize(paths);
     }
 }
@@ -47,7 +47,7 @@ BENCHMARK(SatellitePathsGeometry)->Arg(31)->Arg(62)->Unit(benchmark::kMillisecon
 
 void SatellitePathsPainting(benchmark::State& state)
 {
-    const Proc::SatellitePaths paths = Compute(static_cast<int>(state.range(0)));
+    const Almanac::SatellitePaths paths = Compute(static_cast<int>(state.range(0)));
     QImage image = ImageFor(paths);
     for (auto _ : state) {
         Paint(paths, image);
@@ -59,7 +59,7 @@ BENCHMARK(SatellitePathsPainting)->Arg(31)->Arg(62)->Unit(benchmark::kMillisecon
 void SatellitePathsPress(benchmark::State& state)
 {
     for (auto _ : state) {
-        const Proc::SatellitePaths paths = Compute(static_cast<int>(state.range(0)));
+        const Almanac::SatellitePaths paths = Compute(static_cast<int>(state.range(0)));
         QImage image = ImageFor(paths);
         Paint(paths, image);
         benchmark::DoNotOptimize(image);

@@ -1,0 +1,205 @@
+// SPDX-FileCopyrightText: The Caelix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "LunarMonth.h"
+
+#include "Proc.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace Almanac {
+
+namespace {
+
+using Proc::Data;
+
+// The calendar date that CalendarFromJulianDay writes for a day number.
+struct WrittenDate {
+    double year, month, day;
+};
+
+WrittenDate WrittenDateOf(std::int32_t dayNumber)
+{
+    // 0 h of the day: its Julian Day ends in .5, exact in double.
+    Proc::CalendarFromJulianDay(dayNumber - 0.5);
+    return { *Data.CalYear, *Data.CalMonth, *Data.CalDay };
+}
+
+bool IsInMonth(const WrittenDate& date, std::int16_t year, std::int16_t month)
+{
+    return date.year == year && date.month == month;
+}
+
+// The year field refused for the reason of a computation's failure. Every
+// day's press takes 1 January of the year, whatever the month, so a year that
+// overflows does so for every month.
+[[noreturn]] void RefuseYear(Proc::Quantity quantity)
+{
+    throw RefusedInstant { InstantPart::Year, quantity, quantity == Proc::Quantity::Year };
+}
+
+std::int16_t ToShort(double whole, Proc::Quantity quantity)
+{
+    if (whole < -32768.0 || whole > 32767.0)
+        RefuseYear(quantity);
+    return static_cast<std::int16_t>(whole);
+}
+
+// A day number of the month as the program writes it. JulianDay reads every
+// date in the Gregorian calendar; before the reform the program writes the
+// Julian date of the same day, which runs some days (up to months, far in
+// the past) apart. Each step moves by the distance between the date written
+// and the one wanted; the gap between the calendars changes by a day in a
+// century or more, so two steps reach the month.
+std::int32_t SomeDayOfMonth(std::int16_t year, std::int16_t month)
+{
+    constexpr int MaxSteps = 4;
+    const double wanted = Proc::JulianDay(year, month, 1.0);
+    double julianDay = wanted;
+    for (int step = 0; step < MaxSteps; ++step) {
+        Proc::CalendarFromJulianDay(julianDay);
+        const std::int32_t dayNumber = Data.CalDayNumber;
+        const WrittenDate written { *Data.CalYear, *Data.CalMonth, *Data.CalDay };
+        if (IsInMonth(written, year, month))
+            return dayNumber;
+        julianDay += wanted
+            - Proc::JulianDay(ToShort(written.year, Proc::Quantity::Year),
+                ToShort(written.month, Proc::Quantity::Month), written.day);
+    }
+    RefuseYear(Proc::Quantity::DayNumber);
+}
+
+// The Moon at 0 h UT of a day: the phase window's press for that date typed
+// with hour and minute 0. The phase window reads a typed date in the
+// Gregorian calendar, and takes any day of the month: a day written in the
+// Julian calendar is typed as the Gregorian day of the same day number,
+// counted from the 1st of the month, which may run past the month's end.
+void ComputeMoonAtMidnight(std::int16_t year, std::int16_t month, std::int32_t dayNumber)
+{
+    const double gregorianFirst = Proc::JulianDay(year, month, 1.0) + 0.5;
+    const std::int16_t day = ToShort(dayNumber - gregorianFirst + 1, Proc::Quantity::DayNumber);
+    try {
+        ComputeMoonAt({ year, month, day, 0, 0 });
+    } catch (RefusedInstant& refused) {
+        // With the month from 1 to 12 and the time 0 h, only the year can fail.
+        refused.part = InstantPart::Year;
+        throw;
+    }
+}
+
+// Marks a phase found when it falls on one of the month's days and is not
+// marked yet (the searches of consecutive days find the same phase, to the
+// bit, until it has passed).
+void MarkIfInMonth(LunarMonth& month, LunarPhase phase, double julianDay)
+{
+    const bool known = std::any_of(month.phases.begin(), month.phases.end(),
+        [&](const PhaseMark& mark) { return mark.phase == phase && mark.julianDay == julianDay; });
+    if (known)
+        return;
+    Proc::CalendarFromJulianDay(julianDay);
+    const std::int32_t first = month.days.front().dayNumber;
+    const std::int32_t last = month.days.back().dayNumber;
+    if (Data.CalDayNumber < first || Data.CalDayNumber > last)
+        return;
+    month.phases.push_back({ phase, julianDay, static_cast<std::size_t>(Data.CalDayNumber - first),
+        static_cast<int>(std::floor(*Data.CalHour)), Data.CalMinute });
+}
+
+constexpr const char* MonthNames[] = { "Janvier", "Février", "Mars", "Avril", "Mai", "Juin", "Juillet",
+    "Août", "Septembre", "Octobre", "Novembre", "Décembre" };
+constexpr const char* WeekdayHeadings[] = { "Lun.", "Mar.", "Mer.", "Jeu.", "Ven.", "Sam.", "Dim." };
+
+constexpr int DaysPerWeek = 7;
+
+LunarMonth ComputeMonth(std::int16_t year, std::int16_t month)
+{
+    LunarMonth result;
+    result.year = year;
+    result.month = month;
+
+    // The month's days are the consecutive day numbers written in it.
+    std::int32_t first = SomeDayOfMonth(year, month);
+    while (IsInMonth(WrittenDateOf(first - 1), year, month))
+        --first;
+    for (std::int32_t dayNumber = first;; ++dayNumber) {
+        const WrittenDate written = WrittenDateOf(dayNumber);
+        if (!IsInMonth(written, year, month))
+            break;
+        result.days.push_back({ static_cast<std::int16_t>(written.day), dayNumber, 0.0, 0 });
+    }
+
+    const std::int32_t last = result.days.back().dayNumber;
+    if (last < Proc::FirstGregorianDayNumber)
+        result.calendar = MonthCalendar::Julian;
+    else if (first < Proc::FirstGregorianDayNumber)
+        result.calendar = MonthCalendar::Reform;
+    // Weeks begin on Monday; the week runs on through the reform.
+    result.firstColumn = (Proc::DayOfWeek(first) + DaysPerWeek - 1) % DaysPerWeek;
+
+    for (LunarDay& day : result.days) {
+        ComputeMoonAtMidnight(year, month, day.dayNumber);
+        day.illuminatedFraction = Data.IlluminatedFraction;
+        day.newMoonFirst = Data.NewMoonFirst;
+        const double newMoon = *Data.NewMoonJulianDay, fullMoon = Data.FullMoonJulianDay;
+        MarkIfInMonth(result, LunarPhase::NewMoon, newMoon);
+        MarkIfInMonth(result, LunarPhase::FullMoon, fullMoon);
+    }
+    std::sort(result.phases.begin(), result.phases.end(),
+        [](const PhaseMark& a, const PhaseMark& b) { return a.julianDay < b.julianDay; });
+    return result;
+}
+
+} // namespace
+
+LunarMonth ComputeLunarMonth(std::int16_t year, std::int16_t month)
+{
+    try {
+        return ComputeMonth(year, month);
+    } catch (const Proc::ComputationError& e) {
+        RefuseYear(e.quantity);
+    }
+}
+
+int WeekRows(const LunarMonth& month)
+{
+    const int cells = month.firstColumn + static_cast<int>(month.days.size());
+    return (cells + DaysPerWeek - 1) / DaysPerWeek;
+}
+
+std::string MonthTitle(const LunarMonth& month)
+{
+    std::string title = std::string(MonthNames[month.month - 1]) + " " + std::to_string(month.year);
+    switch (month.calendar) {
+    case MonthCalendar::Gregorian:
+        break;
+    case MonthCalendar::Julian:
+        title += " (calendrier julien)";
+        break;
+    case MonthCalendar::Reform:
+        title += " (calendrier julien jusqu'au 4, grégorien dès le 15)";
+        break;
+    }
+    return title;
+}
+
+std::string WeekdayHeading(int column)
+{
+    return WeekdayHeadings[column];
+}
+
+std::string PhaseMarkText(const PhaseMark& mark)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%s %d h %02d", mark.phase == LunarPhase::NewMoon ? "NL" : "PL",
+        mark.hour, mark.minute);
+    return text;
+}
+
+std::string LunarMonthKey()
+{
+    return "Heures en temps universel (TU). NL : nouvelle lune, PL : pleine lune.";
+}
+
+} // namespace Almanac

@@ -1,0 +1,78 @@
+// SPDX-FileCopyrightText: The Caelix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// A month of Moon phases: the days of one calendar month as the program
+// writes dates (Julian calendar before 15 October 1582, Gregorian from then
+// on), each with the Moon of the phase window at 0 h UT of that day, and the
+// new and full moons that fall in the month.
+//
+// Each day is the phase window's own computation, and the working values of
+// the procedures stay in Data as it leaves them.
+#pragma once
+
+#include "MoonAtInstant.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Almanac {
+
+// The calendar in which a month's days are written.
+enum class MonthCalendar {
+    Gregorian,
+    Julian, // every day before 15 October 1582
+    Reform, // October 1582: the Julian 1st to 4th, then the Gregorian 15th to 31st
+};
+
+// One day of the month, with the Moon at 0 h UT.
+struct LunarDay {
+    std::int16_t day; // day of the month, as written
+    std::int32_t dayNumber; // the whole part of its Julian Day at 0 h, plus one half
+    double illuminatedFraction; // k, 0 new moon .. 1 full moon
+    std::int16_t newMoonFirst; // 1: lit on the left (waning), otherwise on the right
+};
+
+enum class LunarPhase { NewMoon, FullMoon };
+
+// A new or full moon that falls on one of the month's days (in UT).
+struct PhaseMark {
+    LunarPhase phase;
+    double julianDay; // as the phase window's search finds it
+    std::size_t dayIndex; // into LunarMonth::days
+    int hour; // 0..23, UT
+    int minute; // 0..59, cut off as the phase window writes it
+};
+
+struct LunarMonth {
+    std::int16_t year = 0; // astronomical year
+    std::int16_t month = 0; // 1..12
+    MonthCalendar calendar = MonthCalendar::Gregorian;
+    int firstColumn = 0; // weekday of the 1st: 0 Monday .. 6 Sunday
+    std::vector<LunarDay> days; // in order; 21 in October 1582
+    std::vector<PhaseMark> phases; // in time order, each phase once
+};
+
+// The month `month` (1..12) of `year`. For every day the Moon is computed as
+// the phase window computes it for that date at 0 h UT: the illuminated
+// fraction and the lit side of that instant, and the next new and full moon
+// searched from it; every phase found that falls in the month is marked on
+// its day. Throws RefusedInstant of the year where a step cannot be carried
+// out (the year of -32768, whose 1 January lies before the first year the
+// Moon's computation can take, among them).
+LunarMonth ComputeLunarMonth(std::int16_t year, std::int16_t month);
+
+// How many week rows the month's grid takes, weeks beginning on Monday.
+int WeekRows(const LunarMonth& month);
+
+// The texts of the page, in French (UTF-8).
+// "Décembre 2026"; "Mars 1500 (calendrier julien)"; October 1582 names both.
+std::string MonthTitle(const LunarMonth& month);
+// "Lun." .. "Dim.", column 0 .. 6.
+std::string WeekdayHeading(int column);
+// "NL 18 h 43", "PL 1 h 05": the phase and its time in UT.
+std::string PhaseMarkText(const PhaseMark& mark);
+// The key under the grid: the times are UT, and what NL and PL stand for.
+std::string LunarMonthKey();
+
+} // namespace Almanac

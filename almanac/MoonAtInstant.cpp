@@ -1,0 +1,69 @@
+// SPDX-FileCopyrightText: The Caelix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "MoonAtInstant.h"
+
+#include "Data.h"
+#include "JulianDay.h"
+#include "Moon.h"
+#include "MoonPhase.h"
+#include "Sun.h"
+
+#include <limits>
+
+namespace Almanac {
+
+namespace {
+
+// Runs one step of the arithmetic; an overflow or a domain error refuses
+// `part` of the instant.
+template <typename Step> auto For(InstantPart part, Step&& step) -> decltype(step())
+{
+    try {
+        return step();
+    } catch (const Proc::ComputationError& e) {
+        throw RefusedInstant { part, e.quantity };
+    }
+}
+
+// JulianDay for the Moon. Its search also takes 1 January of the year, which
+// year -32768 cannot hold whatever the month.
+double MoonJulianDay(std::int16_t year, std::int16_t month, double fractionalDay)
+{
+    if (year == std::numeric_limits<std::int16_t>::min())
+        throw RefusedInstant { InstantPart::Year, Proc::Quantity::Year, true };
+    try {
+        return Proc::JulianDay(year, month, fractionalDay);
+    } catch (const Proc::ComputationError& e) {
+        throw RefusedInstant { e.quantity == Proc::Quantity::Month ? InstantPart::Month : InstantPart::Year,
+            e.quantity };
+    }
+}
+
+double FractionalDay(std::int16_t day, std::int16_t hour, std::int16_t minute)
+{
+    return For(InstantPart::Hour, [&] { return Proc::FractionalDay(day, hour, minute); });
+}
+
+} // namespace
+
+MoonAt ComputeMoonAt(const Instant& t)
+{
+    using Proc::Data;
+    // The Sun and the Moon at the instant.
+    const double instant = MoonJulianDay(t.year, t.month, FractionalDay(t.day, t.hour, t.minute));
+    Data.JulianCenturies = Proc::CenturiesSince1900(instant);
+    For(InstantPart::Year, [] {
+        Proc::ComputeSun();
+        Proc::ComputeMoon();
+    });
+
+    // The fraction at that instant; the new and full moon searched from 0 h
+    // of the date.
+    const double dateJulianDay = MoonJulianDay(t.year, t.month, FractionalDay(t.day, 0, 0));
+    Data.YearStartJulianDay = MoonJulianDay(t.year, 1, 1.0);
+    For(InstantPart::Year, [&] { Proc::ComputeMoonPhase(t.year, dateJulianDay, Data.YearStartJulianDay); });
+    return { Data.IlluminatedFraction, Data.NewMoonFirst, *Data.NewMoonJulianDay, Data.FullMoonJulianDay };
+}
+
+} // namespace Almanac

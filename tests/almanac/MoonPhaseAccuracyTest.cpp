@@ -1,0 +1,134 @@
+// SPDX-FileCopyrightText: The Caelix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The Moon phase computation against every new and full moon, and the
+// illuminated fraction every 194 hours, of a modern ephemeris from 1900 to
+// 2100 (Universal Time).
+#include "Data.h"
+#include "JulianDay.h"
+#include "MoonAtInstant.h"
+#include "ReferenceData.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <variant>
+#include <vector>
+
+using namespace Proc;
+using namespace Proc::Testing;
+using TypedInstant = Almanac::Instant;
+
+namespace {
+
+constexpr double MinutesPerDay = 1440.0;
+
+// Measured over 1900-2100: new and full moons alike, largest error 5.24
+// minutes, median 1.32 minutes, late on average by 1.40 minutes (the theory
+// counts dynamical time, which runs ahead of UT by Delta T: about 1 minute
+// over these years). Illuminated fraction: largest error 0.0033, median
+// 0.00077. The bounds sit a little above.
+constexpr double PhaseMaxErrorMinutes = 6.0;
+constexpr double PhaseMedianErrorMinutes = 1.6;
+constexpr double FractionMaxError = 0.004;
+constexpr double FractionMedianError = 0.001;
+// The search starts this many days before each phase.
+constexpr double DaysBeforeThePhase = 3.0;
+
+// The computation of the Moon window at a typed instant.
+void PressAt(const TypedInstant& instant)
+{
+    ASSERT_NO_THROW(Almanac::ComputeMoonAt(instant));
+}
+
+TypedInstant InstantOf(double jd)
+{
+    CalendarFromJulianDay(jd);
+    return { static_cast<std::int16_t>(*Data.CalYear), static_cast<std::int16_t>(*Data.CalMonth),
+        static_cast<std::int16_t>(*Data.CalDay), static_cast<std::int16_t>(*Data.CalHour), Data.CalMinute };
+}
+
+} // namespace
+
+TEST(MoonPhaseAccuracy, NewAndFullMoonsFrom1900To2100)
+{
+    const std::string name = "moon_phases.csv";
+    const ReferenceTable table = ReadReferenceTable(name);
+    ASSERT_FALSE(table.rows.empty()) << MissingReference(name);
+    const std::size_t phaseColumn = table.Column("phase"), jdColumn = table.Column("jd_ut");
+
+    std::vector<double> newMoonErrors, fullMoonErrors; // minutes, Caelix - reference
+    for (const auto& row : table.rows) {
+        const bool isNewMoon = row[phaseColumn] == "new";
+        const double reference = std::stod(row[jdColumn]);
+        const TypedInstant date = InstantOf(reference - DaysBeforeThePhase);
+        PressAt(date);
+        const double found = isNewMoon ? *Data.NewMoonJulianDay : Data.FullMoonJulianDay;
+        (isNewMoon ? newMoonErrors : fullMoonErrors).push_back((found - reference) * MinutesPerDay);
+    }
+    ASSERT_GT(newMoonErrors.size(), 2480u);
+    ASSERT_GT(fullMoonErrors.size(), 2480u);
+
+    const ErrorSummary newMoon = Summarize(newMoonErrors), fullMoon = Summarize(fullMoonErrors);
+    std::printf("new moon: max %.2f min, median %.2f min, mean %+.2f min\n", newMoon.maxAbs,
+        newMoon.medianAbs, newMoon.mean);
+    std::printf("full moon: max %.2f min, median %.2f min, mean %+.2f min\n", fullMoon.maxAbs,
+        fullMoon.medianAbs, fullMoon.mean);
+    EXPECT_LT(newMoon.maxAbs, PhaseMaxErrorMinutes);
+    EXPECT_LT(newMoon.medianAbs, PhaseMedianErrorMinutes);
+    EXPECT_LT(fullMoon.maxAbs, PhaseMaxErrorMinutes);
+    EXPECT_LT(fullMoon.medianAbs, PhaseMedianErrorMinutes);
+}
+
+TEST(MoonPhaseAccuracy, APhaseLaterOnTheDateItselfIsTheOneFound)
+{
+    // The lunation estimate can round past a full moon that is still to come
+    // on the typed day: the search must come back to it rather than report
+    // the one a month later.
+    const std::string name = "moon_phases.csv";
+    const ReferenceTable table = ReadReferenceTable(name);
+    ASSERT_FALSE(table.rows.empty()) << MissingReference(name);
+    const std::size_t phaseColumn = table.Column("phase"), jdColumn = table.Column("jd_ut");
+
+    int checked = 0;
+    for (const auto& row : table.rows) {
+        const bool isNewMoon = row[phaseColumn] == "new";
+        const double reference = std::stod(row[jdColumn]);
+        const double midnight = std::floor(reference - 0.5) + 0.5;
+        // Leave out phases so close after 0 h that the theory's own error
+        // may put them before the date.
+        if ((reference - midnight) * MinutesPerDay < PhaseMaxErrorMinutes)
+            continue;
+        const TypedInstant date = InstantOf(midnight);
+        PressAt({ date.year, date.month, date.day, 23, 59 });
+        const double found = isNewMoon ? *Data.NewMoonJulianDay : Data.FullMoonJulianDay;
+        EXPECT_LT(std::fabs(found - reference) * MinutesPerDay, PhaseMaxErrorMinutes)
+            << row[phaseColumn] << " moon of " << row[table.Column("ut")];
+        ++checked;
+    }
+    EXPECT_GT(checked, 4900);
+}
+
+TEST(MoonPhaseAccuracy, IlluminatedFractionFrom1900To2100)
+{
+    const std::string name = "moon_fraction.csv";
+    const ReferenceTable table = ReadReferenceTable(name);
+    ASSERT_FALSE(table.rows.empty()) << MissingReference(name);
+    const std::size_t jdColumn = table.Column("jd_ut"), fractionColumn = table.Column("k");
+
+    std::vector<double> errors;
+    for (const auto& row : table.rows) {
+        const TypedInstant instant = InstantOf(std::stod(row[jdColumn]));
+        PressAt(instant);
+        errors.push_back(Data.IlluminatedFraction - std::stod(row[fractionColumn]));
+    }
+    ASSERT_GT(errors.size(), 9000u);
+
+    const ErrorSummary s = Summarize(errors);
+    std::printf("illuminated fraction: max %.5f, median %.5f, mean %+.5f\n", s.maxAbs, s.medianAbs, s.mean);
+    EXPECT_LT(s.maxAbs, FractionMaxError);
+    EXPECT_LT(s.medianAbs, FractionMedianError);
+}

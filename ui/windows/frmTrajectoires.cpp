@@ -1,0 +1,213 @@
+// SPDX-FileCopyrightText: The Caelix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "frmTrajectoires.h"
+
+#include "JupiterPress.h"
+#include "Look.h"
+#include "PictureFile.h"
+#include "PictureFileDialog.h"
+#include "Proc.h"
+#include "SatellitePathsExport.h"
+#include "SatellitePathsPress.h"
+#include "Twips.h"
+
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QResizeEvent>
+#include <QSaveFile>
+
+namespace {
+
+// The window nearly fills the main window's client area at its start size
+// (5535 x 4035), so that as much of the chart as possible is in view.
+const ToolWindow::Kind WindowKind { "frmTrajectoires", "Trajectoires des satellites", 5430, 3885, 5310,
+    3480 };
+
+const ControlSpec Layout[] = {
+    { "Label1", ControlKind::Label, "Date :", 720, 240, 615, 255 },
+    { "txtJour", ControlKind::Field, "", 1440, 240, 375, 285, "Jour" },
+    { "Label2", ControlKind::Label, "/", 1800, 255, 135, 255 },
+    { "txtMois", ControlKind::Field, "", 1920, 240, 375, 285, "Mois" },
+    { "Label3", ControlKind::Label, "/", 2280, 240, 135, 255 },
+    { "txtAnnee", ControlKind::Field, "", 2400, 240, 615, 285, "Année" },
+    { "Label4", ControlKind::RightLabel, "Nombre de jours :", 3060, 240, 1485, 255 },
+    { "txtNbJours", ControlKind::Field, "", 4560, 240, 375, 285, "Nombre de jours" },
+    { "Label5", ControlKind::Label, "Vue :", 720, 600, 615, 255 },
+    { "lblio", ControlKind::Label, "", 360, 960, 1095, 255 },
+    { "lblEurope", ControlKind::Label, "", 1440, 960, 1095, 255 },
+    { "lblJupiter", ControlKind::Label, "", 2880, 960, 1095, 255 },
+    { "lblGanimede", ControlKind::Label, "", 360, 1200, 1095, 255 },
+    { "lblCalipso", ControlKind::Label, "", 1440, 1200, 1095, 255 },
+    { "cmdEnregistrer", ControlKind::Button, "Enregistrer l'image…", 3720, 1200, 1575, 255 },
+    { "cmdOk", ControlKind::Button, "Tracer", 360, 1560, 975, 255 },
+    { "cmdQuit", ControlKind::Button, "Quitter", 2640, 1560, 975, 255 },
+    { "cmdImprimer", ControlKind::Button, "Imprimer…", 3720, 1560, 1575, 255 },
+};
+// The choice of view, beside its label, and the chart below the buttons.
+// Two option buttons rather than a list: the choice is of two, and a list box
+// would cost the opening of the window some 0.8 MiB more of the toolkit.
+struct OptionSpec {
+    const char* name;
+    const char* text;
+    int left, top, width, height; // twips
+};
+// The round indicator and its gap before the caption, pixels.
+constexpr int OptionIndicatorWidth = 20;
+constexpr OptionSpec VueOptions[] = {
+    { "optDirecte", "Directe", 1440, 600, 1020, 255 },
+    { "optTelescope", "Télescope (inversée)", 2520, 600, 2280, 255 },
+};
+constexpr int ChartTop = 1890;
+
+// The key: the four satellites and Jupiter, as on the Jupiter window (the
+// chart has no Earth marker).
+constexpr int KeyEntries = 5;
+
+const QColor DisabledCaption(128, 128, 128);
+
+const QString DefaultFileName = QStringLiteral("trajectoires.png");
+
+} // namespace
+
+frmTrajectoires::frmTrajectoires(QWidget* parent)
+    : ToolWindow(WindowKind, Layout, parent)
+    , txtJour(control<QLineEdit>("txtJour"))
+    , txtMois(control<QLineEdit>("txtMois"))
+    , txtAnnee(control<QLineEdit>("txtAnnee"))
+    , txtNbJours(control<QLineEdit>("txtNbJours"))
+    , optDirecte(new QRadioButton(this))
+    , optTelescope(new QRadioButton(this))
+    , cmdEnregistrer(control<QPushButton>("cmdEnregistrer"))
+    , cmdImprimer(control<QPushButton>("cmdImprimer"))
+    , scroll_(new QScrollArea(this))
+    , chart_(new SatellitePathsView)
+{
+    txtNbJours->setText(QStringLiteral("31"));
+
+    QRadioButton* const options[] = { optDirecte, optTelescope };
+    for (std::size_t i = 0; i < std::size(options); ++i) {
+        const OptionSpec& row = VueOptions[i];
+        QRadioButton* option = options[i];
+        const QString text = QString::fromUtf8(row.text);
+        option->setObjectName(QLatin1String(row.name));
+        option->setText(text);
+        option->setGeometry(Ui::Twips::ToPixels(row.left, row.top, row.width, row.height));
+        option->setFont(Ui::FittingFont(text, ControlKind::Label, option->width() - OptionIndicatorWidth));
+        // The captions as the labels': light grey on black.
+        option->setAutoFillBackground(true);
+        QPalette palette = option->palette();
+        for (auto group : { QPalette::Active, QPalette::Inactive, QPalette::Disabled }) {
+            palette.setColor(group, QPalette::Button, Ui::Look::Background);
+            palette.setColor(group, QPalette::Window, Ui::Look::Background);
+            palette.setColor(group, QPalette::WindowText, Ui::Look::LabelText);
+        }
+        option->setPalette(palette);
+    }
+    optDirecte->setChecked(true);
+
+    for (int i = 0; i < KeyEntries; ++i) {
+        const Ui::LegendEntry& entry = Ui::JupiterLegend[i];
+        auto* label = control<QLabel>(entry.label);
+        const QString text = QString::fromUtf8(entry.text);
+        Ui::SetTextColour(label, QColor(entry.colour.r, entry.colour.g, entry.colour.b));
+        label->setFont(Ui::FittingFont(text, ControlKind::Label, label->width()));
+        label->setText(text);
+    }
+
+    scroll_->setObjectName(QStringLiteral("scrChart"));
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    scroll_->setBackgroundRole(QPalette::Window);
+    scroll_->setWidget(chart_);
+    chart_->setObjectName(QStringLiteral("picTrajectoires"));
+
+    setFields({ txtJour, txtMois, txtAnnee, txtNbJours }, {});
+    setDefaultFields(Defaults::DateAndTime, txtJour, txtMois, txtAnnee);
+    // The view after the fields (Tab reaches the option chosen, the arrows the
+    // other), the two file buttons after "Quitter", then
+    // the chart, which scrolls from the keyboard once it has the focus.
+    setTabOrder(txtNbJours, optDirecte);
+    setTabOrder(optDirecte, optTelescope);
+    setTabOrder(optTelescope, control<QPushButton>("cmdOk"));
+    setTabOrder(control<QPushButton>("cmdQuit"), cmdEnregistrer);
+    setTabOrder(cmdEnregistrer, cmdImprimer);
+    setTabOrder(cmdImprimer, scroll_);
+
+    // Nothing to save or print before the first chart; the buttons say so
+    // with a greyed caption.
+    for (QPushButton* button : { cmdEnregistrer, cmdImprimer }) {
+        QPalette greyed = button->palette();
+        greyed.setColor(QPalette::Disabled, QPalette::ButtonText, DisabledCaption);
+        button->setPalette(greyed);
+        button->setEnabled(false);
+    }
+    connect(cmdEnregistrer, &QPushButton::clicked, this, &frmTrajectoires::chooseFileAndSave);
+    connect(cmdImprimer, &QPushButton::clicked, this, &frmTrajectoires::choosePrinterAndPrint);
+}
+
+void frmTrajectoires::resizeEvent(QResizeEvent* event)
+{
+    ToolWindow::resizeEvent(event);
+    const int top = Ui::Twips::ToPixels(ChartTop);
+    scroll_->setGeometry(0, top, width(), std::max(0, height() - top));
+}
+
+void frmTrajectoires::compute()
+{
+    const Almanac::ChartView view
+        = optTelescope->isChecked() ? Almanac::ChartView::Telescope : Almanac::ChartView::Direct;
+    // A refused press changes nothing: the chart stays as it was.
+    showOutcome(Ui::PressSatellitePaths(
+                    { txtJour->text(), txtMois->text(), txtAnnee->text(), txtNbJours->text(), view }),
+        [&](const Almanac::SatellitePaths& paths) {
+            chart_->setPaths(paths);
+            scroll_->ensureVisible(0, 0);
+            cmdEnregistrer->setEnabled(true);
+            cmdImprimer->setEnabled(true);
+        });
+}
+
+void frmTrajectoires::saveChart(const QString& fileName)
+{
+    if (!chart_->paths())
+        return;
+    const Almanac::SatellitePaths& paths = *chart_->paths();
+    if (const std::optional<QString> warning
+        = Ui::PictureFile::Save(fileName, [&](Ui::PictureFile::Format format, QSaveFile& file) {
+              return Ui::WriteSatellitePaths(paths, format, file);
+          }))
+        warn(*warning);
+}
+
+void frmTrajectoires::printChart(QPrinter& printer)
+{
+    if (!chart_->paths())
+        return;
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        warn(QStringLiteral("L'impression n'a pas pu commencer."));
+        return;
+    }
+    Ui::PaintSatellitePathPages(painter, printer, *chart_->paths());
+    painter.end();
+}
+
+void frmTrajectoires::chooseFileAndSave()
+{
+    const QString fileName = Ui::PictureFile::AskFileName(this, DefaultFileName);
+    if (!fileName.isEmpty())
+        saveChart(fileName);
+}
+
+void frmTrajectoires::choosePrinterAndPrint()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setDocName(QStringLiteral("Trajectoires des satellites"));
+    QPrintDialog dialog(&printer, this);
+    dialog.setWindowTitle(QStringLiteral("Imprimer les trajectoires"));
+    if (dialog.exec() == QDialog::Accepted)
+        printChart(printer);
+}
