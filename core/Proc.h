@@ -6,6 +6,7 @@
 
 #include "Angles.h"
 #include "Data.h"
+#include "DeltaT.h"
 #include "Errors.h"
 #include "GalileanSatellites.h"
 #include "JulianDay.h"

@@ -1,0 +1,145 @@
+// SPDX-FileCopyrightText: The Caelix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "DeltaT.h"
+#include "JulianDay.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+using namespace Proc;
+
+namespace {
+
+// The year's value as the tables of Delta T give it, and how near the model
+// is to come.
+struct PublishedDeltaT {
+    double year;
+    double seconds;
+    double tolerance;
+    const char* source;
+};
+
+// Observed values (the rotation of the Earth timed against atomic or
+// ephemeris time) within a second; the values reconstructed from ancient
+// eclipses (Morrison and Stephenson 2004, uncertain by 4 to 11 minutes at
+// these years) within the fit of the polynomials to them; 2100 as the model
+// predicts it.
+constexpr PublishedDeltaT Published[] = {
+    { 1900.0, -2.72, 1.0, "observed" },
+    { 1950.0, 29.15, 1.0, "observed" },
+    { 2000.0, 63.83, 1.0, "observed" },
+    // The polynomial of 2005-2050 was extrapolated in 2006; the Earth has
+    // turned a little faster since, and the observed value is 2.2 s lower.
+    { 2020.0, 69.36, 2.5, "observed, against an extrapolation" },
+    { 1000.0, 1570.0, 10.0, "reconstructed, +-55 s" },
+    { 0.0, 10580.0, 10.0, "reconstructed, +-260 s" },
+    { -500.0, 17190.0, 20.0, "reconstructed, +-430 s" },
+    { -1000.0, 25400.0, 40.0, "reconstructed, +-640 s" },
+    { 2100.0, 202.7, 1.0, "predicted" },
+};
+
+// The years where one polynomial of the model hands over to the next.
+constexpr double Seams[] = { -500.0, 500.0, 1600.0, 1700.0, 1800.0, 1860.0, 1900.0, 1920.0, 1941.0, 1961.0,
+    1986.0, 2005.0, 2050.0, 2150.0 };
+// Measured: 0.25 s at 1600, 0.16 s at 1700, below 0.09 s at the others.
+constexpr double LargestSeamJumpSeconds = 0.26;
+
+double Parabola(double year)
+{
+    const double u = (year - 1820.0) / 100.0;
+    return -20.0 + 32.0 * u * u;
+}
+
+// The spacing of the doubles at a Julian Day.
+double Spacing(double julianDay)
+{
+    return std::nextafter(std::fabs(julianDay), std::numeric_limits<double>::infinity())
+        - std::fabs(julianDay);
+}
+
+} // namespace
+
+TEST(DeltaT, PublishedValues)
+{
+    for (const PublishedDeltaT& p : Published) {
+        SCOPED_TRACE(testing::Message() << p.year << " (" << p.source << ")");
+        EXPECT_NEAR(DeltaTSeconds(p.year), p.seconds, p.tolerance);
+    }
+}
+
+TEST(DeltaT, PiecesMeetAtTheSeams)
+{
+    double largest = 0.0;
+    for (const double seam : Seams) {
+        SCOPED_TRACE(testing::Message() << "seam at " << seam);
+        const double before = DeltaTSeconds(std::nextafter(seam, -std::numeric_limits<double>::infinity()));
+        const double jump = std::fabs(DeltaTSeconds(seam) - before);
+        EXPECT_LT(jump, LargestSeamJumpSeconds);
+        largest = std::fmax(largest, jump);
+        // A year on either side is not far from the seam's value either: each
+        // piece is the one of its years.
+        EXPECT_NEAR(DeltaTSeconds(seam - 1.0), DeltaTSeconds(seam), 0.02 * DeltaTSeconds(seam) + 2.0);
+        EXPECT_NEAR(DeltaTSeconds(seam + 1.0), DeltaTSeconds(seam), 0.02 * DeltaTSeconds(seam) + 2.0);
+    }
+    std::printf("largest jump at a seam: %.3f s\n", largest);
+}
+
+TEST(DeltaT, LongTermParabolaOutsideThePolynomials)
+{
+    for (const double year :
+        { -32768.0, -5000.0, -1999.0, -500.5, 2150.0, 2500.0, 3000.0, 5000.0, 32767.0 }) {
+        SCOPED_TRACE(year);
+        EXPECT_DOUBLE_EQ(DeltaTSeconds(year), Parabola(year));
+    }
+    // The 16-bit years' ends: some days, never more than a double carries.
+    EXPECT_NEAR(DeltaTSeconds(-32768.0) / SecondsPerDay, 44.3, 0.1);
+    EXPECT_NEAR(DeltaTSeconds(32767.0) / SecondsPerDay, 35.5, 0.1);
+}
+
+TEST(DeltaT, DecimalYearOfAJulianDay)
+{
+    EXPECT_EQ(DecimalYear(JulianDayOf2000Jan1), 2000.0);
+    EXPECT_NEAR(DecimalYear(JulianDay(2020, 7, 2.5)), 2020.5, 0.004);
+    // Before the reform, the proleptic Gregorian year of JulianDay.
+    EXPECT_NEAR(DecimalYear(JulianDay(-500, 1, 1.0)), -500.0, 0.002);
+    EXPECT_NEAR(DecimalYear(JulianDay(1000, 1, 1.0)), 1000.0, 0.002);
+}
+
+TEST(DeltaT, DynamicalTimeRunsAheadByDeltaT)
+{
+    const double jd = JulianDayOf2000Jan1;
+    EXPECT_NEAR((DynamicalFromUniversal(jd) - jd) * SecondsPerDay, 63.86, 1e-4);
+    const double ancient = JulianDay(-500, 3, 1.0);
+    EXPECT_NEAR((DynamicalFromUniversal(ancient) - ancient) * SecondsPerDay,
+        DeltaTSeconds(DecimalYear(ancient)), 1e-3);
+}
+
+TEST(DeltaT, UniversalFromDynamicalIsTheInverse)
+{
+    // From the year -32768 to 32767, across every seam on the way.
+    double worstSeconds = 0.0;
+    for (double jd = JulianDay(-32768, 3, 1.0); jd < JulianDay(32767, 12, 31.0); jd += 997.123) {
+        const double tt = DynamicalFromUniversal(jd);
+        const double ut = UniversalFromDynamical(tt);
+        ASSERT_LE(std::fabs(ut - jd), 2 * Spacing(jd)) << "UT " << jd;
+        ASSERT_LE(std::fabs(DynamicalFromUniversal(UniversalFromDynamical(jd)) - jd), 2 * Spacing(jd))
+            << "TT " << jd;
+        worstSeconds = std::fmax(worstSeconds, std::fabs(ut - jd) * SecondsPerDay);
+    }
+    std::printf("round trip UT -> TT -> UT: worst %.2g s\n", worstSeconds);
+    // Near today, well under a millisecond.
+    const double today = JulianDay(2026, 12, 25.5);
+    EXPECT_LT(std::fabs(UniversalFromDynamical(DynamicalFromUniversal(today)) - today) * SecondsPerDay, 1e-4);
+}
+
+TEST(DeltaT, ANonFiniteInstantStaysNonFinite)
+{
+    // The theories then refuse it, as they refuse any non-finite instant.
+    EXPECT_TRUE(std::isnan(DynamicalFromUniversal(std::nan(""))));
+    EXPECT_TRUE(std::isnan(UniversalFromDynamical(std::nan(""))));
+    EXPECT_TRUE(std::isinf(DynamicalFromUniversal(std::numeric_limits<double>::infinity())));
+}
