@@ -53,10 +53,10 @@ void Start(int* argc, char*** argv)
     Driver();
 }
 
-ToolWindow* Open(const char* menuItem, const char* windowName)
+Ui::ToolWindow* Open(const char* menuItem, const char* windowName)
 {
     try {
-        ToolWindow* window = Driver().open(menuItem);
+        Ui::ToolWindow* window = Driver().open(menuItem);
         if (window->objectName() != QLatin1String(windowName))
             Fail("the menu item opened another tool window",
                 { QLatin1String(menuItem), window->objectName() });
@@ -66,15 +66,15 @@ ToolWindow* Open(const char* menuItem, const char* windowName)
     }
 }
 
-ToolWindow* FreshWindow(const char* menuItem, const char* windowName, bool* opened)
+Ui::ToolWindow* FreshWindow(const char* menuItem, const char* windowName, bool* opened)
 {
-    static ToolWindow* window = nullptr;
+    static Ui::ToolWindow* window = nullptr;
     static int calls = 0;
     if (window && ++calls % FreshEvery == 0) {
         window->findChild<QPushButton*>(QStringLiteral("cmdQuit"))->click();
         Settle();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (Driver().main->findChild<ToolWindow*>(QLatin1String(windowName)))
+        if (Driver().main->findChild<Ui::ToolWindow*>(QLatin1String(windowName)))
             Fail("cmdQuit left the window open", { QLatin1String(windowName) });
         window = nullptr;
     }
@@ -121,7 +121,7 @@ QLocale UseLocale(FuzzedDataProvider& input)
 }
 
 QStringList FillFields(
-    ToolWindow* window, FuzzedDataProvider& input, std::initializer_list<const char*> fields)
+    Ui::ToolWindow* window, FuzzedDataProvider& input, std::initializer_list<const char*> fields)
 {
     QStringList texts;
     for (const char* name : fields) {
@@ -136,13 +136,13 @@ QStringList FillFields(
     return texts;
 }
 
-void Press(ToolWindow* window)
+void Press(Ui::ToolWindow* window)
 {
     Driver().press(window);
     Settle();
 }
 
-QStringList Texts(const ToolWindow* window, std::initializer_list<const char*> controls)
+QStringList Texts(const Ui::ToolWindow* window, std::initializer_list<const char*> controls)
 {
     QStringList texts;
     for (const char* name : controls) {
@@ -156,13 +156,13 @@ QStringList Texts(const ToolWindow* window, std::initializer_list<const char*> c
     return texts;
 }
 
-QString WarningPrefix(const ToolWindow* window, const char* field)
+QString WarningPrefix(const Ui::ToolWindow* window, const char* field)
 {
     auto* edit = window->findChild<QLineEdit*>(QLatin1String(field));
     return QStringLiteral("« %1 » : ").arg(edit ? edit->accessibleName() : QLatin1String(field));
 }
 
-void Check(const ToolWindow* window, const Expected& expected, const QStringList& warnings,
+void Check(const Ui::ToolWindow* window, const Expected& expected, const QStringList& warnings,
     const QStringList& fields, const QStringList& before, const QStringList& after)
 {
     if (expected.refusedField) {

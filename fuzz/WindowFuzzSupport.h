@@ -25,14 +25,14 @@ namespace WindowFuzz {
 void Start(int* argc, char*** argv);
 
 // Opens the tool window of a menu item (datejj, phase, ...) and returns it.
-ToolWindow* Open(const char* menuItem, const char* windowName);
+Ui::ToolWindow* Open(const char* menuItem, const char* windowName);
 
 // The tool window of a menu item, opened afresh every FreshEvery calls (its
 // cmdQuit pressed and the window discarded first), so that the state of a
 // window's first presses is met again and again. `opened` tells when the
 // window is a new one.
 inline constexpr int FreshEvery = 250;
-ToolWindow* FreshWindow(const char* menuItem, const char* windowName, bool* opened = nullptr);
+Ui::ToolWindow* FreshWindow(const char* menuItem, const char* windowName, bool* opened = nullptr);
 
 // The most a field holds (QLineEdit's limit); the texts of the input go up to it.
 inline constexpr int FieldLength = 32767;
@@ -53,16 +53,16 @@ QLocale UseLocale(FuzzedDataProvider& input);
 // returns the texts as the fields hold them. Like Press, lets the events
 // posted meanwhile run, as the event loop would.
 QStringList FillFields(
-    ToolWindow* window, FuzzedDataProvider& input, std::initializer_list<const char*> fields);
+    Ui::ToolWindow* window, FuzzedDataProvider& input, std::initializer_list<const char*> fields);
 
 // Clicks cmdOk and lets the events it posted run.
-void Press(ToolWindow* window);
+void Press(Ui::ToolWindow* window);
 
 // The texts of the named fields and labels, in the order given.
-QStringList Texts(const ToolWindow* window, std::initializer_list<const char*> controls);
+QStringList Texts(const Ui::ToolWindow* window, std::initializer_list<const char*> controls);
 
 // The message that names a field: « accessible name » : ...
-QString WarningPrefix(const ToolWindow* window, const char* field);
+QString WarningPrefix(const Ui::ToolWindow* window, const char* field);
 
 // What a window must show after a press, from its press model: the texts of
 // its results, or the field it refuses.
@@ -83,7 +83,7 @@ Expected ExpectedOf(const Ui::Outcome<Result>& outcome, Texts&& texts)
 
 // The press agrees with its model: the results written, with no warning; or
 // one warning naming the refused field and every result as before.
-void Check(const ToolWindow* window, const Expected& expected, const QStringList& warnings,
+void Check(const Ui::ToolWindow* window, const Expected& expected, const QStringList& warnings,
     const QStringList& fields, const QStringList& before, const QStringList& after);
 
 // Reports a broken property with the inputs that broke it, and aborts so

@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    ToolWindow* window = FreshWindow("datenbj", "frmDateJour");
+    Ui::ToolWindow* window = FreshWindow("datenbj", "frmDateJour");
     FuzzedDataProvider input(data, size);
     UseLocale(input);
     const QStringList fields

@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    ToolWindow* window = FreshWindow("datejj", "frmDateJulien");
+    Ui::ToolWindow* window = FreshWindow("datejj", "frmDateJulien");
     FuzzedDataProvider input(data, size);
     const QLocale locale = UseLocale(input);
     const QStringList fields

@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    ToolWindow* window = FreshWindow("jjdate", "frmJulienDate");
+    Ui::ToolWindow* window = FreshWindow("jjdate", "frmJulienDate");
     FuzzedDataProvider input(data, size);
     const QLocale locale = UseLocale(input);
     const QStringList fields = FillFields(window, input, { "txtJulien" });

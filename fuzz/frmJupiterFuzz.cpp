@@ -29,7 +29,7 @@ using namespace WindowFuzz;
 namespace {
 
 // The model's drawings since the window was opened.
-std::unique_ptr<ImageSurface> shadow;
+std::unique_ptr<Ui::ImageSurface> shadow;
 
 // Keeps only the outer size that the chart asks for.
 class SizeOnly : public Proc::DrawingSurface, public Proc::WindowSize {
@@ -63,7 +63,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     bool opened = false;
-    ToolWindow* window = FreshWindow("jupiter", "frmJupiter", &opened);
+    Ui::ToolWindow* window = FreshWindow("jupiter", "frmJupiter", &opened);
     FuzzedDataProvider input(data, size);
     UseLocale(input);
     const QStringList fields
@@ -90,7 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // A refused press must leave the chart too: compare what the window shows.
     // The kept drawing (the focus frame of a field may move when a warning
     // is shown; what was drawn may not).
-    const auto* drawingWindow = static_cast<const DrawingWindow*>(window);
+    const auto* drawingWindow = static_cast<const Ui::DrawingWindow*>(window);
     const QImage shownBefore = expected.refusedField ? drawingWindow->drawing().image() : QImage();
 
     Press(window);
@@ -101,7 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // After an accepted press the window shows the model's drawing, replayed
     // on an image of the target's own since the window was opened.
     if (opened)
-        shadow = std::make_unique<ImageSurface>(*window);
+        shadow = std::make_unique<Ui::ImageSurface>(*window);
     if (!expected.refusedField) {
         (void)Ui::PressJupiter({ fields[0], fields[1], fields[2], fields[3], fields[4] });
         SizeOnly size;

@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    ToolWindow* window = FreshWindow("nbjours", "frmNbJour");
+    Ui::ToolWindow* window = FreshWindow("nbjours", "frmNbJour");
     FuzzedDataProvider input(data, size);
     UseLocale(input);
     const QStringList fields = FillFields(

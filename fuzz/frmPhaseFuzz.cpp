@@ -25,7 +25,7 @@ using namespace WindowFuzz;
 
 namespace {
 // The model's drawings since the window was opened.
-std::unique_ptr<ImageSurface> shadow;
+std::unique_ptr<Ui::ImageSurface> shadow;
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     bool opened = false;
-    ToolWindow* window = FreshWindow("phase", "frmPhase", &opened);
+    Ui::ToolWindow* window = FreshWindow("phase", "frmPhase", &opened);
     FuzzedDataProvider input(data, size);
     UseLocale(input);
     const QStringList fields
@@ -56,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             });
     // The kept drawing (the focus frame of a field may move when a warning
     // is shown; what was drawn may not).
-    const auto* drawingWindow = static_cast<const DrawingWindow*>(window);
+    const auto* drawingWindow = static_cast<const Ui::DrawingWindow*>(window);
     const QImage shownBefore = expected.refusedField ? drawingWindow->drawing().image() : QImage();
 
     Press(window);
@@ -67,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // After an accepted press the window shows the model's drawing, replayed
     // on an image of the target's own since the window was opened.
     if (opened)
-        shadow = std::make_unique<ImageSurface>(*window);
+        shadow = std::make_unique<Ui::ImageSurface>(*window);
     if (!expected.refusedField) {
         (void)Ui::PressPhase({ fields[0], fields[1], fields[2], fields[3], fields[4] });
         Ui::DrawPhase(*shadow);

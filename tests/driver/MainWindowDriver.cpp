@@ -29,8 +29,8 @@ template <typename T> T* Find(QObject* parent, const char* name)
 MainWindowDriver::MainWindowDriver()
 {
     Ui::Clock::SetSource([this] { return now; });
-    ToolWindow::SetWarningSink([this](QWidget*, const QString& message) { warnings << message; });
-    main = std::make_unique<frmCaelix>();
+    Ui::ToolWindow::SetWarningSink([this](QWidget*, const QString& message) { warnings << message; });
+    main = std::make_unique<Ui::frmCaelix>();
     main->showCentred();
     if (!QTest::qWaitForWindowExposed(main.get()))
         throw DriverError("the main window does not show");
@@ -39,18 +39,18 @@ MainWindowDriver::MainWindowDriver()
 MainWindowDriver::~MainWindowDriver()
 {
     main.reset();
-    ToolWindow::SetWarningSink({});
+    Ui::ToolWindow::SetWarningSink({});
     Ui::Clock::SetSource({});
 }
 
-ToolWindow* MainWindowDriver::open(const char* menuItem) const
+Ui::ToolWindow* MainWindowDriver::open(const char* menuItem) const
 {
     QAction* item = Find<QAction>(main.get(), menuItem);
     if (!item->isEnabled())
         throw DriverError(std::string(menuItem) + " is disabled");
     item->trigger();
     QMdiSubWindow* sub = main->mdiArea()->activeSubWindow();
-    auto* window = sub ? qobject_cast<ToolWindow*>(sub->widget()) : nullptr;
+    auto* window = sub ? qobject_cast<Ui::ToolWindow*>(sub->widget()) : nullptr;
     if (!window)
         throw DriverError(std::string(menuItem) + " opened no tool window");
     return window;

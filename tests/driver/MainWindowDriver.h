@@ -37,7 +37,7 @@ public:
 
     // Chooses a menu item by its name (datejj, phase, ...) and returns the
     // tool window it made active.
-    ToolWindow* open(const char* menuItem) const;
+    Ui::ToolWindow* open(const char* menuItem) const;
     // Replaces a field's text as a user would: focus, select all, then type
     // the text (or delete the selection for an empty one).
     void type(QWidget* window, const char* field, const QString& text) const;
@@ -52,5 +52,5 @@ public:
     QDateTime now = QDateTime(QDate(2001, 3, 7), QTime(9, 5), Qt::UTC);
     // The warnings the windows showed, oldest first.
     QStringList warnings;
-    std::unique_ptr<frmCaelix> main;
+    std::unique_ptr<Ui::frmCaelix> main;
 };

@@ -15,7 +15,7 @@
 namespace {
 
 const Scene About("about", [](Stage& stage) {
-    frmCaelix& main = *stage.main;
+    Ui::frmCaelix& main = *stage.main;
     QTimer::singleShot(0, &main, [&stage, &main] {
         QWidget* box = QApplication::activeModalWidget();
         if (!box)

@@ -16,7 +16,7 @@ const Scene Trajectoires("trajectoires", [](Stage& stage) {
     stage.press(window);
     // The main window and the tool window drawn 480 pixels taller: nine days
     // of the month in view, the rest a scroll away.
-    frmCaelix& main = *stage.main;
+    Ui::frmCaelix& main = *stage.main;
     constexpr int Taller = 480;
     main.resize(main.size() + QSize(0, Taller));
     QMdiSubWindow* sub = main.mdiArea()->activeSubWindow();

@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+namespace Ui {
+
 namespace {
 
 QColor ToColour(Proc::Rgb c)
@@ -49,3 +51,5 @@ void PainterCanvas::DrawEllipse(double cx, double cy, double rx, double ry, doub
     painter_.fillPath(ring, ToColour(outline));
     painter_.restore();
 }
+
+} // namespace Ui

@@ -12,6 +12,8 @@
 
 class QPainter;
 
+namespace Ui {
+
 class PainterCanvas : public Proc::ScaledCanvas {
 public:
     // Paints through `painter`, which must outlive the canvas; restores the
@@ -25,3 +27,5 @@ public:
 private:
     QPainter& painter_;
 };
+
+} // namespace Ui

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <limits>
 
+namespace Ui {
+
 namespace {
 
 constexpr double Smallest16 = std::numeric_limits<std::int16_t>::min();
@@ -90,3 +92,5 @@ QString FieldError::ExpectedFor(Proc::Quantity quantity, const QLocale& locale)
     }
     return QString::fromUtf8("la valeur sort des limites du calcul.");
 }
+
+} // namespace Ui

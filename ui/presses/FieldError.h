@@ -12,6 +12,8 @@
 #include <QLocale>
 #include <QString>
 
+namespace Ui {
+
 class FieldError {
 public:
     FieldError(QString field, QString expected)
@@ -45,3 +47,5 @@ private:
     QString field_;
     QString expected_;
 };
+
+} // namespace Ui

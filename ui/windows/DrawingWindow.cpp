@@ -8,6 +8,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+namespace Ui {
+
 DrawingWindow::DrawingWindow(const Kind& kind, std::span<const ControlSpec> layout, QWidget* parent)
     : ToolWindow(kind, layout, parent)
     , canvas_(*this)
@@ -64,3 +66,5 @@ void DrawingWindow::paintEvent(QPaintEvent* event)
     painter.setClipRegion(event->region());
     painter.drawImage(QPoint(0, 0), image);
 }
+
+} // namespace Ui

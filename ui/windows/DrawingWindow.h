@@ -17,6 +17,8 @@
 #include "ToolWindow.h"
 #include "WindowSize.h"
 
+namespace Ui {
+
 class DrawingWindow : public ToolWindow, public Proc::WindowSize {
     Q_OBJECT
 
@@ -64,3 +66,5 @@ private:
     ImageSurface canvas_;
     bool resizedByDrawing_ = false;
 };
+
+} // namespace Ui

@@ -12,6 +12,8 @@
 #include <limits>
 #include <utility>
 
+namespace Ui {
+
 namespace {
 
 QColor ToColour(Proc::Rgb c)
@@ -154,3 +156,5 @@ QRect ImageSurface::takeDrawn()
 {
     return std::exchange(drawn_, QRect());
 }
+
+} // namespace Ui

@@ -21,6 +21,8 @@
 
 class QWidget;
 
+namespace Ui {
+
 class ImageSurface : public Proc::DrawingSurface {
 public:
     // The canvas of `window`, which must outlive it (a window holds its canvas
@@ -68,3 +70,5 @@ private:
     Proc::FillStyle fillStyle_ = Proc::FillStyle::Transparent;
     Proc::Rgb fillColour_ { 0, 0, 0 };
 };
+
+} // namespace Ui

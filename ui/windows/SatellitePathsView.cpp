@@ -16,6 +16,8 @@
 
 #include <cmath>
 
+namespace Ui {
+
 namespace {
 
 constexpr double MinutesPerHour = 60.0;
@@ -98,3 +100,5 @@ bool SatellitePathsView::event(QEvent* event)
     }
     return QWidget::event(event);
 }
+
+} // namespace Ui

@@ -14,6 +14,8 @@
 
 #include <optional>
 
+namespace Ui {
+
 class SatellitePathsView : public QWidget {
     Q_OBJECT
 
@@ -38,3 +40,5 @@ private:
     std::optional<Almanac::SatellitePaths> paths_;
     PathsChartLayout layout_;
 };
+
+} // namespace Ui

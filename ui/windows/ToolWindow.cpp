@@ -13,6 +13,8 @@
 #include <QMessageBox>
 #include <QResizeEvent>
 
+namespace Ui {
+
 namespace {
 
 ToolWindow::WarningSink& Sink()
@@ -196,3 +198,5 @@ bool ToolWindow::eventFilter(QObject* watched, QEvent* event)
     }
     return QWidget::eventFilter(watched, event);
 }
+
+} // namespace Ui

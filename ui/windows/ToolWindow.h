@@ -26,6 +26,8 @@
 
 class QMdiSubWindow;
 
+namespace Ui {
+
 class ToolWindow : public QWidget {
     Q_OBJECT
 
@@ -125,3 +127,5 @@ private:
     // The field whose selection on focus waits for its click to be handled.
     QPointer<QLineEdit> selectionDue_;
 };
+
+} // namespace Ui

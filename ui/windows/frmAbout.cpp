@@ -11,6 +11,8 @@
 #include <QPainter>
 #include <QPushButton>
 
+namespace Ui {
+
 namespace {
 
 // Client area, twips.
@@ -102,3 +104,5 @@ void frmAbout::paintEvent(QPaintEvent* event)
             line.pixels, line.colour);
     }
 }
+
+} // namespace Ui

@@ -7,6 +7,8 @@
 
 #include <QDialog>
 
+namespace Ui {
+
 class frmAbout : public QDialog {
     Q_OBJECT
 
@@ -19,3 +21,5 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
 };
+
+} // namespace Ui

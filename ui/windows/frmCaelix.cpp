@@ -29,6 +29,8 @@
 
 #include <algorithm>
 
+namespace Ui {
+
 namespace {
 // Client area of the main window at start, in twips.
 constexpr int ClientWidth = 5535;
@@ -312,3 +314,5 @@ void frmCaelix::scrollToShow(const QRect& part)
     scroll(mdi_->horizontalScrollBar(), part.left(), part.right(), shown.left(), shown.right());
     scroll(mdi_->verticalScrollBar(), part.top(), part.bottom(), shown.top(), shown.bottom());
 }
+
+} // namespace Ui

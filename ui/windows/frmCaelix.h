@@ -10,6 +10,8 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 
+namespace Ui {
+
 class ToolWindow;
 
 class frmCaelix : public QMainWindow {
@@ -80,3 +82,5 @@ template <typename Window> Window* frmCaelix::openTool()
     addTool(window);
     return window;
 }
+
+} // namespace Ui

@@ -16,6 +16,8 @@
 #include <QPrinter>
 #include <QSaveFile>
 
+namespace Ui {
+
 namespace {
 
 const ToolWindow::Kind WindowKind { "frmCalendrier", "Calendrier lunaire", 5415, 2445, 5295, 2040 };
@@ -136,3 +138,5 @@ void frmCalendrier::print()
     if (!Ui::LunarMonthExport::Print(*month_, printer))
         warn(QStringLiteral("« Imprimer » : l'imprimante n'a pas pu être utilisée."));
 }
+
+} // namespace Ui

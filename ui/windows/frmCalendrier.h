@@ -11,6 +11,8 @@
 
 #include <optional>
 
+namespace Ui {
+
 class frmCalendrier : public DrawingWindow {
     Q_OBJECT
 
@@ -40,3 +42,5 @@ private:
     QPushButton* cmdImprimer;
     std::optional<Almanac::LunarMonth> month_;
 };
+
+} // namespace Ui

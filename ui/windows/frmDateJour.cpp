@@ -5,6 +5,8 @@
 
 #include "DateJourPress.h"
 
+namespace Ui {
+
 namespace {
 
 const ToolWindow::Kind WindowKind { "frmDateJour", "Date plus nombre de jours", 4080, 2445, 3960, 2040 };
@@ -54,3 +56,5 @@ void frmDateJour::compute()
         txtJour2->setText(result.txtJour2);
     });
 }
+
+} // namespace Ui

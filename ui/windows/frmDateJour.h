@@ -7,6 +7,8 @@
 
 #include "ToolWindow.h"
 
+namespace Ui {
+
 class frmDateJour : public ToolWindow {
     Q_OBJECT
 
@@ -24,3 +26,5 @@ private:
     QLineEdit* txtMois2;
     QLineEdit* txtAnnee2;
 };
+
+} // namespace Ui

@@ -5,6 +5,8 @@
 
 #include "DateJulienPress.h"
 
+namespace Ui {
+
 namespace {
 
 const ToolWindow::Kind WindowKind { "frmDateJulien", "Conversion : Date en Jour Julien", 4080, 2445, 3960,
@@ -47,3 +49,5 @@ void frmDateJulien::compute()
     showOutcome(Ui::PressDateJulien(dateTimeTexts(), QLocale()),
         [&](const Ui::DateJulienResult& result) { txtJulien->setText(result.txtJulien); });
 }
+
+} // namespace Ui

@@ -7,6 +7,8 @@
 
 #include "ToolWindow.h"
 
+namespace Ui {
+
 class frmDateJulien : public ToolWindow {
     Q_OBJECT
 
@@ -23,3 +25,5 @@ private:
     QLineEdit* txtMinute;
     QLineEdit* txtJulien;
 };
+
+} // namespace Ui

@@ -5,6 +5,8 @@
 
 #include "JulienDatePress.h"
 
+namespace Ui {
+
 namespace {
 
 const ToolWindow::Kind WindowKind { "frmJulienDate", "Conversion : Jour Julien en Date", 4080, 2445, 3960,
@@ -55,3 +57,5 @@ void frmJulienDate::compute()
             lblJourSem->setText(result.lblJourSem);
         });
 }
+
+} // namespace Ui

@@ -8,6 +8,8 @@
 
 #include "ToolWindow.h"
 
+namespace Ui {
+
 class frmJulienDate : public ToolWindow {
     Q_OBJECT
 
@@ -25,3 +27,5 @@ private:
     QLineEdit* txtHeure;
     QLineEdit* txtMinute;
 };
+
+} // namespace Ui

@@ -5,6 +5,8 @@
 
 #include "JupiterPress.h"
 
+namespace Ui {
+
 namespace {
 
 const ToolWindow::Kind WindowKind { "frmJupiter", "Satellites de Jupiter", 5450, 2445, 5715, 2070 };
@@ -64,3 +66,5 @@ void frmJupiter::compute()
         draw([this](Proc::DrawingSurface& canvas) { Ui::DrawJupiter(canvas, *this); });
     });
 }
+
+} // namespace Ui

@@ -10,6 +10,8 @@
 
 #include <QLabel>
 
+namespace Ui {
+
 class frmJupiter : public DrawingWindow {
     Q_OBJECT
 
@@ -26,3 +28,5 @@ private:
     QLineEdit* txtMinute;
     QLabel* Picture1;
 };
+
+} // namespace Ui

@@ -5,6 +5,8 @@
 
 #include "NbJourPress.h"
 
+namespace Ui {
+
 namespace {
 
 const ToolWindow::Kind WindowKind { "frmNbJour", "Nombre de jours entre 2 dates", 4080, 2445, 3960, 2040 };
@@ -50,3 +52,5 @@ void frmNbJour::compute()
     showOutcome(Ui::PressNbJour(fields),
         [&](const Ui::NbJourResult& result) { txtNbJour->setText(result.txtNbJour); });
 }
+
+} // namespace Ui

@@ -7,6 +7,8 @@
 
 #include "ToolWindow.h"
 
+namespace Ui {
+
 class frmNbJour : public ToolWindow {
     Q_OBJECT
 
@@ -24,3 +26,5 @@ private:
     QLineEdit* txtAnnee2;
     QLineEdit* txtNbJour;
 };
+
+} // namespace Ui

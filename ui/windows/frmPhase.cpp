@@ -5,6 +5,8 @@
 
 #include "PhasePress.h"
 
+namespace Ui {
+
 namespace {
 
 const ToolWindow::Kind WindowKind { "frmPhase", "Phase de la Lune", 5415, 2445, 5295, 2040 };
@@ -63,3 +65,5 @@ void frmPhase::compute()
         draw(Ui::DrawPhase);
     });
 }
+
+} // namespace Ui

@@ -10,6 +10,8 @@
 
 #include <QLabel>
 
+namespace Ui {
+
 class frmPhase : public DrawingWindow {
     Q_OBJECT
 
@@ -28,3 +30,5 @@ private:
     QLabel* lblPLune;
     QLabel* lblNLune;
 };
+
+} // namespace Ui

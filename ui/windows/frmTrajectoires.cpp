@@ -18,6 +18,8 @@
 #include <QResizeEvent>
 #include <QSaveFile>
 
+namespace Ui {
+
 namespace {
 
 // The window nearly fills the main window's client area at its start size
@@ -211,3 +213,5 @@ void frmTrajectoires::choosePrinterAndPrint()
     if (dialog.exec() == QDialog::Accepted)
         printChart(printer);
 }
+
+} // namespace Ui

@@ -16,6 +16,8 @@
 
 class QPrinter;
 
+namespace Ui {
+
 class frmTrajectoires : public ToolWindow {
     Q_OBJECT
 
@@ -52,3 +54,5 @@ private:
     QScrollArea* scroll_;
     SatellitePathsView* chart_;
 };
+
+} // namespace Ui

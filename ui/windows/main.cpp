@@ -34,7 +34,7 @@ int main(int argc, char* argv[])
     QApplication::setCursorFlashTime(0);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/caelix.png")));
 
-    frmCaelix main;
+    Ui::frmCaelix main;
     main.showCentred();
     return QApplication::exec();
 }

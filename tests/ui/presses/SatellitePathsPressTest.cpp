@@ -44,10 +44,10 @@ TEST(SatellitePathsPress, RefusesTheFirstFieldThatCannotBeCharted)
 {
     // The words of the warnings shared with the other windows, and this
     // window's own for the number of days.
-    const QString wholeNumber = FieldError::ExpectedWholeNumber();
-    const QString month = FieldError::ExpectedFor(Proc::Quantity::Month);
-    const QString januaryYear = FieldError::ExpectedFor(Proc::Quantity::Year);
-    const QString tooFar = FieldError::ExpectedFor(Proc::Quantity::AngleReduction);
+    const QString wholeNumber = Ui::FieldError::ExpectedWholeNumber();
+    const QString month = Ui::FieldError::ExpectedFor(Proc::Quantity::Month);
+    const QString januaryYear = Ui::FieldError::ExpectedFor(Proc::Quantity::Year);
+    const QString tooFar = Ui::FieldError::ExpectedFor(Proc::Quantity::AngleReduction);
     const QString dayCount = "la valeur arrondie à l'entier doit être comprise entre 1 et 62.";
     struct Case {
         SatellitePathsFields fields;

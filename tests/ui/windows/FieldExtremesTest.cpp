@@ -72,21 +72,21 @@ protected:
 
     const int flashTime_ = QApplication::cursorFlashTime();
 
-    ToolWindow* open(const char* menuItem, const char* windowName)
+    Ui::ToolWindow* open(const char* menuItem, const char* windowName)
     {
         main->findChild<QAction*>(QLatin1String(menuItem))->trigger();
-        auto* window = main->findChild<ToolWindow*>(QLatin1String(windowName));
+        auto* window = main->findChild<Ui::ToolWindow*>(QLatin1String(windowName));
         EXPECT_NE(window, nullptr) << windowName;
         return window;
     }
 
-    void fill(ToolWindow* window, const Fields& fields) const
+    void fill(Ui::ToolWindow* window, const Fields& fields) const
     {
         for (const auto& [name, value] : fields)
             child(window, name)->setText(QString::fromUtf8(value));
     }
 
-    QStringList results(ToolWindow* window, const std::vector<const char*>& controls) const
+    QStringList results(Ui::ToolWindow* window, const std::vector<const char*>& controls) const
     {
         QStringList texts;
         for (const char* name : controls) {
@@ -105,14 +105,14 @@ protected:
         QImage image;
         QSize size;
     };
-    Look look(ToolWindow* window, const std::vector<const char*>& controls) const
+    Look look(Ui::ToolWindow* window, const std::vector<const char*>& controls) const
     {
         return { results(window, controls), window->grab().toImage(), window->size() };
     }
 
     // Runs the table: each case starts from the base fields pressed once,
     // then changes its fields and presses again.
-    void run(ToolWindow* window, const Fields& base, const std::vector<const char*>& resultControls,
+    void run(Ui::ToolWindow* window, const Fields& base, const std::vector<const char*>& resultControls,
         const std::vector<Extreme>& table)
     {
         for (const Extreme& row : table) {
@@ -147,7 +147,7 @@ protected:
 
 TEST_F(FieldExtremes, DateToJulianDay)
 {
-    ToolWindow* window = open("datejj", "frmDateJulien");
+    Ui::ToolWindow* window = open("datejj", "frmDateJulien");
     const Fields base = { { "txtJour", "10" }, { "txtMois", "4" }, { "txtAnnee", "2001" },
         { "txtHeure", "0" }, { "txtMinute", "0" } };
     std::vector<Extreme> table;
@@ -171,7 +171,7 @@ TEST_F(FieldExtremes, DateToJulianDay)
 
 TEST_F(FieldExtremes, JulianDayToDate)
 {
-    ToolWindow* window = open("jjdate", "frmJulienDate");
+    Ui::ToolWindow* window = open("jjdate", "frmJulienDate");
     const Fields base = { { "txtJulien", "2451545" } };
     // The day number Z = floor(JD + 0.5) is a 32-bit integer, and the
     // Gregorian branch forms Z + 1: Z runs from -2^31 to 2^31 - 2.
@@ -198,7 +198,7 @@ TEST_F(FieldExtremes, JulianDayToDate)
 
 TEST_F(FieldExtremes, DaysBetweenTwoDates)
 {
-    ToolWindow* window = open("nbjours", "frmNbJour");
+    Ui::ToolWindow* window = open("nbjours", "frmNbJour");
     const Fields base = { { "txtJour1", "1" }, { "txtMois1", "1" }, { "txtAnnee1", "2001" },
         { "txtJour2", "1" }, { "txtMois2", "1" }, { "txtAnnee2", "2002" } };
     std::vector<Extreme> table;
@@ -216,7 +216,7 @@ TEST_F(FieldExtremes, DaysBetweenTwoDates)
 
 TEST_F(FieldExtremes, DatePlusDays)
 {
-    ToolWindow* window = open("datenbj", "frmDateJour");
+    Ui::ToolWindow* window = open("datenbj", "frmDateJour");
     const Fields base
         = { { "txtJour1", "1" }, { "txtMois1", "1" }, { "txtAnnee1", "2001" }, { "txtNbJour", "0" } };
     std::vector<Extreme> table;
@@ -242,7 +242,7 @@ TEST_F(FieldExtremes, DatePlusDays)
 
 TEST_F(FieldExtremes, MoonPhase)
 {
-    ToolWindow* window = open("phase", "frmPhase");
+    Ui::ToolWindow* window = open("phase", "frmPhase");
     const Fields base = { { "txtJour", "10" }, { "txtMois", "4" }, { "txtAnnee", "2001" },
         { "txtHeure", "0" }, { "txtMinute", "0" } };
     // The lines of the full and the new moon; the time of day plays no part.
@@ -276,7 +276,7 @@ TEST_F(FieldExtremes, MoonPhase)
 
 TEST_F(FieldExtremes, JupiterSatellites)
 {
-    ToolWindow* window = open("jupiter", "frmJupiter");
+    Ui::ToolWindow* window = open("jupiter", "frmJupiter");
     const Fields base = { { "txtJour", "10" }, { "txtMois", "4" }, { "txtAnnee", "2001" },
         { "txtHeure", "0" }, { "txtMinute", "0" } };
     // An accepted press fills the legend (and draws the chart); a refused
@@ -326,7 +326,7 @@ TEST_F(FieldExtremes, AMegabytePastedIntoAnyFieldIsHandledInLinearWork)
         return std::vector<QString> { QString(size, u'9'), QString(size - 1, u' ') + u'7' };
     };
     const std::vector<QString> megabyte = pastes(Mega);
-    const auto pasteAndPress = [&](ToolWindow* window, QLineEdit* field, const QString& paste) {
+    const auto pasteAndPress = [&](Ui::ToolWindow* window, QLineEdit* field, const QString& paste) {
         QApplication::clipboard()->setText(paste);
         field->setFocus();
         field->selectAll();
@@ -335,7 +335,7 @@ TEST_F(FieldExtremes, AMegabytePastedIntoAnyFieldIsHandledInLinearWork)
         press(window);
     };
     for (const Window& w : windows) {
-        ToolWindow* window = open(w.menuItem, w.name);
+        Ui::ToolWindow* window = open(w.menuItem, w.name);
         for (const char* input : w.inputs) {
             for (const QString& paste : megabyte) {
                 SCOPED_TRACE(std::string(w.name) + " " + input);
@@ -358,8 +358,8 @@ TEST_F(FieldExtremes, AMegabytePastedIntoAnyFieldIsHandledInLinearWork)
     // Four megabytes of blanks before a digit take about as long as one: a
     // field read with the text rules and the one read with the locale.
     const QString fourMegabytes = pastes(4 * Mega)[1];
-    ToolWindow* dateJulien = open("datejj", "frmDateJulien");
-    ToolWindow* julienDate = open("jjdate", "frmJulienDate");
+    Ui::ToolWindow* dateJulien = open("datejj", "frmDateJulien");
+    Ui::ToolWindow* julienDate = open("jjdate", "frmJulienDate");
     const double growth = GrowthFromOneToFourTimes([&](int scale) {
         const QString& paste = scale == 1 ? megabyte[1] : fourMegabytes;
         pasteAndPress(dateJulien, child(dateJulien, "txtJour"), paste);

@@ -27,7 +27,7 @@ QColor Colour(Proc::Rgb c)
 }
 
 // Where `colour` runs along a row or a column of logical pixels, between 0 and 399.
-std::optional<Span> RowSpan(const ImageSurface& s, int y, Proc::Rgb colour)
+std::optional<Span> RowSpan(const Ui::ImageSurface& s, int y, Proc::Rgb colour)
 {
     std::optional<Span> span;
     for (int x = 0; x < 400; ++x)
@@ -36,7 +36,7 @@ std::optional<Span> RowSpan(const ImageSurface& s, int y, Proc::Rgb colour)
     return span;
 }
 
-std::optional<Span> ColumnSpan(const ImageSurface& s, int x, Proc::Rgb colour)
+std::optional<Span> ColumnSpan(const Ui::ImageSurface& s, int x, Proc::Rgb colour)
 {
     std::optional<Span> span;
     for (int y = 0; y < 400; ++y)
@@ -47,7 +47,7 @@ std::optional<Span> ColumnSpan(const ImageSurface& s, int x, Proc::Rgb colour)
 
 // Every device pixel of a logical pixel has the colour of its top left one:
 // straight edges fall on logical pixel bounds at any ratio.
-bool LogicalPixelsAreWhole(const ImageSurface& s)
+bool LogicalPixelsAreWhole(const Ui::ImageSurface& s)
 {
     const QImage& image = s.image();
     const int ratio = static_cast<int>(image.devicePixelRatio());
@@ -61,7 +61,7 @@ bool LogicalPixelsAreWhole(const ImageSurface& s)
 class ImageSurfaceTest : public testing::TestWithParam<qreal> {
 protected:
     TestCanvas window;
-    ImageSurface surface { window, GetParam() };
+    Ui::ImageSurface surface { window, GetParam() };
 };
 
 } // namespace

@@ -13,7 +13,7 @@
 
 // The device pixel at the logical pixel's top left corner; transparent where
 // nothing has been drawn.
-inline QColor KeptPixel(const ImageSurface& surface, int x, int y)
+inline QColor KeptPixel(const Ui::ImageSurface& surface, int x, int y)
 {
     const QImage& image = surface.image();
     const QPoint device(static_cast<int>(std::floor(x * image.devicePixelRatio())),

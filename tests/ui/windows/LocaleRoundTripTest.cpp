@@ -45,9 +45,9 @@ public:
     RoundTrip()
     {
         main->findChild<QAction*>("datejj")->trigger();
-        dateToJulianDay = main->findChild<ToolWindow*>("frmDateJulien");
+        dateToJulianDay = main->findChild<Ui::ToolWindow*>("frmDateJulien");
         main->findChild<QAction*>("jjdate")->trigger();
-        julianDayToDate = main->findChild<ToolWindow*>("frmJulienDate");
+        julianDayToDate = main->findChild<Ui::ToolWindow*>("frmJulienDate");
     }
 
     // The text that "Date -> Jour Julien" writes for the sample.
@@ -96,8 +96,8 @@ public:
         EXPECT_EQ(warnings, QStringList());
     }
 
-    ToolWindow* dateToJulianDay = nullptr;
-    ToolWindow* julianDayToDate = nullptr;
+    Ui::ToolWindow* dateToJulianDay = nullptr;
+    Ui::ToolWindow* julianDayToDate = nullptr;
 };
 
 class LocaleRoundTrip : public testing::Test, public RoundTrip { };

@@ -15,7 +15,7 @@ namespace {
 
 // The runs of white (W) and black (B) pixels along a row or a column of the
 // square, as "B250-279 W280-339 B340-350"; any other colour is "?".
-std::string Runs(const ImageSurface& surface, bool row, int at)
+std::string Runs(const Ui::ImageSurface& surface, bool row, int at)
 {
     std::string runs;
     char current = 0;
@@ -39,12 +39,12 @@ std::string Runs(const ImageSurface& surface, bool row, int at)
     return runs;
 }
 
-std::string CentreRow(const ImageSurface& surface)
+std::string CentreRow(const Ui::ImageSurface& surface)
 {
     return Runs(surface, true, 60);
 }
 
-std::string CentreColumn(const ImageSurface& surface, int x)
+std::string CentreColumn(const Ui::ImageSurface& surface, int x)
 {
     return Runs(surface, false, x);
 }
@@ -53,7 +53,7 @@ class MoonPicture : public testing::TestWithParam<qreal> {
 protected:
     void draw(double k, std::int16_t flag) { Proc::DrawMoonPhase(surface, k, flag); }
     TestCanvas window;
-    ImageSurface surface { window, GetParam() };
+    Ui::ImageSurface surface { window, GetParam() };
 };
 
 } // namespace

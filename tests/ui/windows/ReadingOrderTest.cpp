@@ -29,7 +29,7 @@ protected:
     void expectNamed(const char* menuItem, const std::vector<std::pair<const char*, const char*>>& good,
         const std::vector<Case>& cases)
     {
-        ToolWindow* window = open(menuItem);
+        Ui::ToolWindow* window = open(menuItem);
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.bad[0].first) + "=" + c.bad[0].second + ", " + c.bad[1].first + "="
                 + c.bad[1].second);

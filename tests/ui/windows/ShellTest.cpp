@@ -24,7 +24,7 @@
 
 namespace {
 
-QAction* Item(frmCaelix* main, const char* name)
+QAction* Item(Ui::frmCaelix* main, const char* name)
 {
     auto* action = main->findChild<QAction*>(QLatin1String(name));
     EXPECT_NE(action, nullptr) << name;
@@ -33,10 +33,10 @@ QAction* Item(frmCaelix* main, const char* name)
 
 class Shell : public testing::Test, public UiFixture {
 protected:
-    frmDateJulien* openDateJulien()
+    Ui::frmDateJulien* openDateJulien()
     {
         Item(main.get(), "datejj")->trigger();
-        return main->findChild<frmDateJulien*>();
+        return main->findChild<Ui::frmDateJulien*>();
     }
 };
 
@@ -83,7 +83,7 @@ TEST_F(Shell, MenusCarryTheirCaptionsAndAccessKeys)
 
 TEST_F(Shell, OpeningTwiceGivesOneWindowFilledWithTheCurrentUniversalTime)
 {
-    frmDateJulien* window = openDateJulien();
+    Ui::frmDateJulien* window = openDateJulien();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(openDateJulien(), window);
     EXPECT_EQ(main->mdiArea()->subWindowList().size(), 1);
@@ -102,7 +102,7 @@ TEST_F(Shell, OpeningTwiceGivesOneWindowFilledWithTheCurrentUniversalTime)
 TEST_F(Shell, DefaultsAreUniversalTimeNotTheLocalClock)
 {
     now = QDateTime(QDate(2001, 3, 7), QTime(23, 30), Qt::OffsetFromUTC, -2 * 3600); // 01:30 UT on the 8th
-    frmDateJulien* window = openDateJulien();
+    Ui::frmDateJulien* window = openDateJulien();
     EXPECT_EQ(text(window, "txtJour"), "8");
     EXPECT_EQ(text(window, "txtHeure"), "1");
     EXPECT_EQ(text(window, "txtMinute"), "30");
@@ -110,13 +110,13 @@ TEST_F(Shell, DefaultsAreUniversalTimeNotTheLocalClock)
 
 TEST_F(Shell, ClientAreaHasTheSizeOfTheLayoutWhateverTheFrame)
 {
-    frmDateJulien* window = openDateJulien();
+    Ui::frmDateJulien* window = openDateJulien();
     EXPECT_EQ(window->size(), QSize(264, 136)); // 3960 x 2040 twips
 }
 
 TEST_F(Shell, ActivationRestoresSizeAndDefaultsWhenComingBackFromAnotherTool)
 {
-    frmDateJulien* window = openDateJulien();
+    Ui::frmDateJulien* window = openDateJulien();
     QMdiSubWindow* sub = window->subWindow();
     sub->resize(400, 300);
     type(window, "txtAnnee", "1850");
@@ -136,7 +136,7 @@ TEST_F(Shell, ActivationRestoresSizeAndDefaultsWhenComingBackFromAnotherTool)
 
 TEST_F(Shell, ReturningFromOutsideTheMdiAreaIsNoActivation)
 {
-    frmDateJulien* window = openDateJulien();
+    Ui::frmDateJulien* window = openDateJulien();
     type(window, "txtAnnee", "1850");
     // The main window loses and regains the focus (another program, a dialog).
     main->mdiArea()->setActiveSubWindow(nullptr);
@@ -146,7 +146,7 @@ TEST_F(Shell, ReturningFromOutsideTheMdiAreaIsNoActivation)
 
 TEST_F(Shell, InputFieldsSelectTheirTextOnTabAndOnClick)
 {
-    frmDateJulien* window = openDateJulien();
+    Ui::frmDateJulien* window = openDateJulien();
     QTest::keyClick(child(window, "txtJour"), Qt::Key_Tab);
     EXPECT_TRUE(child(window, "txtMois")->hasFocus());
     EXPECT_EQ(child(window, "txtMois")->selectedText(), "3");
@@ -167,7 +167,7 @@ TEST_F(Shell, InputFieldsSelectTheirTextOnTabAndOnClick)
 
 TEST_F(Shell, TabOrderRunsThroughInputsButtonsThenResult)
 {
-    frmDateJulien* window = openDateJulien();
+    Ui::frmDateJulien* window = openDateJulien();
     QStringList order;
     QWidget* w = child(window, "txtJour");
     for (int i = 0; i < 8; ++i) {
@@ -183,7 +183,7 @@ TEST_F(Shell, TabOrderRunsThroughInputsButtonsThenResult)
 
 TEST_F(Shell, EnterComputesNothing)
 {
-    frmDateJulien* window = openDateJulien();
+    Ui::frmDateJulien* window = openDateJulien();
     QTest::keyClick(child(window, "txtMinute"), Qt::Key_Return);
     QTest::keyClick(child(window, "txtMinute"), Qt::Key_Enter);
     EXPECT_TRUE(text(window, "txtJulien").isEmpty());
@@ -191,10 +191,10 @@ TEST_F(Shell, EnterComputesNothing)
 
 TEST_F(Shell, QuitterDiscardsTheWindowAndReopeningStartsAfresh)
 {
-    frmDateJulien* window = openDateJulien();
+    Ui::frmDateJulien* window = openDateJulien();
     press(window);
     ASSERT_FALSE(text(window, "txtJulien").isEmpty());
-    QPointer<frmDateJulien> gone = window;
+    QPointer<Ui::frmDateJulien> gone = window;
     press(window, "cmdQuit");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(gone.isNull());
@@ -270,7 +270,7 @@ protected:
         return subs;
     }
 
-    static ToolWindow* tool(QMdiSubWindow* sub) { return qobject_cast<ToolWindow*>(sub->widget()); }
+    static Ui::ToolWindow* tool(QMdiSubWindow* sub) { return qobject_cast<Ui::ToolWindow*>(sub->widget()); }
     // The client area that the outer size of each activation leaves.
     static QSize clientAtActivation(QMdiSubWindow* sub)
     {
@@ -484,7 +484,7 @@ TEST_F(Arrangements, TheJupiterChartIsInViewAfterThePress)
 {
     const QRect available = main->screen()->availableGeometry();
     const std::vector<QMdiSubWindow*> subs = open({ "datejj", "jupiter" });
-    ToolWindow* jupiter = tool(subs[1]);
+    Ui::ToolWindow* jupiter = tool(subs[1]);
     typeDateAndTime(jupiter, "16", "12", "1992", "0", "0");
     press(jupiter);
     PaintPending();

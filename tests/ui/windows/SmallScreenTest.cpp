@@ -25,10 +25,10 @@ namespace {
 
 class SmallScreen : public testing::Test, public UiFixture {
 protected:
-    frmJupiter* open()
+    Ui::frmJupiter* open()
     {
         main->findChild<QAction*>("jupiter")->trigger();
-        return main->findChild<frmJupiter*>();
+        return main->findChild<Ui::frmJupiter*>();
     }
 };
 
@@ -66,7 +66,7 @@ TEST_F(SmallScreen, FirstAndSecondIdenticalPressesShowTheWholeSameChart)
     for (const Row& row : rows) {
         const std::string date = std::to_string(row.day) + "/" + std::to_string(row.month) + "/"
             + std::to_string(row.year) + " " + std::to_string(row.hour) + " h";
-        frmJupiter* window = open();
+        Ui::frmJupiter* window = open();
         typeDateAndTime(window, QString::number(row.day), QString::number(row.month),
             QString::number(row.year), QString::number(row.hour), "0");
         press(window);

@@ -7,16 +7,16 @@
 
 #include "DrawingWindow.h"
 
-class TestCanvas : public DrawingWindow {
+class TestCanvas : public Ui::DrawingWindow {
 public:
     TestCanvas()
-        : DrawingWindow(CanvasKind, Layout)
+        : Ui::DrawingWindow(CanvasKind, Layout)
     {
     }
-    using DrawingWindow::draw;
+    using Ui::DrawingWindow::draw;
 
 private:
-    static constexpr ToolWindow::Kind CanvasKind { "TestCanvas", "Canvas", 4080, 2445, 3960, 2040 };
+    static constexpr Ui::ToolWindow::Kind CanvasKind { "TestCanvas", "Canvas", 4080, 2445, 3960, 2040 };
     static constexpr ControlSpec Layout[] = {
         { "cmdOk", ControlKind::Button, "Tracer", 360, 1560, 975, 255 },
         { "cmdQuit", ControlKind::Button, "Quitter", 2640, 1560, 975, 255 },

@@ -46,7 +46,7 @@ protected:
     ToolWindowRepaint()
     {
         main->findChild<QAction*>("jupiter")->trigger();
-        window = main->findChild<frmJupiter*>();
+        window = main->findChild<Ui::frmJupiter*>();
     }
 
     // What the screen shows of the main window, and what painting all of it
@@ -57,7 +57,7 @@ protected:
     }
     QImage fresh() const { return main->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
-    frmJupiter* window = nullptr;
+    Ui::frmJupiter* window = nullptr;
 };
 
 } // namespace
@@ -98,9 +98,9 @@ TEST_F(ToolWindowRepaint, NoLabelReachesUnderAButton)
 {
     for (const char* item : { "datejj", "jjdate", "nbjours", "datenbj", "phase", "calendrier", "jupiter" })
         main->findChild<QAction*>(QLatin1String(item))->trigger();
-    const QList<ToolWindow*> windows = main->findChildren<ToolWindow*>();
+    const QList<Ui::ToolWindow*> windows = main->findChildren<Ui::ToolWindow*>();
     ASSERT_EQ(windows.size(), 7);
-    for (ToolWindow* tool : windows)
+    for (Ui::ToolWindow* tool : windows)
         for (QLabel* label : tool->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
             for (QPushButton* button : tool->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly))
                 EXPECT_FALSE(label->geometry().intersects(button->geometry()))

@@ -30,11 +30,11 @@ protected:
     // Chooses "A propos" and, from within the box's modal loop, records what
     // it shows and runs `inside` on it. Should `inside` leave it open, the
     // box is closed so that the test goes on.
-    Seen openAbout(const std::function<void(frmAbout*)>& inside)
+    Seen openAbout(const std::function<void(Ui::frmAbout*)>& inside)
     {
         Seen seen;
         QTimer::singleShot(0, [&] {
-            auto* box = qobject_cast<frmAbout*>(QApplication::activeModalWidget());
+            auto* box = qobject_cast<Ui::frmAbout*>(QApplication::activeModalWidget());
             if (!box)
                 return;
             seen.open = box->isVisible();
@@ -43,7 +43,7 @@ protected:
             seen.version = child<QLabel>(box, "lblVersion")->text();
             for (const char* name : { "lblDescription", "Label1", "Label2" })
                 seen.lines << child<QLabel>(box, name)->text();
-            QPointer<frmAbout> guard = box;
+            QPointer<Ui::frmAbout> guard = box;
             inside(box);
             if (guard && guard->isVisible()) {
                 ADD_FAILURE() << "the About box stayed open";
@@ -71,8 +71,8 @@ void ExpectTheTexts(const Seen& seen)
 TEST_F(About, EnterAndEscapeCloseItAndItOpensTheSameEachTime)
 {
     for (Qt::Key key : { Qt::Key_Return, Qt::Key_Escape, Qt::Key_Enter }) {
-        QPointer<frmAbout> opened;
-        const Seen seen = openAbout([&](frmAbout* box) {
+        QPointer<Ui::frmAbout> opened;
+        const Seen seen = openAbout([&](Ui::frmAbout* box) {
             opened = box;
             QTest::keyClick(box->focusWidget(), key);
             EXPECT_FALSE(box->isVisible()) << key;
@@ -88,13 +88,13 @@ TEST_F(About, EnterAndEscapeCloseItAndItOpensTheSameEachTime)
 TEST_F(About, OKClosesIt)
 {
     const Seen seen = openAbout(
-        [this](frmAbout* box) { QTest::mouseClick(child<QPushButton>(box, "cmdOK"), Qt::LeftButton); });
+        [this](Ui::frmAbout* box) { QTest::mouseClick(child<QPushButton>(box, "cmdOK"), Qt::LeftButton); });
     ExpectTheTexts(seen);
 }
 
 TEST_F(About, ModalFixedDialogCentredOnTheMainWindow)
 {
-    const Seen seen = openAbout([this](frmAbout* box) {
+    const Seen seen = openAbout([this](Ui::frmAbout* box) {
         EXPECT_EQ(box->parentWidget(), main.get());
         EXPECT_EQ(box->windowModality(), Qt::ApplicationModal);
         const Qt::WindowFlags flags = box->windowFlags();
@@ -141,7 +141,7 @@ TEST_F(About, ModalFixedDialogCentredOnTheMainWindow)
 TEST_F(About, WhileOpenTheWindowsBehindTakeNoInput)
 {
     main->findChild<QAction*>("datejj")->trigger();
-    auto* window = main->findChild<frmDateJulien*>();
+    auto* window = main->findChild<Ui::frmDateJulien*>();
     type(window, "txtAnnee", "1850");
     // A click as the window system delivers it, on the tool window's button.
     auto clickConvert = [&] {
@@ -149,7 +149,7 @@ TEST_F(About, WhileOpenTheWindowsBehindTakeNoInput)
         QTest::mouseClick(
             main->windowHandle(), Qt::LeftButton, {}, cmdOk->mapTo(main.get(), cmdOk->rect().center()));
     };
-    EXPECT_TRUE(openAbout([&](frmAbout* box) {
+    EXPECT_TRUE(openAbout([&](Ui::frmAbout* box) {
         clickConvert();
         EXPECT_TRUE(text(window, "txtJulien").isEmpty());
         QTest::keyClick(box->focusWidget(), Qt::Key_Escape);

@@ -30,7 +30,7 @@ protected:
     void open()
     {
         main->findChild<QAction*>("calendrier")->trigger();
-        window = main->findChild<frmCalendrier*>();
+        window = main->findChild<Ui::frmCalendrier*>();
     }
     void trace(const QString& month, const QString& year)
     {
@@ -42,7 +42,7 @@ protected:
     // The page as the window shows it.
     QImage shownPage() const { return window->grab(window->pageRect()).toImage(); }
 
-    frmCalendrier* window = nullptr;
+    Ui::frmCalendrier* window = nullptr;
 };
 
 // The month of a press that the model accepts.

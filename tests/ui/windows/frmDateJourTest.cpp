@@ -37,7 +37,7 @@ protected:
     void open()
     {
         main->findChild<QAction*>("datenbj")->trigger();
-        window = main->findChild<frmDateJour*>();
+        window = main->findChild<Ui::frmDateJour*>();
     }
     Shown shown() const
     {
@@ -53,7 +53,7 @@ protected:
         press(window);
         return shown();
     }
-    frmDateJour* window = nullptr;
+    Ui::frmDateJour* window = nullptr;
 };
 
 // Puts the program in a time zone for the length of a test.

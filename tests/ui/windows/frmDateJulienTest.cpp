@@ -17,7 +17,7 @@ protected:
     DateJulien()
     {
         main->findChild<QAction*>("datejj")->trigger();
-        window = main->findChild<frmDateJulien*>();
+        window = main->findChild<Ui::frmDateJulien*>();
     }
     QString convert(const QString& day, const QString& month, const QString& year, const QString& hour,
         const QString& minute)
@@ -26,7 +26,7 @@ protected:
         press(window);
         return text(window, "txtJulien");
     }
-    frmDateJulien* window = nullptr;
+    Ui::frmDateJulien* window = nullptr;
 };
 
 } // namespace

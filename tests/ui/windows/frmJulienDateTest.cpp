@@ -40,7 +40,7 @@ protected:
     JulienDate()
     {
         main->findChild<QAction*>("jjdate")->trigger();
-        window = main->findChild<frmJulienDate*>();
+        window = main->findChild<Ui::frmJulienDate*>();
     }
     Shown shown() const
     {
@@ -54,7 +54,7 @@ protected:
         press(window);
         return shown();
     }
-    frmJulienDate* window = nullptr;
+    Ui::frmJulienDate* window = nullptr;
 };
 
 } // namespace
@@ -163,7 +163,7 @@ protected:
     void roundTrip(std::initializer_list<CivilDay> days, std::initializer_list<QLocale> locales)
     {
         main->findChild<QAction*>("datejj")->trigger();
-        auto* dateJulien = main->findChild<frmDateJulien*>();
+        auto* dateJulien = main->findChild<Ui::frmDateJulien*>();
         for (const QLocale& userLocale : locales) {
             LocaleGuard locale(userLocale);
             for (const CivilDay& d : days) {

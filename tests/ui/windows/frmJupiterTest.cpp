@@ -75,10 +75,10 @@ class Jupiter : public testing::Test, public UiFixture {
 protected:
     Jupiter() { window = open(); }
 
-    frmJupiter* open()
+    Ui::frmJupiter* open()
     {
         main->findChild<QAction*>("jupiter")->trigger();
-        return main->findChild<frmJupiter*>();
+        return main->findChild<Ui::frmJupiter*>();
     }
 
     void chart(const QString& day, const QString& month, const QString& year, const QString& hour,
@@ -112,7 +112,7 @@ protected:
         }
     }
 
-    frmJupiter* window = nullptr;
+    Ui::frmJupiter* window = nullptr;
 };
 
 } // namespace

@@ -25,7 +25,7 @@ protected:
     NbJour()
     {
         main->findChild<QAction*>("nbjours")->trigger();
-        window = main->findChild<frmNbJour*>();
+        window = main->findChild<Ui::frmNbJour*>();
     }
     void enter(const Date& first, const Date& second)
     {
@@ -42,7 +42,7 @@ protected:
         press(window);
         return text(window, "txtNbJour");
     }
-    frmNbJour* window = nullptr;
+    Ui::frmNbJour* window = nullptr;
 };
 
 } // namespace

@@ -24,7 +24,7 @@ protected:
     Phase()
     {
         main->findChild<QAction*>("phase")->trigger();
-        window = main->findChild<frmPhase*>();
+        window = main->findChild<Ui::frmPhase*>();
     }
     void trace(const QString& day, const QString& month, const QString& year, const QString& hour,
         const QString& minute)
@@ -38,7 +38,7 @@ protected:
     QImage picture() const { return window->grab().toImage(); }
     QImage square() const { return window->grab(Square).toImage(); }
 
-    frmPhase* window = nullptr;
+    Ui::frmPhase* window = nullptr;
 };
 
 } // namespace

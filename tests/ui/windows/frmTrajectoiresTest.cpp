@@ -40,10 +40,10 @@ class Trajectoires : public testing::Test, public UiFixture {
 protected:
     Trajectoires() { window = open(); }
 
-    frmTrajectoires* open()
+    Ui::frmTrajectoires* open()
     {
         main->findChild<QAction*>("trajectoires")->trigger();
-        return main->findChild<frmTrajectoires*>();
+        return main->findChild<Ui::frmTrajectoires*>();
     }
 
     void chart(
@@ -64,7 +64,10 @@ protected:
         return *window->chart().paths();
     }
 
-    QImage shownChart() const { return const_cast<SatellitePathsView&>(window->chart()).grab().toImage(); }
+    QImage shownChart() const
+    {
+        return const_cast<Ui::SatellitePathsView&>(window->chart()).grab().toImage();
+    }
 
     // The bytes of a file, empty when it cannot be read.
     static QByteArray Contents(const QString& path)
@@ -83,7 +86,7 @@ protected:
         return pages;
     }
 
-    frmTrajectoires* window = nullptr;
+    Ui::frmTrajectoires* window = nullptr;
 };
 
 double StartOf(int year, int month, int day)
@@ -157,7 +160,7 @@ TEST_F(Trajectoires, ChartsTheTypedDaysAsTheJupiterWindowDoesAtEachMidnight)
     EXPECT_GT(window->findChild<QScrollArea*>("scrChart")->verticalScrollBar()->maximum(), 0);
 
     main->findChild<QAction*>("jupiter")->trigger();
-    auto* jupiter = main->findChild<frmJupiter*>();
+    auto* jupiter = main->findChild<Ui::frmJupiter*>();
     ASSERT_NE(jupiter, nullptr);
     for (int day : { 1, 16, 31 }) {
         typeDateAndTime(jupiter, QString::number(day), "12", "1992", "0", "0");
