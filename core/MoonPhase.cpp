@@ -6,7 +6,7 @@
 #include "Angles.h"
 #include "Data.h"
 #include "Errors.h"
-#include "Polynomial.h"
+#include "LunationElements.h"
 
 #include <cmath>
 
@@ -43,33 +43,10 @@ double IlluminatedFractionOf(double elongation, double sunAnomaly, double moonAn
 constexpr double LunationEpochYear = 1900.0;
 constexpr double DaysPerYearOfEstimate = 365.0; // every year, leap or not
 constexpr double LunationsPerYear = 12.3685;
-constexpr double LunationsPerJulianCentury = 1236.85;
 constexpr double HalfLunation = 0.5;
 
-// Mean elements of a phase, degrees, linear in the lunation number k and of
-// second and third order in T = k / 1236.85 (Julian centuries).
-constexpr Polynomial PhaseSunAnomaly { 359.2242, 29.10535608, -0.0000333, -0.00000347 };
-constexpr Polynomial PhaseMoonAnomaly { 306.0253, 385.81691806, 0.0107306, 0.00001236 };
-constexpr Polynomial PhaseMoonLatitudeArgument { 21.2964, 390.67050646, -0.0016528, -0.00000239 };
-
-// Mean time of the phase, Julian Day, and its term of period ~2.7 centuries
-// (argument in degrees, linear in T; amplitude in days).
-constexpr Polynomial MeanPhaseTime { 2415020.75933, 29.53058868, 0.0001178, -0.000000155 };
-constexpr Polynomial MeanPhaseTermArgument { 166.56, 132.87, -0.009173, 0.0 };
-constexpr double MeanPhaseTermAmplitude = 0.00033;
-
-// One periodic term of the correction to the mean time: (coefficient +
-// coefficientPerCentury T) days, times the sine of sun M + moon M' + latitude F.
-struct PhaseTerm {
-    double coefficient;
-    double coefficientPerCentury;
-    int sun;
-    int moon;
-    int latitude;
-};
-
 // In the order they are summed.
-constexpr PhaseTerm PhaseTerms[] = {
+constexpr Lunation::Term PhaseTerms[] = {
     { 0.1734, -0.000393, 1, 0, 0 },
     { 0.0021, 0.0, 2, 0, 0 },
     { -0.4068, 0.0, 0, 1, 0 },
@@ -124,21 +101,21 @@ double NextPhaseFrom(double phase, double k, double dateJulianDay)
 
 double PhaseTime(double k)
 {
-    const double t = k / LunationsPerJulianCentury;
+    const double t = k / Lunation::LunationsPerJulianCentury;
     const TimePowers powers(t);
 
-    const double sun = NormalizeDegrees(Sum(PhaseSunAnomaly, k, powers));
+    const double sun = NormalizeDegrees(Sum(Lunation::SunAnomaly, k, powers));
     Data.SunMeanAnomaly = sun;
-    const double moon = NormalizeDegrees(Sum(PhaseMoonAnomaly, k, powers));
+    const double moon = NormalizeDegrees(Sum(Lunation::MoonAnomaly, k, powers));
     Data.MoonMeanAnomaly = moon;
-    const double latitude = NormalizeDegrees(Sum(PhaseMoonLatitudeArgument, k, powers));
+    const double latitude = NormalizeDegrees(Sum(Lunation::MoonLatitudeArgument, k, powers));
 
-    const double meanTime = Sum(MeanPhaseTime, k, powers)
-        + MeanPhaseTermAmplitude * SinDegrees(Sum(MeanPhaseTermArgument, t, powers));
+    const double meanTime = Sum(Lunation::MeanTime, k, powers)
+        + Lunation::MeanTimeTermAmplitude * SinDegrees(Sum(Lunation::MeanTimeTermArgument, t, powers));
 
     // The arguments are formed from the reduced angles without reducing again.
     double correction = 0.0;
-    for (const PhaseTerm& term : PhaseTerms) {
+    for (const Lunation::Term& term : PhaseTerms) {
         const double argument = (term.sun * sun + term.moon * moon) + term.latitude * latitude;
         correction = correction + (term.coefficient + term.coefficientPerCentury * t) * SinDegrees(argument);
     }

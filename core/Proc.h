@@ -12,4 +12,5 @@
 #include "JulianDay.h"
 #include "Moon.h"
 #include "MoonPhase.h"
+#include "MoonQuarters.h"
 #include "Sun.h"
