@@ -13,8 +13,9 @@
 # Packages named after the set are installed with it.
 set -eu
 
-# Building: the compiler and build tools, the libraries the program links,
-# and Qt's own French texts (menus of the standard dialogs, --help headings).
+# Building: the compiler and build tools, the libraries the program links
+# (libical writes the lunar calendar's phases as iCalendar), and Qt's own
+# French texts (menus of the standard dialogs, --help headings).
 run="
 cmake
 ninja-build
@@ -23,6 +24,7 @@ pkgconf
 qt6-base-dev
 qt6-svg-dev
 libgl-dev
+libical-dev
 qt6-translations-l10n
 "
 

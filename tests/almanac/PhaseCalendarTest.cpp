@@ -1,0 +1,115 @@
+// SPDX-FileCopyrightText: The Caelix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The phases of a month as an iCalendar document, read back with the same
+// library as a calendar program would read it.
+#include "PhaseCalendar.h"
+#include "LunarMonth.h"
+
+#include <libical/ical.h>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace Almanac;
+
+namespace {
+
+struct ComponentFree {
+    void operator()(icalcomponent* component) const { icalcomponent_free(component); }
+};
+using Component = std::unique_ptr<icalcomponent, ComponentFree>;
+
+struct Event {
+    std::string summary, uid;
+    icaltimetype start;
+};
+
+std::vector<Event> EventsOf(const std::string& document)
+{
+    const Component calendar(icalparser_parse_string(document.c_str()));
+    EXPECT_NE(calendar, nullptr);
+    std::vector<Event> events;
+    if (!calendar)
+        return events;
+    EXPECT_EQ(icalcomponent_isa(calendar.get()), ICAL_VCALENDAR_COMPONENT);
+    // What the library finds wrong in the document, as X-LIC-ERROR properties.
+    EXPECT_EQ(icalcomponent_count_errors(calendar.get()), 0);
+    for (icalcomponent* event = icalcomponent_get_first_component(calendar.get(), ICAL_VEVENT_COMPONENT);
+         event; event = icalcomponent_get_next_component(calendar.get(), ICAL_VEVENT_COMPONENT))
+        events.push_back({ icalcomponent_get_summary(event), icalcomponent_get_uid(event),
+            icalcomponent_get_dtstart(event) });
+    return events;
+}
+
+// The Julian Day of an instant in UTC, from its Unix time.
+double JulianDayOf(const icaltimetype& time)
+{
+    return icaltime_as_timet_with_zone(time, icaltimezone_get_utc_timezone()) / 86400.0 + 2440587.5;
+}
+
+} // namespace
+
+TEST(PhaseCalendar, OneEventAPhaseAtItsInstantInUtcWithItsFrenchName)
+{
+    const LunarMonth month = ComputeLunarMonth(2026, 12);
+    ASSERT_FALSE(month.phases.empty());
+    const std::optional<std::string> document
+        = PhaseCalendar::Write(month.phases, "Phases de la Lune de décembre 2026", 1766620800);
+    ASSERT_TRUE(document.has_value());
+    const std::vector<Event> events = EventsOf(*document);
+    ASSERT_EQ(events.size(), month.phases.size());
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        const PhaseMark& mark = month.phases[i];
+        SCOPED_TRACE(PhaseMarkText(mark));
+        EXPECT_TRUE(icaltime_is_utc(events[i].start));
+        EXPECT_FALSE(events[i].start.is_date);
+        EXPECT_NEAR(JulianDayOf(events[i].start), mark.julianDay, 0.6 / 86400.0);
+        EXPECT_EQ(events[i].summary, mark.phase == LunarPhase::NewMoon ? "Nouvelle lune" : "Pleine lune");
+    }
+    // The calendar's name as calendar programs show it, French letters kept;
+    // lines end in CR LF.
+    EXPECT_NE(document->find("\r\nX-WR-CALNAME:Phases de la Lune de décembre 2026\r\n"), std::string::npos);
+}
+
+TEST(PhaseCalendar, TheSamePhaseHasTheSameUidInEveryExportAndEveryPhaseItsOwn)
+{
+    // The full moon of 24 December 2026 exported with its month, and with
+    // the year around it at another time.
+    std::vector<PhaseMark> year;
+    for (std::int16_t month = 1; month <= 12; ++month)
+        for (const PhaseMark& mark : ComputeLunarMonth(2026, month).phases)
+            year.push_back(mark);
+    const std::vector<Event> ofYear = EventsOf(*PhaseCalendar::Write(year, "2026", 0));
+    const std::vector<Event> ofMonth
+        = EventsOf(*PhaseCalendar::Write(ComputeLunarMonth(2026, 12).phases, "12/2026", 1766620800));
+    ASSERT_EQ(ofYear.size(), year.size());
+    for (const Event& event : ofMonth) {
+        const auto same = std::find_if(ofYear.begin(), ofYear.end(),
+            [&](const Event& e) { return icaltime_compare(e.start, event.start) == 0; });
+        ASSERT_NE(same, ofYear.end());
+        EXPECT_EQ(same->uid, event.uid);
+    }
+    for (std::size_t i = 0; i < ofYear.size(); ++i)
+        for (std::size_t j = i + 1; j < ofYear.size(); ++j)
+            EXPECT_NE(ofYear[i].uid, ofYear[j].uid);
+}
+
+TEST(PhaseCalendar, NothingForAPhaseBeyondTheYearsICalendarWrites)
+{
+    // 1 January of year 1 is written; a phase in year 0 or 10000 is not.
+    const PhaseMark first { LunarPhase::NewMoon, 1721425.5, 0, 0, 0 };
+    const PhaseMark before { LunarPhase::NewMoon, 1721425.5 - 1.0 / 86400, 0, 0, 0 };
+    const PhaseMark after { LunarPhase::FullMoon, 5373484.5, 0, 0, 0 };
+    const std::optional<std::string> written = PhaseCalendar::Write({ first }, "1", 0);
+    ASSERT_TRUE(written.has_value());
+    const std::vector<Event> events = EventsOf(*written);
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(std::string(icaltime_as_ical_string(events[0].start)), "00010101T000000Z");
+    EXPECT_FALSE(PhaseCalendar::Write({ before }, "0", 0).has_value());
+    EXPECT_FALSE(PhaseCalendar::Write({ after }, "10000", 0).has_value());
+}
