@@ -105,6 +105,7 @@ void frmCaelix::createMenus()
     tile->setObjectName(QStringLiteral("tile"));
     addItem(tile, "horizontal", QStringLiteral("Horizontal"), [this] { this->tile(Qt::Horizontal); });
     addItem(tile, "vertical", QStringLiteral("Vertical"), [this] { this->tile(Qt::Vertical); });
+    new Ui::WindowList(fenetre, mdi_);
 }
 
 void frmCaelix::showCentred()
@@ -175,6 +176,16 @@ template <typename Arrange> void frmCaelix::arrange(Arrange&& arrangeWindows)
     // Arranging may activate windows; the activation steps would undo it.
     arranging_ = true;
     arrangeWindows();
+    // A minimised window left active would take the keys typed next: the
+    // window of the latest activation that is not minimised takes its place.
+    if (QMdiSubWindow* active = mdi_->activeSubWindow(); active && active->isMinimized()) {
+        const QList<QMdiSubWindow*> history = mdi_->subWindowList(QMdiArea::ActivationHistoryOrder);
+        for (auto sub = history.rbegin(); sub != history.rend(); ++sub)
+            if ((*sub)->isVisible() && !(*sub)->isMinimized()) {
+                mdi_->setActiveSubWindow(*sub);
+                break;
+            }
+    }
     arranging_ = false;
 }
 
@@ -190,14 +201,13 @@ std::vector<QMdiSubWindow*> OpenNotMinimised(const QMdiArea* mdi, QMdiArea::Wind
     return windows;
 }
 
-// The visible part of the client area above the row of minimised windows,
-// which the MDI area lines up along its bottom edge.
+// The visible part of the client area above the rows of minimised windows,
+// which the MDI area lines up from its bottom edge, as many rows as they need.
 QRect AboveMinimised(const QMdiArea* mdi)
 {
     QRect area = mdi->viewport()->rect();
-    const int middle = area.center().y();
     for (QMdiSubWindow* sub : mdi->subWindowList())
-        if (sub->isVisible() && sub->isMinimized() && sub->geometry().top() > middle)
+        if (sub->isVisible() && sub->isMinimized())
             area.setBottom(std::min(area.bottom(), sub->geometry().top() - 1));
     return area;
 }
@@ -224,17 +234,42 @@ void frmCaelix::place(QMdiSubWindow* sub) const
 void frmCaelix::cascade()
 {
     arrange([this] {
-        const int step = cascadeStep();
-        int i = 0;
-        // Oldest activation first: the active window comes last, on top.
-        for (QMdiSubWindow* sub : OpenNotMinimised(mdi_, QMdiArea::ActivationHistoryOrder)) {
+        const std::vector<QMdiSubWindow*> windows = OpenNotMinimised(mdi_, QMdiArea::ActivationHistoryOrder);
+        for (QMdiSubWindow* sub : windows) {
             if (sub->isMaximized())
                 sub->showNormal();
             if (auto* tool = qobject_cast<ToolWindow*>(sub->widget()))
                 tool->setActivationSize();
-            sub->move(i * step, i * step);
-            sub->raise();
-            ++i;
+        }
+        const int step = cascadeStep();
+        // Where the windows are placed within `area`: oldest activation first,
+        // so that the active window comes last, on top.
+        auto place = [&](const QRect& area) {
+            int down = 0;
+            std::vector<QRect> places;
+            for (std::size_t i = 0; i < windows.size(); ++i) {
+                QSize size = windows[i]->size();
+                size.setHeight(std::min(size.height(), area.height()));
+                if (down > 0 && down * step + size.height() > area.height())
+                    down = 0;
+                places.emplace_back(area.topLeft() + QPoint(static_cast<int>(i) * step, down * step), size);
+                ++down;
+            }
+            return places;
+        };
+        QRect area = AboveMinimised(mdi_);
+        std::vector<QRect> places = place(area);
+        // A window reaching past the right edge brings the horizontal scroll
+        // bar, which lifts the rows of minimised windows by its height.
+        const bool scrolls = std::any_of(
+            places.begin(), places.end(), [&](const QRect& r) { return r.right() > area.right(); });
+        if (scrolls && !mdi_->horizontalScrollBar()->isVisible()) {
+            area.setBottom(area.bottom() - mdi_->horizontalScrollBar()->sizeHint().height());
+            places = place(area);
+        }
+        for (std::size_t i = 0; i < windows.size(); ++i) {
+            windows[i]->setGeometry(places[i]);
+            windows[i]->raise();
         }
     });
 }

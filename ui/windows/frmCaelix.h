@@ -5,6 +5,8 @@
 // menus that open and arrange them, and quitting.
 #pragma once
 
+#include "WindowList.h"
+
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -29,14 +31,17 @@ public:
     // Opens a tool window, or brings back the one already open.
     template <typename Window> Window* openTool();
 
-    // The arrangements of the open, not minimised tool windows. A cascade
-    // gives each window its size of activation and steps them by a title-bar
-    // height from the top left corner, in the order of their last activation,
-    // the active one last and on top.
+    // The arrangements of the open, not minimised tool windows, above the
+    // rows of minimised ones, which stay uncovered; after each, the active
+    // window is one that is not minimised. A cascade gives each window its
+    // size of activation (no taller than the part above the rows) and steps
+    // them by a title-bar height from the top left corner, in the order of
+    // their last activation, the active one last and on top; a window that
+    // would reach into the rows starts again from the top, further right.
     void cascade();
-    // Tiles above the row of minimised windows: Qt::Horizontal lays the
-    // windows one above the other, each as wide as the client area (the menu's
-    // "Horizontal"); Qt::Vertical side by side, each as high as the client area.
+    // Qt::Horizontal lays the windows one above the other, each as wide as
+    // the client area (the menu's "Horizontal"); Qt::Vertical side by side,
+    // each as high as the part above the rows.
     void tile(Qt::Orientation orientation);
 
 protected:
@@ -73,9 +78,7 @@ template <typename Window> Window* frmCaelix::openTool()
 {
     Window* existing = findChild<Window*>();
     if (existing) {
-        if (existing->subWindow()->isMinimized())
-            existing->subWindow()->showNormal();
-        mdiArea()->setActiveSubWindow(existing->subWindow());
+        Ui::WindowList::Bring(mdiArea(), existing->subWindow());
         return existing;
     }
     auto* window = new Window;
