@@ -1,7 +1,9 @@
 // SPDX-FileCopyrightText: The Caelix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The abstract drawing surface that the two drawing procedures draw on.
+// The abstract drawing surface that the drawings draw on: the phase of the
+// Moon and the satellites' chart, and the Moons of the lunar calendar through
+// the scaled surface (ScaledSurface.h).
 //
 // Coordinates are pixels of the window's drawing area: origin at the top left
 // corner, x to the right, y downward. Lines are one pixel wide and opaque.

@@ -32,13 +32,15 @@ qt6-translations-l10n
 # sanitizer and libFuzzer runtimes and llvm-symbolizer, every locale the
 # locale tests set, and the validators of the desktop entry, the metainfo,
 # the package (dpkg-shlibdeps, file, lintian), the hardening (devscripts'
-# hardening-check) and the licences (reuse).
+# hardening-check), the licences (reuse) and the format of the sources
+# (clang-format).
 test="
 $run
 libgtest-dev
 libgmock-dev
 liberfa-dev
 clang
+clang-format
 libclang-rt-14-dev
 llvm
 locales-all

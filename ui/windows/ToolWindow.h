@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The Caelix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// What the six tool windows have in common: their look, their size at each
+// What the tool windows have in common: their look, their size at each
 // activation, the current date written into their date and time fields, the
 // selection of a field's text when it gets the focus, the tab order, the
 // "Quitter" button and the reporting of fields that cannot be read.
