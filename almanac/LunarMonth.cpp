@@ -76,12 +76,12 @@ std::int32_t SomeDayOfMonth(std::int16_t year, std::int16_t month)
 // Gregorian calendar, and takes any day of the month: a day written in the
 // Julian calendar is typed as the Gregorian day of the same day number,
 // counted from the 1st of the month, which may run past the month's end.
-void ComputeMoonAtMidnight(std::int16_t year, std::int16_t month, std::int32_t dayNumber)
+MoonAt ComputeMoonAtMidnight(std::int16_t year, std::int16_t month, std::int32_t dayNumber)
 {
     const double gregorianFirst = Proc::JulianDay(year, month, 1.0) + 0.5;
     const std::int16_t day = ToShort(dayNumber - gregorianFirst + 1, Proc::Quantity::DayNumber);
     try {
-        ComputeMoonAt({ year, month, day, 0, 0 });
+        return ComputeMoonAt({ year, month, day, 0, 0 });
     } catch (RefusedInstant& refused) {
         // With the month from 1 to 12 and the time 0 h, only the year can fail.
         refused.part = InstantPart::Year;
@@ -139,12 +139,11 @@ LunarMonth ComputeMonth(std::int16_t year, std::int16_t month)
     result.firstColumn = (Proc::DayOfWeek(first) + DaysPerWeek - 1) % DaysPerWeek;
 
     for (LunarDay& day : result.days) {
-        ComputeMoonAtMidnight(year, month, day.dayNumber);
-        day.illuminatedFraction = Data.IlluminatedFraction;
-        day.newMoonFirst = Data.NewMoonFirst;
-        const double newMoon = *Data.NewMoonJulianDay, fullMoon = Data.FullMoonJulianDay;
-        MarkIfInMonth(result, LunarPhase::NewMoon, newMoon);
-        MarkIfInMonth(result, LunarPhase::FullMoon, fullMoon);
+        const MoonAt moon = ComputeMoonAtMidnight(year, month, day.dayNumber);
+        day.illuminatedFraction = moon.illuminatedFraction;
+        day.newMoonFirst = moon.newMoonFirst;
+        MarkIfInMonth(result, LunarPhase::NewMoon, moon.newMoonJulianDay);
+        MarkIfInMonth(result, LunarPhase::FullMoon, moon.fullMoonJulianDay);
     }
     std::sort(result.phases.begin(), result.phases.end(),
         [](const PhaseMark& a, const PhaseMark& b) { return a.julianDay < b.julianDay; });

@@ -38,7 +38,7 @@ enum class LunarPhase { NewMoon, FullMoon };
 // A new or full moon that falls on one of the month's days (in UT).
 struct PhaseMark {
     LunarPhase phase;
-    double julianDay; // as the phase window's search finds it
+    double julianDay; // UT, as the phase window's search finds it
     std::size_t dayIndex; // into LunarMonth::days
     int hour; // 0..23, UT
     int minute; // 0..59, cut off as the phase window writes it

@@ -4,6 +4,7 @@
 #include "MoonAtInstant.h"
 
 #include "Data.h"
+#include "DeltaT.h"
 #include "JulianDay.h"
 #include "Moon.h"
 #include "MoonPhase.h"
@@ -50,20 +51,25 @@ double FractionalDay(std::int16_t day, std::int16_t hour, std::int16_t minute)
 MoonAt ComputeMoonAt(const Instant& t)
 {
     using Proc::Data;
-    // The Sun and the Moon at the instant.
+    // The instant is typed in UT; the theory counts dynamical time, Delta T
+    // ahead of it.
     const double instant = MoonJulianDay(t.year, t.month, FractionalDay(t.day, t.hour, t.minute));
-    Data.JulianCenturies = Proc::CenturiesSince1900(instant);
+    Data.JulianCenturies = Proc::CenturiesSince1900(Proc::DynamicalFromUniversal(instant));
     For(InstantPart::Year, [] {
         Proc::ComputeSun();
         Proc::ComputeMoon();
     });
 
     // The fraction at that instant; the new and full moon searched from 0 h
-    // of the date.
-    const double dateJulianDay = MoonJulianDay(t.year, t.month, FractionalDay(t.day, 0, 0));
-    Data.YearStartJulianDay = MoonJulianDay(t.year, 1, 1.0);
+    // UT of the date: a phase on or after that instant in dynamical time is on
+    // or after it in UT, and its time is read back in UT.
+    const double dateJulianDay
+        = Proc::DynamicalFromUniversal(MoonJulianDay(t.year, t.month, FractionalDay(t.day, 0, 0)));
+    Data.YearStartJulianDay = Proc::DynamicalFromUniversal(MoonJulianDay(t.year, 1, 1.0));
     For(InstantPart::Year, [&] { Proc::ComputeMoonPhase(t.year, dateJulianDay, Data.YearStartJulianDay); });
-    return { Data.IlluminatedFraction, Data.NewMoonFirst, *Data.NewMoonJulianDay, Data.FullMoonJulianDay };
+    return { Data.IlluminatedFraction, Data.NewMoonFirst,
+        Proc::UniversalFromDynamical(*Data.NewMoonJulianDay),
+        Proc::UniversalFromDynamical(Data.FullMoonJulianDay) };
 }
 
 } // namespace Almanac

@@ -5,8 +5,10 @@
 // Sun and the Moon at that instant, the illuminated fraction and the lit
 // side, and the next new and full moon searched from 0 h of the date.
 //
-// Values in, values out; the procedures' working values stay in Data as the
-// computation leaves them, for the drawing that follows.
+// The instant and the phases' times are Universal Time; the procedures are
+// handed dynamical time (UT + Delta T), so Data holds their own values, in
+// dynamical time. Values in, values out; the procedures' working values stay
+// in Data as the computation leaves them, for the drawing that follows.
 #pragma once
 
 #include "Errors.h"
@@ -38,13 +40,13 @@ struct RefusedInstant {
 struct MoonAt {
     double illuminatedFraction; // k at the instant, 0 new moon .. 1 full moon
     std::int16_t newMoonFirst; // 1: the new moon comes first (waning), 0 otherwise
-    double newMoonJulianDay; // the next new moon on or after 0 h of the date
-    double fullMoonJulianDay; // the next full moon on or after 0 h of the date
+    double newMoonJulianDay; // the next new moon on or after 0 h UT of the date, UT
+    double fullMoonJulianDay; // the next full moon on or after 0 h UT of the date, UT
 };
 
 // Writes into Data, in this order: JulianCenturies; the Sun's and the Moon's
-// mean elements; YearStartJulianDay; the fraction and the two phases
-// (ComputeMoonPhase). Throws RefusedInstant.
+// mean elements; YearStartJulianDay (dynamical time); the fraction and the
+// two phases (ComputeMoonPhase, dynamical time). Throws RefusedInstant.
 MoonAt ComputeMoonAt(const Instant& instant);
 
 } // namespace Almanac

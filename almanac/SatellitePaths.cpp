@@ -6,6 +6,7 @@
 #include "Data.h"
 #include "GalileanSatellites.h"
 #include "JulianDay.h"
+#include "SatellitesAtInstant.h"
 
 #include <cmath>
 #include <optional>
@@ -120,7 +121,7 @@ SatellitePaths ComputeSatellitePaths(double startJulianDay, int days, ChartView 
         const double hours = k * PathStepHours;
         // Every 0 h is startJulianDay plus a whole number of days, exactly.
         const double jd = startJulianDay + hours / HoursPerDay;
-        Proc::ComputeGalileanSatellites(jd);
+        ComputeSatellitesAt(jd);
         paths.julianDays.push_back(jd);
         paths.hours.push_back(hours);
         const double xs[SatelliteCount]

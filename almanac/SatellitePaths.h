@@ -90,7 +90,7 @@ bool HiddenBehindJupiter(double x, double angle);
 // The chart for `days` days (1 to MaxPathDays) from `startJulianDay`, 0 h UT
 // of the first day, seen in `view`.
 //
-// Each sample is ComputeGalileanSatellites at its instant, so Data holds the
+// Each sample is ComputeSatellitesAt its instant (UT), so Data holds the
 // last sample's satellites afterwards; the day numbers come from
 // CalendarFromJulianDay, which leaves the last day line's date in Data.
 // Raises DomainError(AngleReduction) when an instant lies beyond the

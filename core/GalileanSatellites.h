@@ -7,7 +7,8 @@
 
 namespace Proc {
 
-// jd: the instant, Julian Day (Universal Time).
+// jd: the instant, Julian Day in the theory's time, dynamical time (a caller
+// holding Universal Time adds Delta T: DynamicalFromUniversal).
 //
 // Writes into Data, all on every call, in this order:
 //   - SatelliteAngle1..4: u of satellites I..IV in their orbits, degrees in

@@ -30,8 +30,8 @@ namespace Proc {
 //    step at most is taken; far from it the estimate drifts by up to 32
 //    lunations.)
 //    Writes Data.NewMoonJulianDay and Data.FullMoonJulianDay (Julian Days; the
-//    theory counts dynamical time, so read as UT they run late by Delta T,
-//    about a minute around 2000) and
+//    theory counts dynamical time: a caller holding UT hands the dates
+//    DynamicalFromUniversal and reads the phases UniversalFromDynamical) and
 //    Data.NewMoonFirst (1 when the new moon found comes before the full moon
 //    found, the Moon then waning; 0 otherwise, also on a tie).
 //

@@ -11,9 +11,12 @@
 //
 // Each mode reads its file of REFERENCE_DIR (moon_phases.csv, moon_fraction.csv,
 // galilean.csv) and computes what the Moon or the Jupiter window shows for it:
-// the Moon window's own press model, and the satellites' procedure.
+// the Moon window's own computation, and the satellites as the Jupiter window
+// places them (both in UT, their theories handed UT + Delta T).
+#include "MoonAtInstant.h"
 #include "PhasePress.h"
 #include "Proc.h"
+#include "SatellitesAtInstant.h"
 
 #include <cmath>
 #include <cstdint>
@@ -141,10 +144,11 @@ TypedInstant typedInstant(double julianDay)
 // What one press of "Tracer" on the Moon window computes for a typed instant:
 // the Sun and the Moon at the instant, then the fraction and the phases from
 // the date at 0 h.
-void computeMoonWindow(const TypedInstant& typed)
+Almanac::MoonAt computeMoonWindow(const TypedInstant& typed)
 {
     if (!std::holds_alternative<Ui::PhaseLines>(Ui::PhaseAt(typed)))
         throw std::runtime_error("the Moon window refuses a reference instant");
+    return Almanac::ComputeMoonAt({ typed.year, typed.month, typed.day, typed.hour, typed.minute });
 }
 
 void printPhases(const CsvTable& reference)
@@ -155,12 +159,12 @@ void printPhases(const CsvTable& reference)
         const double jdReference = reference.number(row, "jd_ut");
         const auto dayNumber = static_cast<std::int64_t>(std::floor(jdReference + 0.5));
         const TypedInstant typed = typedInstant(dayNumber - SearchLeadDays, 0);
-        computeMoonWindow(typed);
+        const Almanac::MoonAt moon = computeMoonWindow(typed);
         double found = 0.0;
         if (phase == "new") {
-            found = *Proc::Data.NewMoonJulianDay;
+            found = moon.newMoonJulianDay;
         } else if (phase == "full") {
-            found = Proc::Data.FullMoonJulianDay;
+            found = moon.fullMoonJulianDay;
         } else {
             throw std::runtime_error("unknown phase " + phase);
         }
@@ -173,9 +177,9 @@ void printFraction(const CsvTable& reference)
 {
     std::cout << "jd_reference,k_reference,k_caelix\n";
     for (std::size_t row = 0; row < reference.size(); ++row) {
-        computeMoonWindow(typedInstant(reference.number(row, "jd_ut")));
+        const Almanac::MoonAt moon = computeMoonWindow(typedInstant(reference.number(row, "jd_ut")));
         std::cout << reference.text(row, "jd_ut") << ',' << reference.text(row, "k") << ','
-                  << Proc::Data.IlluminatedFraction << '\n';
+                  << moon.illuminatedFraction << '\n';
     }
 }
 
@@ -185,7 +189,7 @@ void printSatellites(const CsvTable& reference)
 {
     std::cout << "jd_reference,satellite,x_reference,x_caelix,front_reference,front_caelix\n";
     for (std::size_t row = 0; row < reference.size(); ++row) {
-        Proc::ComputeGalileanSatellites(reference.number(row, "jd_ut"));
+        Almanac::ComputeSatellitesAt(reference.number(row, "jd_ut"));
         const double xCaelix[] = { *Proc::Data.SatelliteX1, *Proc::Data.SatelliteX2, *Proc::Data.SatelliteX3,
             *Proc::Data.SatelliteX4 };
         const double angle[] = { Proc::Data.SatelliteAngle1, Proc::Data.SatelliteAngle2,

@@ -90,10 +90,12 @@ const MonthRow Months[] = {
 // The phase window's computation for a day number at 0 h: its date typed in the
 // Gregorian reading the window uses (a day of the Julian calendar becomes
 // its Gregorian day, which may run past the month's end, as typed days may).
-void PressPhaseWindowAtMidnight(std::int16_t year, std::int16_t month, std::int64_t dayNumber)
+Almanac::MoonAt PressPhaseWindowAtMidnight(std::int16_t year, std::int16_t month, std::int64_t dayNumber)
 {
     const auto day = static_cast<std::int16_t>(dayNumber - DayNumber(year, month, 1, false) + 1);
-    ASSERT_NO_THROW(Almanac::ComputeMoonAt({ year, month, day, 0, 0 }));
+    Almanac::MoonAt moon {};
+    EXPECT_NO_THROW(moon = Almanac::ComputeMoonAt({ year, month, day, 0, 0 }));
+    return moon;
 }
 
 std::int32_t DayNumberOfPhase(double julianDay)
@@ -150,9 +152,9 @@ TEST(LunarMonth, EachDayHasThePhaseWindowsMoonAtMidnight)
         SCOPED_TRACE(row.title);
         const Almanac::LunarMonth month = Almanac::ComputeLunarMonth(row.year, row.month);
         for (const Almanac::LunarDay& day : month.days) {
-            PressPhaseWindowAtMidnight(row.year, row.month, day.dayNumber);
-            EXPECT_EQ(day.illuminatedFraction, Data.IlluminatedFraction) << "day " << day.day;
-            EXPECT_EQ(day.newMoonFirst, Data.NewMoonFirst) << "day " << day.day;
+            const Almanac::MoonAt moon = PressPhaseWindowAtMidnight(row.year, row.month, day.dayNumber);
+            EXPECT_EQ(day.illuminatedFraction, moon.illuminatedFraction) << "day " << day.day;
+            EXPECT_EQ(day.newMoonFirst, moon.newMoonFirst) << "day " << day.day;
         }
     }
 }
@@ -165,17 +167,18 @@ TEST(LunarMonth, MarksEachPhaseOfTheMonthOnceAsThePhaseWindowFindsIt)
         // Searched from the day before its day, the phase window finds the
         // marked phase.
         for (const Almanac::PhaseMark& mark : month.phases) {
-            PressPhaseWindowAtMidnight(row.year, row.month, month.days[mark.dayIndex].dayNumber - 1);
+            const Almanac::MoonAt moon
+                = PressPhaseWindowAtMidnight(row.year, row.month, month.days[mark.dayIndex].dayNumber - 1);
             EXPECT_EQ(
-                mark.phase == Almanac::LunarPhase::NewMoon ? *Data.NewMoonJulianDay : Data.FullMoonJulianDay,
+                mark.phase == Almanac::LunarPhase::NewMoon ? moon.newMoonJulianDay : moon.fullMoonJulianDay,
                 mark.julianDay)
                 << Almanac::PhaseMarkText(mark) << " on day " << month.days[mark.dayIndex].day;
         }
         // Whatever a search from one of the month's days finds inside the
         // month is marked, once, on its day.
         for (const Almanac::LunarDay& day : month.days) {
-            PressPhaseWindowAtMidnight(row.year, row.month, day.dayNumber);
-            const double found[] = { *Data.NewMoonJulianDay, Data.FullMoonJulianDay };
+            const Almanac::MoonAt moon = PressPhaseWindowAtMidnight(row.year, row.month, day.dayNumber);
+            const double found[] = { moon.newMoonJulianDay, moon.fullMoonJulianDay };
             for (Almanac::LunarPhase phase :
                 { Almanac::LunarPhase::NewMoon, Almanac::LunarPhase::FullMoon }) {
                 const double julianDay = found[phase == Almanac::LunarPhase::NewMoon ? 0 : 1];
@@ -199,18 +202,23 @@ TEST(LunarMonth, MarksEachPhaseOfTheMonthOnceAsThePhaseWindowFindsIt)
 TEST(LunarMonth, WritesThePhaseTimesThePhaseWindowWrites)
 {
     // The lines of the phase window for 1/1/2001 and 10/4/2001: full moon on
-    // 9 January at 20:26, new moons on 24 January at 13:08 and 23 April at
-    // 15:28, full moon on 7 May at 13:53.
+    // 9 January at 20:24, new moons on 24 January at 13:07 and 23 April at
+    // 15:27, full moon on 7 May at 13:52, all UT. The new moon of December
+    // 2100 falls on the 30th, 4 minutes before midnight UT (and at 0 h 00 on
+    // the 31st in the theory's dynamical time); that of March -500 on the
+    // 1st in UT, the 2nd at 4:02 in dynamical time.
     struct Row {
         std::int16_t year, month;
         int day;
         const char* text;
     };
     const Row rows[] = {
-        { 2001, 1, 9, "PL 20 h 26" },
-        { 2001, 1, 24, "NL 13 h 08" },
-        { 2001, 4, 23, "NL 15 h 28" },
-        { 2001, 5, 7, "PL 13 h 53" },
+        { 2001, 1, 9, "PL 20 h 24" },
+        { 2001, 1, 24, "NL 13 h 07" },
+        { 2001, 4, 23, "NL 15 h 27" },
+        { 2001, 5, 7, "PL 13 h 52" },
+        { 2100, 12, 30, "NL 23 h 56" },
+        { -500, 3, 1, "NL 23 h 15" },
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.text);
@@ -232,10 +240,10 @@ TEST(LunarMonth, NewAndFullMoonsFrom1900To2100AgreeWithAModernEphemeris)
     for (const auto& row : table.rows)
         reference[row[phaseColumn] == "new" ? 0 : 1].push_back(std::stod(row[jdColumn]));
 
-    // The phase window finds every phase within 5.24 minutes of the
+    // The phase window finds every phase within 2.66 minutes of the
     // ephemeris over these years (measured, searching from a few days
-    // before); a day's search is the same search.
-    constexpr double MaxErrorMinutes = 6.0;
+    // before, its times in UT); a day's search is the same search.
+    constexpr double MaxErrorMinutes = 3.0;
     for (std::int16_t year = 1900; year <= 2100; ++year)
         for (std::int16_t month = 1; month <= 12; ++month)
             for (const Almanac::PhaseMark& mark : Almanac::ComputeLunarMonth(year, month).phases)

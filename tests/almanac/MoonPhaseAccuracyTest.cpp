@@ -26,22 +26,26 @@ namespace {
 
 constexpr double MinutesPerDay = 1440.0;
 
-// Measured over 1900-2100: new and full moons alike, largest error 5.24
-// minutes, median 1.32 minutes, late on average by 1.40 minutes (the theory
-// counts dynamical time, which runs ahead of UT by Delta T: about 1 minute
-// over these years). Illuminated fraction: largest error 0.0033, median
-// 0.00077. The bounds sit a little above.
-constexpr double PhaseMaxErrorMinutes = 6.0;
-constexpr double PhaseMedianErrorMinutes = 1.6;
+// Measured over 1900-2100, the times in UT (the theory handed UT + Delta T,
+// its times read back less Delta T): largest error 2.66 minutes for the new
+// moons and 2.35 for the full moons, median 0.58 and 0.65 minutes, late on
+// average by 0.19 minutes. (Read as UT, the theory's own dynamical times were
+// 5.24 minutes off at most, 1.32 minutes the median.) Illuminated fraction:
+// largest error 0.0033, median 0.00077. The bounds sit a little above.
+constexpr double PhaseMaxErrorMinutes = 3.0;
+constexpr double PhaseMedianErrorMinutes = 0.75;
 constexpr double FractionMaxError = 0.004;
 constexpr double FractionMedianError = 0.001;
 // The search starts this many days before each phase.
 constexpr double DaysBeforeThePhase = 3.0;
 
-// The computation of the Moon window at a typed instant.
-void PressAt(const TypedInstant& instant)
+// The computation of the Moon window at a typed instant: the phases found,
+// in UT.
+Almanac::MoonAt PressAt(const TypedInstant& instant)
 {
-    ASSERT_NO_THROW(Almanac::ComputeMoonAt(instant));
+    Almanac::MoonAt moon {};
+    EXPECT_NO_THROW(moon = Almanac::ComputeMoonAt(instant));
+    return moon;
 }
 
 TypedInstant InstantOf(double jd)
@@ -65,8 +69,8 @@ TEST(MoonPhaseAccuracy, NewAndFullMoonsFrom1900To2100)
         const bool isNewMoon = row[phaseColumn] == "new";
         const double reference = std::stod(row[jdColumn]);
         const TypedInstant date = InstantOf(reference - DaysBeforeThePhase);
-        PressAt(date);
-        const double found = isNewMoon ? *Data.NewMoonJulianDay : Data.FullMoonJulianDay;
+        const Almanac::MoonAt moon = PressAt(date);
+        const double found = isNewMoon ? moon.newMoonJulianDay : moon.fullMoonJulianDay;
         (isNewMoon ? newMoonErrors : fullMoonErrors).push_back((found - reference) * MinutesPerDay);
     }
     ASSERT_GT(newMoonErrors.size(), 2480u);
@@ -103,8 +107,8 @@ TEST(MoonPhaseAccuracy, APhaseLaterOnTheDateItselfIsTheOneFound)
         if ((reference - midnight) * MinutesPerDay < PhaseMaxErrorMinutes)
             continue;
         const TypedInstant date = InstantOf(midnight);
-        PressAt({ date.year, date.month, date.day, 23, 59 });
-        const double found = isNewMoon ? *Data.NewMoonJulianDay : Data.FullMoonJulianDay;
+        const Almanac::MoonAt moon = PressAt({ date.year, date.month, date.day, 23, 59 });
+        const double found = isNewMoon ? moon.newMoonJulianDay : moon.fullMoonJulianDay;
         EXPECT_LT(std::fabs(found - reference) * MinutesPerDay, PhaseMaxErrorMinutes)
             << row[phaseColumn] << " moon of " << row[table.Column("ut")];
         ++checked;
@@ -122,8 +126,7 @@ TEST(MoonPhaseAccuracy, IlluminatedFractionFrom1900To2100)
     std::vector<double> errors;
     for (const auto& row : table.rows) {
         const TypedInstant instant = InstantOf(std::stod(row[jdColumn]));
-        PressAt(instant);
-        errors.push_back(Data.IlluminatedFraction - std::stod(row[fractionColumn]));
+        errors.push_back(PressAt(instant).illuminatedFraction - std::stod(row[fractionColumn]));
     }
     ASSERT_GT(errors.size(), 9000u);
 

@@ -3,9 +3,12 @@
 
 #include "MoonPhase.h"
 #include "Data.h"
+#include "DeltaT.h"
 #include "Errors.h"
 #include "JulianDay.h"
+#include "Moon.h"
 #include "MoonAtInstant.h"
+#include "Sun.h"
 
 #include <gtest/gtest.h>
 
@@ -34,6 +37,18 @@ bool PressedAt(
     } catch (const ComputationError&) {
         return false;
     }
+}
+
+// The procedures as written, handed the Julian Days of the date at 0 h and of
+// 1 January as they are: the Sun and the Moon at that instant, then the
+// fraction and the search.
+void ProceduresAt(std::int16_t year, std::int16_t month, std::int16_t day)
+{
+    const double date = JulianDay(year, month, FractionalDay(day, 0, 0));
+    Data.JulianCenturies = CenturiesSince1900(date);
+    ComputeSun();
+    ComputeMoon();
+    ComputeMoonPhase(year, date, JulianDay(year, 1, 1.0));
 }
 
 struct CalendarTime {
@@ -133,18 +148,24 @@ TEST(ComputeMoonPhase, WorkedLunations)
         CalendarTime newMoonTime, fullMoonTime;
         std::int16_t newMoonFirst;
         double fraction; // at 0 h of the date
+        // The Moon window's times: the same phases in UT, Delta T earlier
+        // (64 s in 2001, -2 s in 1898), searched from 0 h UT.
+        CalendarTime newMoonUT, fullMoonUT;
     };
     const Row rows[] = {
         { "estimate rounds up, no step", 2001, 4, 10, 2452009.5, 2452023.144718516, 2452037.0790903643,
-            { 2001, 4, 23, 15, 28 }, { 2001, 5, 7, 13, 53 }, 1, 0.9560804246697068 },
+            { 2001, 4, 23, 15, 28 }, { 2001, 5, 7, 13, 53 }, 1, 0.9560804246697068, { 2001, 4, 23, 15, 27 },
+            { 2001, 5, 7, 13, 52 } },
         { "estimate rounds down, new moon steps", 2001, 1, 1, 2451910.5, 2451934.0476933247,
-            2451919.351397887, { 2001, 1, 24, 13, 8 }, { 2001, 1, 9, 20, 26 }, 0, 0.3145992728350977 },
+            2451919.351397887, { 2001, 1, 24, 13, 8 }, { 2001, 1, 9, 20, 26 }, 0, 0.3145992728350977,
+            { 2001, 1, 24, 13, 7 }, { 2001, 1, 9, 20, 24 } },
         { "negative estimate just below one half, both step", 1898, 10, 30, 2414592.5, 2414607.5128729036,
-            2414621.693032067, { 1898, 11, 14, 0, 18 }, { 1898, 11, 28, 4, 37 }, 1, 0.9976124636949338 },
+            2414621.693032067, { 1898, 11, 14, 0, 18 }, { 1898, 11, 28, 4, 37 }, 1, 0.9976124636949338,
+            { 1898, 11, 14, 0, 18 }, { 1898, 11, 28, 4, 38 } },
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        ASSERT_TRUE(PressedAt(row.year, row.month, row.day, 0, 0));
+        ProceduresAt(row.year, row.month, row.day);
         EXPECT_EQ(JulianDay(row.year, row.month, FractionalDay(row.day, 0, 0)), row.dateJulianDay);
         ASSERT_TRUE(Data.NewMoonJulianDay.has_value());
         EXPECT_DOUBLE_EQ(*Data.NewMoonJulianDay, row.newMoon);
@@ -154,6 +175,15 @@ TEST(ComputeMoonPhase, WorkedLunations)
         const double newMoon = *Data.NewMoonJulianDay, fullMoon = Data.FullMoonJulianDay;
         ExpectCalendar(CalendarOf(newMoon), row.newMoonTime);
         ExpectCalendar(CalendarOf(fullMoon), row.fullMoonTime);
+
+        const Almanac::MoonAt moon = Almanac::ComputeMoonAt({ row.year, row.month, row.day, 0, 0 });
+        EXPECT_EQ(moon.newMoonJulianDay, UniversalFromDynamical(*Data.NewMoonJulianDay));
+        EXPECT_EQ(moon.fullMoonJulianDay, UniversalFromDynamical(Data.FullMoonJulianDay));
+        EXPECT_NEAR((newMoon - moon.newMoonJulianDay) * SecondsPerDay,
+            DeltaTSeconds(DecimalYear(moon.newMoonJulianDay)), 1e-3);
+        EXPECT_EQ(moon.newMoonFirst, row.newMoonFirst);
+        ExpectCalendar(CalendarOf(moon.newMoonJulianDay), row.newMoonUT);
+        ExpectCalendar(CalendarOf(moon.fullMoonJulianDay), row.fullMoonUT);
     }
 }
 
@@ -162,8 +192,8 @@ TEST(ComputeMoonPhase, TheTypedTimeMovesTheFractionButNotThePhases)
     ASSERT_TRUE(PressedAt(2001, 4, 23, 0, 0));
     const double newMoon = *Data.NewMoonJulianDay, fullMoon = Data.FullMoonJulianDay;
     const double fractionAtMidnight = Data.IlluminatedFraction;
-    // The new moon falls at 15:28 that day: typed after it, the search from
-    // 0 h still reports it.
+    // The new moon falls at 15:27 UT that day: typed after it, the search
+    // from 0 h still reports it.
     ASSERT_TRUE(PressedAt(2001, 4, 23, 23, 59));
     EXPECT_EQ(*Data.NewMoonJulianDay, newMoon);
     EXPECT_EQ(Data.FullMoonJulianDay, fullMoon);
@@ -299,6 +329,38 @@ TEST(ComputeMoonPhase, EveryYearGivesTheFirstPhasesOnOrAfterTheDate)
                     ADD_FAILURE() << (i == 0 ? "new" : "full") << " moon of year " << y << " from JD "
                                   << std::setprecision(12) << date << ": " << found[i];
             }
+        }
+    }
+}
+
+TEST(MoonAtInstant, EveryYearGivesTheFirstPhasesOnOrAfterTheDateInUT)
+{
+    // The theory is handed 0 h UT of 1 January plus Delta T (up to 44 days at
+    // the 16-bit years' ends) and its phases are read back less Delta T: the
+    // first on or after the date in dynamical time are the first on or after
+    // it in UT, and no year that was computed is refused for it.
+    constexpr double LongestLunation = 29.9;
+    int failures = 0;
+    for (long y = -32767; y <= 32767 && failures < 10; ++y) {
+        const auto year = static_cast<std::int16_t>(y);
+        const double date = GregorianNewYear(y);
+        Almanac::MoonAt moon {};
+        try {
+            moon = Almanac::ComputeMoonAt({ year, 1, 1, 0, 0 });
+        } catch (const Almanac::RefusedInstant&) {
+            ADD_FAILURE() << "year " << y << " refused";
+            ++failures;
+            continue;
+        }
+        const double dynamical[] = { *Data.NewMoonJulianDay, Data.FullMoonJulianDay };
+        const double found[] = { moon.newMoonJulianDay, moon.fullMoonJulianDay };
+        for (int i = 0; i < 2; ++i) {
+            const double k = LunationOf(dynamical[i], i == 0);
+            const bool first = found[i] >= date && UniversalFromDynamical(PhaseTime(k - 1)) < date
+                && found[i] - date < LongestLunation;
+            if (!first && ++failures <= 10)
+                ADD_FAILURE() << (i == 0 ? "new" : "full") << " moon of year " << y << ": "
+                              << std::setprecision(12) << found[i];
         }
     }
 }

@@ -9,6 +9,7 @@
 
 #include "Angles.h"
 #include "Data.h"
+#include "DeltaT.h"
 #include "Errors.h"
 #include "GalileanSatellites.h"
 #include "JulianDay.h"
@@ -35,15 +36,17 @@ double StartOf(int year, int month, int day)
         FractionalDay(static_cast<std::int16_t>(day), 0, 0));
 }
 
+// The satellites' procedure at a UT instant: its theory counts dynamical
+// time, Delta T ahead.
 std::array<double, 4> XAt(double jd)
 {
-    ComputeGalileanSatellites(jd);
+    ComputeGalileanSatellites(DynamicalFromUniversal(jd));
     return { *Data.SatelliteX1, *Data.SatelliteX2, *Data.SatelliteX3, *Data.SatelliteX4 };
 }
 
 std::array<double, 4> AnglesAt(double jd)
 {
-    ComputeGalileanSatellites(jd);
+    ComputeGalileanSatellites(DynamicalFromUniversal(jd));
     return { Data.SatelliteAngle1, Data.SatelliteAngle2, Data.SatelliteAngle3, Data.SatelliteAngle4 };
 }
 
@@ -295,10 +298,12 @@ TEST(SatellitePaths, RefusesWhatItCannotChart)
     for (int days : { 0, -1, 63 })
         EXPECT_THROW(ComputeSatellitePaths(2451544.5, days, ChartView::Direct), std::invalid_argument)
             << days;
-    // The satellites' angles can be reduced up to 21 October 30805.
-    EXPECT_NO_THROW(ComputeSatellitePaths(StartOf(30805, 9, 1), 31, ChartView::Direct));
+    // The satellites' angles can be reduced up to 21 October 30805 in the
+    // theory's time, which runs Delta T, a month there, ahead of UT: up to
+    // 20 September 30805 UT.
+    EXPECT_NO_THROW(ComputeSatellitePaths(StartOf(30805, 8, 20), 31, ChartView::Direct));
     try {
-        ComputeSatellitePaths(StartOf(30805, 10, 1), 31, ChartView::Direct);
+        ComputeSatellitePaths(StartOf(30805, 8, 22), 31, ChartView::Direct);
         ADD_FAILURE() << "a chart past the reduction's range";
     } catch (const DomainError& e) {
         EXPECT_EQ(e.quantity, Quantity::AngleReduction);

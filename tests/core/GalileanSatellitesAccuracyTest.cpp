@@ -5,6 +5,7 @@
 // 0 h UT from 1990 to 2009.
 #include "Angles.h"
 #include "Data.h"
+#include "DeltaT.h"
 #include "GalileanSatellites.h"
 #include "ReferenceData.h"
 
@@ -23,11 +24,13 @@ namespace {
 
 constexpr int SatelliteCount = 4;
 
-// Measured from 1990 to 2009 (Jupiter radii), I to IV: largest error of X
-// 0.049, 0.050, 0.087 and 0.141, median 0.018, 0.011, 0.023 and 0.031. The
-// bounds sit a little above.
-constexpr std::array<double, SatelliteCount> XMaxError = { 0.06, 0.06, 0.10, 0.16 };
-constexpr std::array<double, SatelliteCount> XMedianError = { 0.022, 0.014, 0.028, 0.037 };
+// Measured from 1990 to 2009 (Jupiter radii), I to IV, the theory handed
+// UT + Delta T: largest error of X 0.034, 0.039, 0.096 and 0.134, median
+// 0.009, 0.010, 0.022 and 0.031. (Handed UT as it stands: 0.049, 0.050,
+// 0.087 and 0.141, median 0.018, 0.011, 0.023 and 0.031.) The bounds sit a
+// little above.
+constexpr std::array<double, SatelliteCount> XMaxError = { 0.04, 0.045, 0.10, 0.15 };
+constexpr std::array<double, SatelliteCount> XMedianError = { 0.011, 0.012, 0.026, 0.036 };
 
 // Near conjunction a satellite may be placed on the wrong side of the
 // planet, near greatest elongation in front of it instead of behind: the
@@ -63,8 +66,10 @@ TEST(GalileanSatellitesAccuracy, ApparentXFrom1990To2009)
     std::array<std::vector<double>, SatelliteCount> errors; // Jupiter radii, Caelix - reference
     std::array<WrongSides, SatelliteCount> eastWest, frontBehind;
     for (const auto& row : table.rows) {
+        // The table is in UT; the theory counts dynamical time, and is
+        // handed the instant as the Jupiter window hands it.
         const double jd = std::stod(row[jdColumn]);
-        ComputeGalileanSatellites(jd);
+        ComputeGalileanSatellites(DynamicalFromUniversal(jd));
         const std::array<double, SatelliteCount> x
             = { *Data.SatelliteX1, *Data.SatelliteX2, *Data.SatelliteX3, *Data.SatelliteX4 };
         const std::array<double, SatelliteCount> u

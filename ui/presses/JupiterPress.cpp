@@ -3,8 +3,8 @@
 
 #include "JupiterPress.h"
 
-#include "GalileanSatellites.h"
 #include "JulianDay.h"
+#include "SatellitesAtInstant.h"
 
 namespace Ui {
 
@@ -18,8 +18,9 @@ Outcome<JupiterResult> PressJupiter(const DateTimeFields& fields)
         const std::int16_t month = ReadWholeField(fields.txtMois, "txtMois");
         const std::int16_t year = ReadWholeField(fields.txtAnnee, "txtAnnee");
         const double jd = JulianDayFor("txtAnnee", "txtMois", year, month, dayWithFraction);
-        // Far enough from 1900 the satellites' angles can no longer be reduced.
-        ForField("txtAnnee", [&] { Proc::ComputeGalileanSatellites(jd); });
+        // The typed instant is UT. Far enough from 1900 the satellites' angles
+        // can no longer be reduced.
+        ForField("txtAnnee", [&] { Almanac::ComputeSatellitesAt(jd); });
 
         JupiterResult result;
         for (std::size_t i = 0; i < result.legend.size(); ++i)

@@ -35,9 +35,9 @@ struct JupiterResult {
 };
 
 // Reads the minute, hour and day, forms the fractional day, reads the month
-// and year, and computes the satellites (ComputeGalileanSatellites) at that
-// Julian Day. A date too far from 1900 for the satellites' angles refuses the
-// year.
+// and year, and computes the satellites at that Julian Day, UT
+// (ComputeSatellitesAt: the theory is given it plus Delta T). A date too far
+// from 1900 for the satellites' angles refuses the year.
 Outcome<JupiterResult> PressJupiter(const DateTimeFields& fields);
 
 // Draws the chart of the satellites that the last accepted press left in

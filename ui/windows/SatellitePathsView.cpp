@@ -4,9 +4,9 @@
 #include "SatellitePathsView.h"
 
 #include "Data.h"
-#include "GalileanSatellites.h"
 #include "JulianDay.h"
 #include "JupiterPress.h"
+#include "SatellitesAtInstant.h"
 
 #include <QHelpEvent>
 #include <QLocale>
@@ -79,7 +79,7 @@ QString SatellitePathsView::toolTipAt(int y) const
                        .arg(static_cast<int>(std::floor(*d.CalHour)), 2, 10, QLatin1Char('0'))
                        .arg(d.CalMinute, 2, 10, QLatin1Char('0'));
 
-    Proc::ComputeGalileanSatellites(jd);
+    Almanac::ComputeSatellitesAt(jd);
     const double x[SatelliteCount] = { *d.SatelliteX1, *d.SatelliteX2, *d.SatelliteX3, *d.SatelliteX4 };
     for (int i = 0; i < SatelliteCount; ++i)
         text += QStringLiteral("\n%1 : %2")

@@ -247,24 +247,23 @@ TEST_F(FieldExtremes, MoonPhase)
         { "txtHeure", "0" }, { "txtMinute", "0" } };
     // The lines of the full and the new moon; the time of day plays no part.
     const QStringList april2001
-        = { "Pleine lune le :  7/ 5/ 2001 à  13: 53 (TU)", "Nouvelle lune le :  23/ 4/ 2001 à  15: 28 (TU)" };
+        = { "Pleine lune le :  7/ 5/ 2001 à  13: 52 (TU)", "Nouvelle lune le :  23/ 4/ 2001 à  15: 27 (TU)" };
     std::vector<Extreme> table;
     AddWholeExtremes(table, "txtJour", "Jour",
-        { "Pleine lune le :  10/ 8/ 1911 à  2: 55 (TU)", "Nouvelle lune le :  25/ 7/ 1911 à  20: 12 (TU)" },
-        { "Pleine lune le :  5/ 1/ 2091 à  15: 54 (TU)", "Nouvelle lune le :  21/ 12/ 2090 à  1: 32 (TU)" });
+        { "Pleine lune le :  10/ 8/ 1911 à  2: 55 (TU)", "Nouvelle lune le :  25/ 7/ 1911 à  20: 11 (TU)" },
+        { "Pleine lune le :  5/ 1/ 2091 à  15: 51 (TU)", "Nouvelle lune le :  21/ 12/ 2090 à  1: 29 (TU)" });
     AddWholeExtremes(table, "txtMois", "Mois",
-        { "Pleine lune le :  19/ 9/-745 à  15: 58 (TU)", "Nouvelle lune le :  4/ 9/-745 à  11: 32 (TU)" },
-        {});
+        { "Pleine lune le :  19/ 9/-745 à  10: 8 (TU)", "Nouvelle lune le :  4/ 9/-745 à  5: 42 (TU)" }, {});
     // The search starts from 1 January of the year, which year -32768 cannot
     // hold. The phases are the first after the date however far from 1900;
     // before the reform they are written in the Julian calendar, while the
     // date is read as Gregorian: 10 April -32767 is 14 December in the Julian
-    // calendar.
+    // calendar. So far from 1900, Delta T as extrapolated is some 40 days.
     AddWholeExtremes(table, "txtAnnee", "Année", {},
-        { "Pleine lune le :  3/ 5/ 32767 à  13: 52 (TU)", "Nouvelle lune le :  18/ 4/ 32767 à  1: 19 (TU)" });
+        { "Pleine lune le :  27/ 4/ 32767 à  14: 19 (TU)", "Nouvelle lune le :  12/ 4/ 32767 à  1: 7 (TU)" });
     table.push_back(Shows({ { "txtAnnee", "-32767" } },
-        { "Pleine lune le :  9/ 1/-32766 à  10: 42 (TU)",
-            "Nouvelle lune le :  25/ 12/-32767 à  16: 37 (TU)" }));
+        { "Pleine lune le :  25/ 12/-32767 à  10: 15 (TU)",
+            "Nouvelle lune le :  9/ 1/-32766 à  15: 8 (TU)" }));
     AddWholeExtremes(table, "txtHeure", "Heures", {}, {});
     AddWholeExtremes(table, "txtMinute", "Minutes", april2001, april2001);
     table.push_back(Shows({ { "txtHeure", "546" } }, april2001));

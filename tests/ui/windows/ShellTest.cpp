@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "DrawGalileanSatellites.h"
-#include "GalileanSatellites.h"
 #include "JulianDay.h"
 #include "RecordingSurface.h"
+#include "SatellitesAtInstant.h"
 #include "Twips.h"
 #include "UiTestSupport.h"
 #include "frmDateJulien.h"
@@ -491,7 +491,7 @@ TEST_F(Arrangements, TheJupiterChartIsInViewAfterThePress)
 
     EXPECT_TRUE(visible().contains(subs[1]->geometry()));
     EXPECT_TRUE(available.contains(main->frameGeometry()));
-    Proc::ComputeGalileanSatellites(Proc::JulianDay(1992, 12, 16.0));
+    Almanac::ComputeSatellitesAt(Proc::JulianDay(1992, 12, 16.0));
     RecordingSurface chart;
     Proc::DrawGalileanSatellites(chart, chart);
     int discs = 0;

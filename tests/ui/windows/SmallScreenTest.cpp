@@ -9,9 +9,9 @@
 #include "UiTestSupport.h"
 
 #include "DrawGalileanSatellites.h"
-#include "GalileanSatellites.h"
 #include "JulianDay.h"
 #include "RecordingSurface.h"
+#include "SatellitesAtInstant.h"
 #include "frmJupiter.h"
 
 #include <QAction>
@@ -35,7 +35,7 @@ protected:
 // The discs the chart of `jd` draws.
 std::vector<Recorded::Circle> DiscsOf(double jd)
 {
-    Proc::ComputeGalileanSatellites(jd);
+    Almanac::ComputeSatellitesAt(jd);
     RecordingSurface surface;
     Proc::DrawGalileanSatellites(surface, surface);
     std::vector<Recorded::Circle> discs;

@@ -6,9 +6,9 @@
 
 #include "Data.h"
 #include "DrawGalileanSatellites.h"
-#include "GalileanSatellites.h"
 #include "JulianDay.h"
 #include "RecordingSurface.h"
+#include "SatellitesAtInstant.h"
 #include "Twips.h"
 
 #include <QAction>
@@ -150,7 +150,7 @@ TEST_F(Jupiter, TracerHidesThePictureFillsTheLegendAndGrowsToTheChart)
             << LegendTexts[i];
     }
 
-    Proc::ComputeGalileanSatellites(Proc::JulianDay(1992, 12, 16.0));
+    Almanac::ComputeSatellitesAt(Proc::JulianDay(1992, 12, 16.0));
     const Chart expected = ChartOfData();
     EXPECT_EQ(window->size(), Ui::Twips::ClientSizeForOuter(expected.outer.width, expected.outer.height));
     EXPECT_GT(window->width(), clientAtActivation().width());
@@ -224,7 +224,7 @@ TEST_F(Jupiter, EmptyFieldsStillDrawAChart)
     chart("", "", "", "", "");
     EXPECT_TRUE(warnings.isEmpty());
     const auto pressed = SatelliteFields();
-    Proc::ComputeGalileanSatellites(Proc::JulianDay(0, 0, Proc::FractionalDay(0, 0, 0)));
+    Almanac::ComputeSatellitesAt(Proc::JulianDay(0, 0, Proc::FractionalDay(0, 0, 0)));
     EXPECT_EQ(pressed, SatelliteFields());
     EXPECT_FALSE(label("Picture1")->isVisibleTo(window));
     EXPECT_EQ(label("lblTerre")->text(), "Terre");

@@ -68,11 +68,21 @@ TEST_F(Phase, WritesTheNextFullAndNewMoonAndDrawsTheLitSide)
         const char* newMoon;
         bool litOnTheLeft;
     };
+    // In UT: the lunation formulas' own times, in dynamical time, are a
+    // minute later (13:53, 15:28, 20:26 and 13:08). December 2100's new moon
+    // falls just before midnight UT, 3 minutes (Delta T) before 0 h in
+    // dynamical time; the new moon of March -500 (1 March in the Julian
+    // calendar, 20 February typed in the Gregorian) lies 4 h 47 min before
+    // 2 March at 4:02 in dynamical time.
     const Row rows[] = {
-        { "10", "4", "2001", "Pleine lune le :  7/ 5/ 2001 à  13: 53 (TU)",
-            "Nouvelle lune le :  23/ 4/ 2001 à  15: 28 (TU)", true },
-        { "1", "1", "2001", "Pleine lune le :  9/ 1/ 2001 à  20: 26 (TU)",
-            "Nouvelle lune le :  24/ 1/ 2001 à  13: 8 (TU)", false },
+        { "10", "4", "2001", "Pleine lune le :  7/ 5/ 2001 à  13: 52 (TU)",
+            "Nouvelle lune le :  23/ 4/ 2001 à  15: 27 (TU)", true },
+        { "1", "1", "2001", "Pleine lune le :  9/ 1/ 2001 à  20: 24 (TU)",
+            "Nouvelle lune le :  24/ 1/ 2001 à  13: 7 (TU)", false },
+        { "28", "12", "2100", "Pleine lune le :  15/ 1/ 2101 à  10: 51 (TU)",
+            "Nouvelle lune le :  30/ 12/ 2100 à  23: 56 (TU)", true },
+        { "20", "2", "-500", "Pleine lune le :  17/ 3/-500 à  12: 1 (TU)",
+            "Nouvelle lune le :  1/ 3/-500 à  23: 15 (TU)", true },
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.newMoon);

@@ -5,10 +5,10 @@
 #include "UiTestSupport.h"
 
 #include "Data.h"
-#include "GalileanSatellites.h"
 #include "JulianDay.h"
 #include "SatellitePaths.h"
 #include "SatellitePathsPainter.h"
+#include "SatellitesAtInstant.h"
 #include "frmJupiter.h"
 
 #include <QAction>
@@ -259,7 +259,7 @@ TEST_F(Trajectoires, HoverShowsTheInstantAndTheFourX)
         const QStringList lines = window->chart().toolTipAt(c.y).split('\n');
         ASSERT_EQ(lines.size(), 5);
         EXPECT_EQ(lines[0], c.when);
-        Proc::ComputeGalileanSatellites(StartOf(1992, 12, 31) + c.minutes / 1440);
+        Almanac::ComputeSatellitesAt(StartOf(1992, 12, 31) + c.minutes / 1440);
         const double x[4] = { *Proc::Data.SatelliteX1, *Proc::Data.SatelliteX2, *Proc::Data.SatelliteX3,
             *Proc::Data.SatelliteX4 };
         const char* const names[4] = { "I : Io", "II : Europe", "III : Ganimede", "IV : Calipso" };
