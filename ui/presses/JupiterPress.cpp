@@ -3,10 +3,30 @@
 
 #include "JupiterPress.h"
 
+#include "Data.h"
+#include "DrawingDescriptions.h"
 #include "JulianDay.h"
 #include "SatellitesAtInstant.h"
 
 namespace Ui {
+
+namespace {
+
+// The satellites as ComputeSatellitesAt has just left them in Data,
+// named as the legend names them (its text after the numeral).
+std::array<SatelliteSeen, 4> SatellitesSeen()
+{
+    const Proc::DataRecord& d = Proc::Data;
+    const double x[4] = { *d.SatelliteX1, *d.SatelliteX2, *d.SatelliteX3, *d.SatelliteX4 };
+    const double angle[4] = { d.SatelliteAngle1, d.SatelliteAngle2, d.SatelliteAngle3, d.SatelliteAngle4 };
+    std::array<SatelliteSeen, 4> seen;
+    for (std::size_t i = 0; i < seen.size(); ++i)
+        seen[i]
+            = { QString::fromUtf8(JupiterLegend[i].text).section(QStringLiteral(" : "), 1), x[i], angle[i] };
+    return seen;
+}
+
+} // namespace
 
 Outcome<JupiterResult> PressJupiter(const DateTimeFields& fields)
 {
@@ -25,6 +45,7 @@ Outcome<JupiterResult> PressJupiter(const DateTimeFields& fields)
         JupiterResult result;
         for (std::size_t i = 0; i < result.legend.size(); ++i)
             result.legend[i] = QString::fromUtf8(JupiterLegend[i].text);
+        result.description = SatellitesDescription(SatellitesSeen());
         return result;
     });
 }

@@ -29,9 +29,11 @@ inline constexpr LegendEntry JupiterLegend[] = {
     { "lblTerre", "Terre", Proc::EarthMarkerColour },
 };
 
-// The texts of the legend labels, in the order of JupiterLegend.
+// The texts of the legend labels, in the order of JupiterLegend, and the
+// words that describe the chart (SatellitesDescription).
 struct JupiterResult {
     std::array<QString, std::size(JupiterLegend)> legend;
+    QString description;
 };
 
 // Reads the minute, hour and day, forms the fractional day, reads the month

@@ -5,6 +5,7 @@
 
 #include "Data.h"
 #include "DrawMoonPhase.h"
+#include "DrawingDescriptions.h"
 #include "JulianDay.h"
 #include "MoonAtInstant.h"
 #include "TextRules.h"
@@ -72,6 +73,7 @@ PhaseLines Compute(const TypedInstant& t)
         Proc::CalendarFromJulianDay(moon.fullMoonJulianDay);
         return PhaseLine(u"Pleine lune le : ");
     });
+    lines.description = MoonDescription(moon.illuminatedFraction, moon.newMoonFirst);
     return lines;
 }
 

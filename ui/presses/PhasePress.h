@@ -16,9 +16,11 @@ struct TypedInstant {
     std::int16_t year, month, day, hour, minute;
 };
 
-// "Nouvelle lune le :  23/ 4/ 2001 à  15: 28 (TU)" and its full-moon twin.
+// "Nouvelle lune le :  23/ 4/ 2001 à  15: 28 (TU)" and its full-moon twin,
+// and the words that describe the drawing (MoonDescription).
 struct PhaseLines {
     QString lblNLune, lblPLune;
+    QString description;
 };
 
 // Reads the day, hour, minute, year and month, then computes as PhaseAt.

@@ -58,7 +58,29 @@ QWidget* MakePicture(QWidget* parent, const ControlSpec& row)
     // The picture keeps the system's window colours behind the image.
     picture->setAutoFillBackground(true);
     picture->setPalette(QPalette());
+    if (row.accessibleName)
+        picture->setAccessibleName(QString::fromUtf8(row.accessibleName));
     return picture;
+}
+
+bool IsLabel(ControlKind kind)
+{
+    return kind == ControlKind::Label || kind == ControlKind::RightLabel || kind == ControlKind::CentredLabel;
+}
+
+// The label of a field: the nearest label with a caption before it on its
+// row ("Heures (TU) :" before the hour, "/" before the month). A label whose
+// text a press writes (the day of the week) labels nothing.
+const ControlSpec* LabelOf(const ControlSpec& field, std::span<const ControlSpec> layout)
+{
+    const ControlSpec* nearest = nullptr;
+    for (const ControlSpec& row : layout) {
+        const bool sameRow = row.top < field.top + field.height && field.top < row.top + row.height;
+        if (IsLabel(row.kind) && *row.text && sameRow && row.left < field.left
+            && (!nearest || row.left > nearest->left))
+            nearest = &row;
+    }
+    return nearest;
 }
 
 } // namespace
@@ -105,6 +127,12 @@ void Ui::BuildControls(QWidget* client, std::span<const ControlSpec> layout)
         widget->setGeometry(Ui::Twips::ToPixels(row.left, row.top, row.width, row.height));
         widget->setFont(Ui::FittingFont(QString::fromUtf8(row.text), row.kind, widget->width()));
     }
+    for (const ControlSpec& row : layout)
+        if (row.kind == ControlKind::Field)
+            if (const ControlSpec* label = LabelOf(row, layout))
+                client->findChild<QLabel*>(QLatin1String(label->name), Qt::FindDirectChildrenOnly)
+                    ->setBuddy(
+                        client->findChild<QWidget*>(QLatin1String(row.name), Qt::FindDirectChildrenOnly));
 }
 
 void Ui::SetTextColour(QLabel* label, const QColor& colour)

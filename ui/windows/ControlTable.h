@@ -26,7 +26,7 @@ struct ControlSpec {
     ControlKind kind;
     const char* text; // caption, or the resource path of a picture
     int left, top, width, height; // twips
-    const char* accessibleName = nullptr; // for fields: what a screen reader says
+    const char* accessibleName = nullptr; // for fields and pictures: what a screen reader says
 };
 
 namespace Ui {

@@ -41,6 +41,12 @@ void DrawingWindow::keep(
     });
 }
 
+void DrawingWindow::clearDrawing()
+{
+    canvas_.clear();
+    update();
+}
+
 qreal DrawingWindow::drawingPixelRatio() const
 {
     return canvas_.image().isNull() ? devicePixelRatioF() : canvas_.image().devicePixelRatio();

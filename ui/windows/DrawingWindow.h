@@ -38,13 +38,20 @@ signals:
 protected:
     DrawingWindow(const Kind& kind, std::span<const ControlSpec> layout, QWidget* parent = nullptr);
 
-    // Runs `drawing` on the canvas, then paints what it drew.
-    template <typename Drawing> void draw(Drawing&& drawing)
+    // Runs `drawing` on the canvas, then paints what it drew; returns the
+    // part of the client area drawn on (logical pixels).
+    template <typename Drawing> QRect draw(Drawing&& drawing)
     {
         resizedByDrawing_ = false;
         drawing(static_cast<Proc::DrawingSurface&>(canvas_));
-        showDrawn(canvas_.takeDrawn());
+        const QRect drawn = canvas_.takeDrawn();
+        showDrawn(drawn);
+        return drawn;
     }
+
+    // Forgets every drawing kept: the window shows what it showed before the
+    // first.
+    void clearDrawing();
 
     // As a drawing that sets the window's outer size (twips) and then puts a
     // picture painted elsewhere at `at` (logical pixels): keeps it, then

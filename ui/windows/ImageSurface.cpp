@@ -157,4 +157,10 @@ QRect ImageSurface::takeDrawn()
     return std::exchange(drawn_, QRect());
 }
 
+void ImageSurface::clear()
+{
+    image_ = QImage();
+    drawn_ = QRect();
+}
+
 } // namespace Ui

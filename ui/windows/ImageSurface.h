@@ -56,6 +56,9 @@ public:
     // The part of the image drawn on since the last call, logical pixels.
     QRect takeDrawn();
 
+    // Forgets every drawing: the image is empty, as before the first.
+    void clear();
+
 private:
     // An ellipse with semi-axes rx and ry, outlined and filled as the settings say.
     void drawEllipse(float cx, float cy, double rx, double ry, Proc::Rgb outline);

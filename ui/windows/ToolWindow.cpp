@@ -56,6 +56,7 @@ void ToolWindow::setFields(
     std::initializer_list<QLineEdit*> inputs, std::initializer_list<QLineEdit*> results)
 {
     inputs_.assign(inputs);
+    results_.assign(results);
     std::vector<QWidget*> order(inputs.begin(), inputs.end());
     order.push_back(control<QPushButton>("cmdOk"));
     order.push_back(control<QPushButton>("cmdQuit"));
@@ -84,25 +85,37 @@ void ToolWindow::setDefaultFields(
 void ToolWindow::activate()
 {
     setActivationSize();
-    writeDefaults();
+    if (writeDefaults())
+        clearResults();
     // Writing a field clears its selection; the focused field selects again.
     for (QLineEdit* input : inputs_)
         if (input->hasFocus())
             input->selectAll();
 }
 
-void ToolWindow::writeDefaults()
+bool ToolWindow::writeDefaults()
 {
     if (defaults_ == Defaults::None)
-        return;
+        return false;
     const QDateTime now = Ui::Clock::Now();
     const QDateTime when = defaults_ == Defaults::DateAndTime ? now.toUTC() : now.toLocalTime();
     const int values[5] = { when.date().day(), when.date().month(), when.date().year(), when.time().hour(),
         when.time().minute() };
     // Each field in turn, day first: plain digits, no leading zeros or blanks.
+    bool changed = false;
     for (int i = 0; i < 5; ++i)
-        if (defaultFields_[i])
-            defaultFields_[i]->setText(QString::number(values[i]));
+        if (QLineEdit* field = defaultFields_[i]) {
+            const QString text = QString::number(values[i]);
+            changed = changed || field->text() != text;
+            field->setText(text);
+        }
+    return changed;
+}
+
+void ToolWindow::clearResults()
+{
+    for (QLineEdit* result : results_)
+        result->clear();
 }
 
 void ToolWindow::setActivationSize()

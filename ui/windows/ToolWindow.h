@@ -51,7 +51,8 @@ public:
     QMdiSubWindow* subWindow() const;
 
     // Runs the activation steps: the outer size, then the defaults in the
-    // order day, month, year, hour, minute.
+    // order day, month, year, hour, minute. When the defaults change what the
+    // fields held, the results computed from the old fields go with them.
     void activate();
 
     // Gives the window the outer size that each activation sets.
@@ -92,6 +93,12 @@ protected:
     // press model, and show its outcome with showOutcome.
     virtual void compute() = 0;
 
+    // Takes away the results of the last press, which the activation has
+    // just made stale by rewriting the fields they were computed from: the
+    // window shows again what it showed before a first press. Empties the
+    // result fields; a window with other results adds them.
+    virtual void clearResults();
+
     // The texts of txtJour, txtMois, txtAnnee, txtHeure and txtMinute.
     Ui::DateTimeFields dateTimeTexts() const;
 
@@ -116,12 +123,14 @@ protected:
 private:
     // The warning of a refused press: « field's accessible name » : what it must hold.
     void refuse(const Ui::Refusal& refusal);
-    void writeDefaults();
+    // Writes the defaults; tells whether a field's text changed.
+    bool writeDefaults();
     // Selects the text of a field that got the focus by a click, once.
     void selectDueField(QLineEdit* field);
 
     Kind kind_;
     std::vector<QLineEdit*> inputs_;
+    std::vector<QLineEdit*> results_;
     Defaults defaults_ = Defaults::None;
     QLineEdit* defaultFields_[5] = {};
     // The field whose selection on focus waits for its click to be handled.

@@ -30,7 +30,8 @@ const ControlSpec Layout[] = {
     { "lblTerre", ControlKind::Label, "", 2880, 1200, 1095, 255 },
     { "cmdOk", ControlKind::Button, "Tracer", 360, 1560, 975, 255 },
     { "cmdQuit", ControlKind::Button, "Quitter", 2640, 1560, 975, 255 },
-    { "Picture1", ControlKind::Picture, ":/pictures/jupiter.png", 3960, 0, 1455, 1935 },
+    { "Picture1", ControlKind::Picture, ":/pictures/jupiter.png", 3960, 0, 1455, 1935,
+        "Image de Jupiter et de ses satellites" },
 };
 
 } // namespace
@@ -43,6 +44,7 @@ frmJupiter::frmJupiter(QWidget* parent)
     , txtHeure(control<QLineEdit>("txtHeure"))
     , txtMinute(control<QLineEdit>("txtMinute"))
     , Picture1(control<QLabel>("Picture1"))
+    , picDessin(new Ui::DrawingPlace(this, QStringLiteral("Carte des satellites"), Picture1->geometry()))
 {
     setFields({ txtJour, txtMois, txtAnnee, txtHeure, txtMinute }, {});
     setDefaultFields(Defaults::DateAndTime, txtJour, txtMois, txtAnnee, txtHeure, txtMinute);
@@ -63,7 +65,8 @@ void frmJupiter::compute()
         for (std::size_t i = 0; i < result.legend.size(); ++i)
             control<QLabel>(Ui::JupiterLegend[i].label)->setText(result.legend[i]);
         // The chart lays itself over the earlier ones and sizes the window.
-        draw([this](Proc::DrawingSurface& canvas) { Ui::DrawJupiter(canvas, *this); });
+        picDessin->describe(result.description,
+            draw([this](Proc::DrawingSurface& canvas) { Ui::DrawJupiter(canvas, *this); }));
     });
 }
 

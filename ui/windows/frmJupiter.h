@@ -6,6 +6,7 @@
 // window; the window grows to hold the chart.
 #pragma once
 
+#include "DrawingPlace.h"
 #include "DrawingWindow.h"
 
 #include <QLabel>
@@ -27,6 +28,7 @@ private:
     QLineEdit* txtHeure;
     QLineEdit* txtMinute;
     QLabel* Picture1;
+    Ui::DrawingPlace* picDessin;
 };
 
 } // namespace Ui

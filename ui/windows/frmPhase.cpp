@@ -22,7 +22,8 @@ const ControlSpec Layout[] = {
     { "txtHeure", ControlKind::Field, "", 2160, 600, 375, 285, "Heures" },
     { "Label5", ControlKind::Label, ":", 2565, 600, 135, 255 },
     { "txtMinute", ControlKind::Field, "", 2640, 600, 375, 285, "Minutes" },
-    { "Picture1", ControlKind::Picture, ":/pictures/moon.png", 3720, 240, 1335, 1335 },
+    { "Picture1", ControlKind::Picture, ":/pictures/moon.png", 3720, 240, 1335, 1335,
+        "Photographie de la pleine Lune" },
     { "lblPLune", ControlKind::CentredLabel, "", 120, 960, 3735, 255 },
     // 255 twips high this label would reach 15 twips under the buttons: each
     // new line would then repaint the top row of "Tracer" just after the press
@@ -46,6 +47,7 @@ frmPhase::frmPhase(QWidget* parent)
     , Picture1(control<QLabel>("Picture1"))
     , lblPLune(control<QLabel>("lblPLune"))
     , lblNLune(control<QLabel>("lblNLune"))
+    , picDessin(new Ui::DrawingPlace(this, QStringLiteral("Dessin de la phase"), Picture1->geometry()))
 {
     setFields({ txtJour, txtMois, txtAnnee, txtHeure, txtMinute }, {});
     setDefaultFields(Defaults::DateAndTime, txtJour, txtMois, txtAnnee, txtHeure, txtMinute);
@@ -62,8 +64,18 @@ void frmPhase::compute()
         Picture1->hide();
         lblNLune->setText(lines.lblNLune);
         lblPLune->setText(lines.lblPLune);
-        draw(Ui::DrawPhase);
+        picDessin->describe(lines.description, draw(Ui::DrawPhase));
     });
+}
+
+void frmPhase::clearResults()
+{
+    DrawingWindow::clearResults();
+    lblNLune->clear();
+    lblPLune->clear();
+    clearDrawing();
+    picDessin->clear();
+    Picture1->show();
 }
 
 } // namespace Ui

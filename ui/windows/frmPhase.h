@@ -6,6 +6,7 @@
 // next new moon and the next full moon.
 #pragma once
 
+#include "DrawingPlace.h"
 #include "DrawingWindow.h"
 
 #include <QLabel>
@@ -20,6 +21,8 @@ public:
 
 private:
     void compute() override;
+    // The lines and the drawing go, the photograph shows again.
+    void clearResults() override;
 
     QLineEdit* txtJour;
     QLineEdit* txtMois;
@@ -29,6 +32,7 @@ private:
     QLabel* Picture1;
     QLabel* lblPLune;
     QLabel* lblNLune;
+    Ui::DrawingPlace* picDessin;
 };
 
 } // namespace Ui

@@ -94,9 +94,10 @@ TEST_F(DateJour, OriginIsTodaysLocalDateAtEachActivation)
     EXPECT_EQ(text(window, "txtAnnee1"), "2001");
     EXPECT_TRUE(child(window, "txtJour1")->hasFocus());
 
-    // Coming back from another tool rewrites the origin, not the rest.
+    // Coming back from another tool rewrites the origin, not the number of
+    // days; the date computed from the old origin goes with it.
     add({ "1", "1", "1900" }, "10");
-    const Shown result = shown();
+    ASSERT_NE(shown(), Shown({ "", "", "" }));
     main->findChild<QAction*>("datejj")->trigger();
     now = QDateTime(QDate(2001, 12, 31), QTime(10, 0), Qt::UTC);
     main->findChild<QAction*>("datenbj")->trigger();
@@ -105,7 +106,7 @@ TEST_F(DateJour, OriginIsTodaysLocalDateAtEachActivation)
     EXPECT_EQ(text(window, "txtMois1"), "1");
     EXPECT_EQ(text(window, "txtAnnee1"), "2002");
     EXPECT_EQ(text(window, "txtNbJour"), "10");
-    EXPECT_EQ(shown(), result);
+    EXPECT_EQ(shown(), Shown({ "", "", "" }));
 }
 
 TEST_F(DateJour, AddsTheNumberOfDaysAsTyped)

@@ -134,10 +134,11 @@ TEST_F(Phase, PhotographStaysHiddenAcrossActivations)
 }
 
 // The drawing is kept: it shows again after the window was covered by another
-// tool window, and after it was hidden.
+// tool window, and after it was hidden. Drawn for the instant of the clock,
+// which the activation that follows the cover writes again unchanged.
 TEST_F(Phase, DrawingSurvivesBeingCoveredAndHidden)
 {
-    trace("10", "4", "2001", "0", "0");
+    trace("7", "3", "2001", "9", "5");
     const QImage drawn = square();
     auto shownInMain = [this] {
         const QPoint origin = window->mapTo(main.get(), Square.topLeft());
