@@ -14,10 +14,20 @@ namespace Ui::CommandLine {
 
 namespace {
 
-void Print(std::FILE* stream, const QString& text)
+// Whether the whole text reached the stream.
+bool Print(std::FILE* stream, const QString& text)
 {
-    std::fputs(text.toUtf8().constData(), stream);
-    std::fflush(stream);
+    const bool written = std::fputs(text.toUtf8().constData(), stream) >= 0;
+    return std::fflush(stream) == 0 && written;
+}
+
+// The answer on standard output, or the word that it could not be written.
+int Answered(const QString& text)
+{
+    if (Print(stdout, text))
+        return Success;
+    Print(stderr, QStringLiteral("caelix : impossible d'écrire la réponse sur la sortie standard\n"));
+    return WriteError;
 }
 
 // The option as the user typed it: one dash before a letter, two before a word.
@@ -60,14 +70,10 @@ std::optional<int> Answer(const QStringList& arguments)
                 + hint);
         return UsageError;
     }
-    if (parser.isSet(help)) {
-        Print(stdout, parser.helpText());
-        return Success;
-    }
-    if (parser.isSet(version)) {
-        Print(stdout, QStringLiteral(CAELIX_TITLE " " CAELIX_VERSION "\n"));
-        return Success;
-    }
+    if (parser.isSet(help))
+        return Answered(parser.helpText());
+    if (parser.isSet(version))
+        return Answered(QStringLiteral(CAELIX_TITLE " " CAELIX_VERSION "\n"));
     return std::nullopt; // "--" alone: nothing asked
 }
 

@@ -4,6 +4,7 @@
 // Caelix: a desktop astronomy calculator.
 #include "CaelixVersion.h"
 #include "CommandLine.h"
+#include "DisplayOpening.h"
 #include "QtTranslation.h"
 #include "frmCaelix.h"
 
@@ -21,7 +22,9 @@ int main(int argc, char* argv[])
         if (const auto status = Ui::CommandLine::Answer(QCoreApplication::arguments()))
             return *status;
     }
+    Ui::DisplayOpening opening;
     QApplication app(argc, argv);
+    opening.done();
     // Before any window exists: a tool window's system menu takes its texts
     // when it is created.
     Ui::InstallQtFrenchTranslation(app);

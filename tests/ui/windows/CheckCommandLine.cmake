@@ -2,9 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Runs the program with each command line of the table below, without a
-# display (the X platform is asked for and no X server is named, so creating a
-# window would abort), and checks its exit status, standard output and
-# standard error.
+# display (the X platform is asked for and no X server is named, so no window
+# can be made), and checks its exit status, standard output and standard
+# error; then the start without a display, and answers to a full device.
 #
 # Run with: cmake -DPROGRAM=.../caelix -DVERSION=1.0.0 -P CheckCommandLine.cmake
 cmake_minimum_required(VERSION 3.25)
@@ -41,6 +41,39 @@ foreach(case IN LISTS cases)
        OR NOT error MATCHES "${expected_error}")
         list(APPEND failures "caelix ${arguments}: status ${status} (expected ${expected_status})\n"
              "--- standard output:\n${output}--- standard error:\n${error}---")
+    endif()
+endforeach()
+
+# Started without arguments, the program needs its display: with none named,
+# and with one that does not answer, it says so in French and ends with
+# status 1 instead of aborting.
+foreach(display "--unset=DISPLAY" "DISPLAY=:4711")
+    execute_process(
+        COMMAND ${CMAKE_COMMAND} -E env ${display} --unset=WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb ${PROGRAM}
+        RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE error)
+    if(display STREQUAL "--unset=DISPLAY")
+        set(reason "la variable DISPLAY n'est pas définie")
+    else()
+        set(reason "le serveur X « :4711 » ne répond pas")
+    endif()
+    if(NOT status STREQUAL "1" OR NOT output STREQUAL ""
+       OR NOT error STREQUAL "caelix : impossible d'ouvrir l'affichage graphique (${reason})\n")
+        list(APPEND failures "caelix with ${display}: status ${status} (expected 1)\n"
+             "--- standard output:\n${output}--- standard error:\n${error}---")
+    endif()
+endforeach()
+
+# An answer that cannot be written (a full device) is a failure, said on
+# standard error.
+foreach(option --help --version)
+    execute_process(
+        COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb
+                ${PROGRAM} ${option}
+        OUTPUT_FILE /dev/full RESULT_VARIABLE status ERROR_VARIABLE error)
+    if(NOT status STREQUAL "1"
+       OR NOT error STREQUAL "caelix : impossible d'écrire la réponse sur la sortie standard\n")
+        list(APPEND failures "caelix ${option} > /dev/full: status ${status} (expected 1)\n"
+             "--- standard error:\n${error}---")
     endif()
 endforeach()
 
