@@ -14,8 +14,9 @@
 set -eu
 
 # Building: the compiler and build tools, the libraries the program links
-# (libical writes the lunar calendar's phases as iCalendar), and Qt's own
-# French texts (menus of the standard dialogs, --help headings).
+# (libical writes the lunar calendar's phases as iCalendar), Qt's own French
+# texts (menus of the standard dialogs, --help headings), and Qt's lrelease,
+# which compiles the French texts of Qt's dialogs that Qt's catalogue lacks.
 run="
 cmake
 ninja-build
@@ -26,6 +27,7 @@ qt6-svg-dev
 libgl-dev
 libical-dev
 qt6-translations-l10n
+qt6-l10n-tools
 "
 
 # Testing adds: GoogleTest, ERFA (the calendar oracle), clang with its

@@ -6,13 +6,26 @@
 #include <QCoreApplication>
 #include <QTranslator>
 
-QTranslator* Ui::InstallQtFrenchTranslation(QCoreApplication& app, const QString& directory)
+namespace {
+
+QTranslator* Install(QCoreApplication& app, const QString& name, const QString& directory)
 {
     auto* translator = new QTranslator(&app);
-    if (!translator->load(QStringLiteral("qtbase_fr"), directory)
-        || !QCoreApplication::installTranslator(translator)) {
+    if (!translator->load(name, directory) || !QCoreApplication::installTranslator(translator)) {
         delete translator;
         return nullptr;
     }
     return translator;
+}
+
+} // namespace
+
+QTranslator* Ui::InstallQtFrenchTranslation(QCoreApplication& app, const QString& directory)
+{
+    return Install(app, QStringLiteral("qtbase_fr"), directory);
+}
+
+QTranslator* Ui::InstallQtFrenchAdditions(QCoreApplication& app)
+{
+    return Install(app, QStringLiteral("qt_caelix_fr"), QStringLiteral(":/translations"));
 }

@@ -21,4 +21,11 @@ namespace Ui {
 QTranslator* InstallQtFrenchTranslation(
     QCoreApplication& app, const QString& directory = QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 
+// Loads the French texts of Qt's dialogs that qtbase_fr lacks (the file
+// dialog's « Dossier », the print dialog's properties), which the program
+// carries compiled in, and installs them on `app`, which owns them, in the
+// same way. Installed before qtbase_fr, they give way to Qt's own where a
+// later catalogue has them.
+QTranslator* InstallQtFrenchAdditions(QCoreApplication& app);
+
 } // namespace Ui

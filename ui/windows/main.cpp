@@ -18,6 +18,7 @@ int main(int argc, char* argv[])
     if (argc > 1) {
         QCoreApplication commandLine(argc, argv);
         // The headings of the help ("Utilisation", "Options") are Qt's.
+        Ui::InstallQtFrenchAdditions(commandLine);
         Ui::InstallQtFrenchTranslation(commandLine);
         if (const auto status = Ui::CommandLine::Answer(QCoreApplication::arguments()))
             return *status;
@@ -27,6 +28,7 @@ int main(int argc, char* argv[])
     opening.done();
     // Before any window exists: a tool window's system menu takes its texts
     // when it is created.
+    Ui::InstallQtFrenchAdditions(app);
     Ui::InstallQtFrenchTranslation(app);
     QApplication::setApplicationName(QStringLiteral(CAELIX_TITLE));
     QApplication::setApplicationVersion(QStringLiteral(CAELIX_VERSION));
