@@ -3,82 +3,14 @@
 
 #include "GalileanSatellites.h"
 
-#include "Angles.h"
 #include "Data.h"
-#include "JulianDay.h"
+#include "GalileanOffsets.h"
 
-#include <cmath>
 #include <cstddef>
 
 namespace Proc {
 
 namespace {
-
-// An angle growing linearly with the day count d from JD 2415020.0.
-struct DailyMotion {
-    double atEpoch; // degrees
-    double perDay; // degrees a day
-    double At(double days) const { return atEpoch + perDay * days; }
-};
-
-// Argument of the long-period term in the motions of the Earth and Jupiter,
-// and its amplitude (degrees).
-constexpr DailyMotion LongPeriodArgument { 134.63, 0.00111587 };
-constexpr double LongPeriodAmplitude = 0.33;
-// Mean anomalies of the Earth and of Jupiter, and the difference of their
-// mean longitudes.
-constexpr DailyMotion EarthMeanAnomaly { 358.476, 0.9856003 };
-constexpr DailyMotion JupiterMeanAnomaly { 225.328, 0.0830853 };
-constexpr DailyMotion LongitudeDifference { 221.647, 0.9025179 };
-
-// Equations of the centre (degrees) in the sines of the mean anomaly and of
-// its double.
-constexpr double EarthCentre1 = 1.916;
-constexpr double EarthCentre2 = 0.02;
-constexpr double JupiterCentre1 = 5.552;
-constexpr double JupiterCentre2 = 0.167;
-
-// Radius vectors (astronomical units): mean value, then the amplitudes of the
-// cosines of the mean anomaly and of its double.
-constexpr double EarthMeanDistance = 1.00014;
-constexpr double EarthDistance1 = 0.01672;
-constexpr double EarthDistance2 = 0.00014;
-constexpr double JupiterMeanDistance = 5.20867;
-constexpr double JupiterDistance1 = 0.25192;
-constexpr double JupiterDistance2 = 0.0061;
-
-// The full turn in radians to nine decimals, for the phase angle in degrees.
-constexpr double RadiansPerTurn = 6.283185307;
-// Light crosses 173 astronomical units a day.
-constexpr double AstronomicalUnitsPerLightDay = 173.0;
-
-// Angles of satellites I..IV from inferior conjunction, before the phase
-// angle and Jupiter's equation of the centre are applied.
-constexpr DailyMotion SatelliteMotions[] = {
-    { 84.5506, 203.405863 },
-    { 41.5015, 101.2916323 },
-    { 109.977, 50.2345169 },
-    { 176.3586, 21.4879802 },
-};
-
-// Arguments of the periodic terms of III and IV.
-constexpr DailyMotion Satellite3Argument { 187.3, 50.310674 };
-constexpr DailyMotion Satellite4Argument { 311.1, 21.569229 };
-
-// Periodic term of each satellite: distance = meanRadius - radiusTerm cos a,
-// angle correction = angleTerm sin a (Jupiter radii and degrees). The
-// argument a is 2(u1 - u2) for I, 2(u2 - u3) for II, G for III, H for IV.
-struct SatelliteTerm {
-    double meanRadius;
-    double radiusTerm;
-    double angleTerm;
-};
-constexpr SatelliteTerm SatelliteTerms[] = {
-    { 5.9061, 0.0244, 0.472 },
-    { 9.3972, 0.0889, 1.073 },
-    { 14.9894, 0.0227, 0.174 },
-    { 26.3649, 0.1944, 0.845 },
-};
 
 constexpr std::size_t SatelliteCount = 4;
 constexpr double DataRecord::*AngleFields[SatelliteCount] = { &DataRecord::SatelliteAngle1,
@@ -92,61 +24,17 @@ constexpr std::optional<double> DataRecord::*XFields[SatelliteCount] = { &DataRe
 
 void ComputeGalileanSatellites(double jd)
 {
-    const double d = jd - JulianDayOf1900Jan0Noon;
-
-    // Earth and Jupiter in their orbits.
-    const double v = NormalizeDegrees(LongPeriodArgument.At(d));
-    const double earthAnomaly = NormalizeDegrees(EarthMeanAnomaly.At(d));
-    const double jupiterAnomaly
-        = NormalizeDegrees(JupiterMeanAnomaly.At(d) + LongPeriodAmplitude * SinDegrees(v));
-    const double longitudes
-        = NormalizeDegrees(LongitudeDifference.At(d) - LongPeriodAmplitude * SinDegrees(v));
-    const double earthCentre
-        = EarthCentre1 * SinDegrees(earthAnomaly) + EarthCentre2 * SinDegrees(earthAnomaly + earthAnomaly);
-    const double jupiterCentre = JupiterCentre1 * SinDegrees(jupiterAnomaly)
-        + JupiterCentre2 * SinDegrees(jupiterAnomaly + jupiterAnomaly);
-    // Angle at the Sun between the Earth and Jupiter; it only enters sines
-    // and cosines and is not reduced.
-    const double sunAngle = (longitudes + earthCentre) - jupiterCentre;
-
-    const double earthDistance = (EarthMeanDistance - EarthDistance1 * CosDegrees(earthAnomaly))
-        - EarthDistance2 * CosDegrees(earthAnomaly + earthAnomaly);
-    const double jupiterDistance = (JupiterMeanDistance - JupiterDistance1 * CosDegrees(jupiterAnomaly))
-        - JupiterDistance2 * CosDegrees(jupiterAnomaly + jupiterAnomaly);
-    const double earthJupiter = std::sqrt((std::pow(jupiterDistance, 2) + std::pow(earthDistance, 2))
-        - 2 * jupiterDistance * earthDistance * CosDegrees(sunAngle));
-    // Phase angle at Jupiter, degrees, not reduced (it may be negative).
-    const double phaseAngle
-        = ArcSin((earthDistance / earthJupiter) * SinDegrees(sunAngle)) / RadiansPerTurn * DegreesPerTurn;
-    // The satellites are seen as they were one light time earlier.
-    const double tau = d - earthJupiter / AstronomicalUnitsPerLightDay;
-
-    double angles[SatelliteCount];
+    // The theory is evaluated whole before anything is written: a date it
+    // cannot reduce leaves Data as it was.
+    const GalileanOffsets offsets = ComputeGalileanOffsets(jd);
+    const SatelliteOffsets& seen = offsets.fromEarth;
+    Data.Satellite3MeanAnomaly = offsets.satellite3MeanAnomaly;
+    Data.Satellite4MeanAnomaly = offsets.satellite4MeanAnomaly;
     for (std::size_t i = 0; i < SatelliteCount; ++i) {
-        angles[i] = NormalizeDegrees(((SatelliteMotions[i].At(tau) + phaseAngle) - jupiterCentre));
-        Data.*AngleFields[i] = angles[i];
+        Data.*RadiusFields[i] = seen.radius[i];
+        Data.*AngleFields[i] = seen.angle[i];
+        Data.*XFields[i] = seen.x[i];
     }
-    const double g = NormalizeDegrees(Satellite3Argument.At(tau));
-    Data.Satellite3MeanAnomaly = g;
-    const double h = NormalizeDegrees(Satellite4Argument.At(tau));
-    Data.Satellite4MeanAnomaly = h;
-
-    // Mutual perturbations of I and II, and the terms of III and IV, all from
-    // the uncorrected angles.
-    const double arguments[SatelliteCount]
-        = { (angles[0] - angles[1]) * 2, (angles[1] - angles[2]) * 2, g, h };
-    double radii[SatelliteCount];
-    for (std::size_t i = 0; i < SatelliteCount; ++i) {
-        radii[i] = SatelliteTerms[i].meanRadius - SatelliteTerms[i].radiusTerm * CosDegrees(arguments[i]);
-        Data.*RadiusFields[i] = radii[i];
-    }
-    double corrected[SatelliteCount];
-    for (std::size_t i = 0; i < SatelliteCount; ++i) {
-        corrected[i] = NormalizeDegrees(angles[i] + SatelliteTerms[i].angleTerm * SinDegrees(arguments[i]));
-        Data.*AngleFields[i] = corrected[i];
-    }
-    for (std::size_t i = 0; i < SatelliteCount; ++i)
-        Data.*XFields[i] = radii[i] * SinDegrees(corrected[i]);
 }
 
 } // namespace Proc
