@@ -3,11 +3,13 @@
 
 #include "SatellitePaths.h"
 
+#include "Angles.h"
 #include "Data.h"
-#include "GalileanSatellites.h"
+#include "Errors.h"
+#include "GalileanOffsets.h"
 #include "JulianDay.h"
-#include "SatellitesAtInstant.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <stdexcept>
@@ -19,87 +21,128 @@ using Proc::Data;
 namespace {
 
 constexpr int SatelliteCount = 4;
-// Half the planet's band: the disc's edge lies one equatorial radius from
-// the centre line.
-constexpr double DiscEdge = 1.0;
 constexpr int SamplesPerDay = static_cast<int>(HoursPerDay / PathStepHours);
+constexpr double MinutesPerDay = 1440.0;
 
-enum class SampleState { Clear, Transit, Hidden };
-
-SampleState StateOf(double x, double angle)
-{
-    if (std::fabs(x) >= DiscEdge)
-        return SampleState::Clear;
-    return HiddenBehindJupiter(x, angle) ? SampleState::Hidden : SampleState::Transit;
-}
-
-PathSide SideOf(SampleState state)
-{
-    return state == SampleState::Transit ? PathSide::Transit : PathSide::Clear;
-}
-
-// Splits one satellite's samples into the runs that are drawn, each ending
-// where the line meets the disc's edge, and records those meetings.
-void TraceSatellite(int satellite, const std::vector<double>& hours, const std::vector<double>& x,
-    const std::vector<double>& angle, SatellitePaths& paths)
-{
-    std::optional<PathSegment> run;
-    auto close = [&] {
-        if (run)
-            paths.segments.push_back(std::move(*run));
-        run.reset();
-    };
-    auto open = [&](SampleState state, PathPoint first) {
-        if (state != SampleState::Hidden)
-            run = PathSegment { satellite, SideOf(state), { first } };
-    };
-
-    SampleState previous = StateOf(x[0], angle[0]);
-    open(previous, { x[0], hours[0] });
-    for (std::size_t k = 1; k < hours.size(); ++k) {
-        const PathPoint sample { x[k], hours[k] };
-        const SampleState state = StateOf(x[k], angle[k]);
-        if (state == previous) {
-            if (run)
-                run->points.push_back(sample);
-            continue;
-        }
-        if (state != SampleState::Clear && previous != SampleState::Clear) {
-            // From in front straight to behind: the planet would have to be
-            // crossed within one sample, which no satellite does. Break the
-            // line at the sample.
-            close();
-            open(state, sample);
-        } else {
-            // The line meets the disc's edge, on the side of the sample that
-            // lies outside it, between the two samples.
-            const double outsideX = state == SampleState::Clear ? x[k] : x[k - 1];
-            const double edge = std::copysign(DiscEdge, outsideX);
-            const double t = (edge - x[k - 1]) / (x[k] - x[k - 1]);
-            const PathPoint meeting { edge, hours[k - 1] + t * (hours[k] - hours[k - 1]) };
-            const bool entering = previous == SampleState::Clear;
-            const SampleState inside = entering ? state : previous;
-            paths.crossings.push_back({ satellite, meeting.hours, entering, inside == SampleState::Hidden });
-            if (run)
-                run->points.push_back(meeting);
-            close();
-            open(state, meeting);
-            if (run)
-                run->points.push_back(sample);
-        }
-        previous = state;
+// The runs of one line, opened and closed as it goes.
+class RunBuilder {
+public:
+    RunBuilder(int satellite, std::vector<PathSegment>& runs)
+        : satellite_(satellite)
+        , runs_(runs)
+    {
     }
-    close();
+    void open(std::optional<PathSide> side, PathPoint first)
+    {
+        close();
+        if (side)
+            run_ = PathSegment { satellite_, *side, { first } };
+    }
+    void add(PathPoint point)
+    {
+        if (run_)
+            run_->points.push_back(point);
+    }
+    void close()
+    {
+        if (run_ && run_->points.size() >= 2)
+            runs_.push_back(std::move(*run_));
+        run_.reset();
+    }
+
+private:
+    int satellite_;
+    std::vector<PathSegment>& runs_;
+    std::optional<PathSegment> run_;
+};
+
+double HoursAt(const SatelliteSamples& samples, const OutlineCrossing& c)
+{
+    return samples.hours[c.interval] + c.fraction * samples.stepHours;
+}
+
+// A satellite's line: drawn clear of the disc and in front of it, broken
+// where it meets the outline, absent behind the planet.
+void TraceSatellite(const SatelliteSamples& samples, int satellite, std::vector<PathSegment>& runs)
+{
+    const SampledOffsets& seen = samples.fromEarth;
+    const std::vector<double>& x = seen.x[satellite];
+    auto sideAt = [&](std::size_t k) -> std::optional<PathSide> {
+        if (OverDiscFarSide(x[k], seen.y[satellite][k], seen.angle[satellite][k]))
+            return std::nullopt;
+        if (OverDiscNearSide(x[k], seen.y[satellite][k], seen.angle[satellite][k]))
+            return PathSide::Transit;
+        return PathSide::Clear;
+    };
+    const std::vector<OutlineCrossing> crossings = FindOutlineCrossings(samples, satellite, true);
+    auto crossing = crossings.begin();
+    RunBuilder run(satellite, runs);
+    run.open(sideAt(0), { x[0], samples.hours[0] });
+    for (std::size_t k = 1; k < x.size(); ++k) {
+        for (; crossing != crossings.end() && crossing->interval == k - 1; ++crossing) {
+            const PathPoint edge { crossing->x, HoursAt(samples, *crossing) };
+            run.add(edge);
+            std::optional<PathSide> after = PathSide::Clear;
+            if (crossing->entering)
+                after = crossing->nearSide ? std::optional(PathSide::Transit) : std::nullopt;
+            run.open(after, edge);
+        }
+        run.add({ x[k], samples.hours[k] });
+    }
+    run.close();
+}
+
+// Where the shadow cast on the disc, a point of the planet's surface, is
+// seen from the Earth: the Sun's view turned about Jupiter's axis by the
+// phase angle.
+double ShadowSeenFromEarth(double x, double y, double phaseAngle)
+{
+    const double across = y / Proc::JupiterPolarRatio;
+    const double towardSun = std::sqrt(std::max(0.0, 1.0 - x * x - across * across));
+    return x * Proc::CosDegrees(phaseAngle) + towardSun * Proc::SinDegrees(phaseAngle);
+}
+
+// A satellite's shadow while it falls on the disc.
+void TraceShadow(const SatelliteSamples& samples, int satellite, std::vector<PathSegment>& runs)
+{
+    const SampledOffsets& seen = samples.fromSun;
+    const std::vector<double>& x = seen.x[satellite];
+    const std::vector<double>& y = seen.y[satellite];
+    auto pointAt = [&](std::size_t k) {
+        return PathPoint { ShadowSeenFromEarth(x[k], y[k], samples.phaseAngle[k]), samples.hours[k] };
+    };
+    const std::vector<OutlineCrossing> crossings = FindOutlineCrossings(samples, satellite, false);
+    auto crossing = crossings.begin();
+    RunBuilder run(satellite, runs);
+    if (OverDiscNearSide(x[0], y[0], seen.angle[satellite][0]))
+        run.open(PathSide::Shadow, pointAt(0));
+    for (std::size_t k = 1; k < x.size(); ++k) {
+        for (; crossing != crossings.end() && crossing->interval == k - 1; ++crossing) {
+            const PathPoint edge { crossing->x * Proc::CosDegrees(samples.phaseAngle[k]),
+                HoursAt(samples, *crossing) };
+            if (crossing->entering && crossing->nearSide) {
+                run.open(PathSide::Shadow, edge);
+            } else {
+                run.add(edge);
+                run.close();
+            }
+        }
+        if (OverDiscNearSide(x[k], y[k], seen.angle[satellite][k]))
+            run.add(pointAt(k));
+    }
+    run.close();
+}
+
+CivilMinute CalendarMinute(double julianDay)
+{
+    Proc::CalendarFromJulianDay(julianDay);
+    return { static_cast<int>(*Data.CalYear), static_cast<int>(*Data.CalMonth),
+        static_cast<int>(*Data.CalDay), static_cast<int>(std::floor(*Data.CalHour)), Data.CalMinute };
 }
 
 } // namespace
 
-bool HiddenBehindJupiter(double x, double angle)
-{
-    return std::fabs(x) < DiscEdge && Proc::OnFarSideOfJupiter(angle);
-}
-
-SatellitePaths ComputeSatellitePaths(double startJulianDay, int days, ChartView view)
+SatellitePaths ComputeSatellitePaths(double startJulianDay, int days)
 {
     if (days < 1 || days > MaxPathDays)
         throw std::invalid_argument("day count out of range");
@@ -107,40 +150,28 @@ SatellitePaths ComputeSatellitePaths(double startJulianDay, int days, ChartView 
     SatellitePaths paths;
     paths.startJulianDay = startJulianDay;
     paths.days = days;
-    paths.view = view;
-    const int samples = days * SamplesPerDay + 1;
-    paths.julianDays.reserve(samples);
-    paths.hours.reserve(samples);
+    paths.samples = SampleSatellites(startJulianDay, PathStepHours, days * SamplesPerDay + 1);
     for (int i = 0; i < SatelliteCount; ++i) {
-        paths.x[i].reserve(samples);
-        paths.angle[i].reserve(samples);
+        TraceSatellite(paths.samples, i, paths.segments);
+        TraceShadow(paths.samples, i, paths.shadows);
     }
+    const std::vector<Phenomenon> phenomena = FindSatellitePhenomena(paths.samples);
 
-    const double sign = view == ChartView::Telescope ? -1.0 : 1.0;
-    for (int k = 0; k < samples; ++k) {
-        const double hours = k * PathStepHours;
-        // Every 0 h is startJulianDay plus a whole number of days, exactly.
-        const double jd = startJulianDay + hours / HoursPerDay;
-        ComputeSatellitesAt(jd);
-        paths.julianDays.push_back(jd);
-        paths.hours.push_back(hours);
-        const double xs[SatelliteCount]
-            = { *Data.SatelliteX1, *Data.SatelliteX2, *Data.SatelliteX3, *Data.SatelliteX4 };
-        const double us[SatelliteCount]
-            = { Data.SatelliteAngle1, Data.SatelliteAngle2, Data.SatelliteAngle3, Data.SatelliteAngle4 };
-        for (int i = 0; i < SatelliteCount; ++i) {
-            paths.x[i].push_back(sign * xs[i]);
-            paths.angle[i].push_back(us[i]);
-        }
-    }
-
-    for (int i = 0; i < SatelliteCount; ++i)
-        TraceSatellite(i, paths.hours, paths.x[i], paths.angle[i], paths);
-
+    // The dates last, once every instant has been computed, and only when
+    // every day converts: the days run on from the first, so the first and
+    // the last tell (to the nearest minute, as the phenomena are listed).
+    const double last = startJulianDay + days + 1 / MinutesPerDay;
+    if (!(startJulianDay >= Proc::FirstConvertibleJulianDay && last <= Proc::LastConvertibleJulianDay))
+        throw Proc::OverflowError(Proc::Quantity::DayNumber);
     paths.dayLines.reserve(days + 1);
     for (int d = 0; d <= days; ++d) {
-        Proc::CalendarFromJulianDay(startJulianDay + d);
-        paths.dayLines.push_back({ d * HoursPerDay, static_cast<int>(*Data.CalDay) });
+        const CivilMinute date = CalendarMinute(startJulianDay + d);
+        paths.dayLines.push_back({ d * HoursPerDay, date.year, date.month, date.day });
+    }
+    paths.phenomena.reserve(phenomena.size());
+    for (const Phenomenon& p : phenomena) {
+        const double minute = std::round((p.julianDay + 0.5) * MinutesPerDay);
+        paths.phenomena.push_back({ p, CalendarMinute(minute / MinutesPerDay - 0.5) });
     }
     return paths;
 }

@@ -4,16 +4,18 @@
 // The paths of Jupiter's four great satellites over some days: the almanac
 // chart of each satellite's apparent X against time, with the planet as a
 // band two radii wide down the middle and time running down from 0 h UT of the
-// first day.
+// first day, and the phenomena of those days.
 //
 // This is the chart's geometry only, in radii and hours, for a painter to
-// draw: the sampled points, the runs of each line that are drawn (clear of the
-// planet, or in front of it), the instants where a line meets the planet's
-// disc and the lines at each 0 h.
+// draw: the sampled offsets, the runs of each line that are drawn (clear of
+// the planet, or in front of it), the paths of the shadows on the disc, the
+// transits, shadows, occultations and eclipses with their times, and the
+// lines at each 0 h.
 #pragma once
 
-#include <array>
-#include <cstdint>
+#include "SatellitePhenomena.h"
+#include "SatelliteSamples.h"
+
 #include <vector>
 
 namespace Almanac {
@@ -32,13 +34,15 @@ inline constexpr double PathStepHours = 0.5;
 inline constexpr int MaxPathDays = 62;
 inline constexpr double HoursPerDay = 24.0;
 
-// Where a run of a satellite's line lies: clear of the planet's disc
-// (|X| >= 1), or over it in front of the planet (a transit). A satellite
-// behind the planet is hidden and its line is interrupted.
-enum class PathSide { Clear, Transit };
+// What a run of a line shows: a satellite clear of the planet's disc (which
+// may pass above or below it), a satellite over the disc in front of the
+// planet (a transit), or a satellite's shadow on the disc. A satellite behind
+// the planet is hidden and its line is interrupted; so is one eclipsed in
+// Jupiter's shadow.
+enum class PathSide { Clear, Transit, Shadow };
 
 struct PathPoint {
-    double x; // apparent X as drawn, Jupiter radii (mirrored in the telescope view)
+    double x; // apparent X, Jupiter radii, positive toward celestial west
     double hours; // hours since 0 h UT of the first day
     friend bool operator==(const PathPoint&, const PathPoint&) = default;
 };
@@ -46,56 +50,53 @@ struct PathPoint {
 struct PathSegment {
     int satellite; // 0 for I (Io) .. 3 for IV (Callisto)
     PathSide side;
-    // At least two points, in time order. A run that ends at the disc's edge
-    // ends there exactly (|x| = 1), between two samples.
+    // At least two points, in time order. A run that ends at the disc's
+    // outline ends there exactly, between two samples.
     std::vector<PathPoint> points;
 };
 
-// A satellite's line meeting the edge of the planet's disc, |X| = 1, found
-// by linear interpolation between the two samples on either side.
-struct DiscCrossing {
-    int satellite;
-    double hours;
-    bool entering; // true when the satellite passes from outside to over the disc
-    bool behind; // over the disc behind the planet (hidden), not in front
+// A date and a time of day to the minute, in the calendar (Universal Time).
+struct CivilMinute {
+    int year, month, day, hour, minute;
+    friend bool operator==(const CivilMinute&, const CivilMinute&) = default;
+};
+
+// A phenomenon with its instant to the nearest minute.
+struct ListedPhenomenon : Phenomenon {
+    CivilMinute at;
 };
 
 // The line at each 0 h from the first day to the end of the last.
 struct DayLine {
     double hours; // 24 x the day's index
-    int day; // day of the month of that date
+    int year, month, day; // the date that begins there
 };
 
 struct SatellitePaths {
     double startJulianDay = 0; // 0 h UT of the first day
     int days = 0;
+    // How the chart is shown: the geometry below is the same in both views,
+    // which a painter turns round.
     ChartView view = ChartView::Direct;
-    // The sampled instants: startJulianDay + hours / 24, every PathStepHours
-    // from 0 to 24 x days inclusive.
-    std::vector<double> julianDays;
-    std::vector<double> hours;
-    // For each satellite and each sample, X as drawn and the orbit angle u.
-    std::array<std::vector<double>, 4> x;
-    std::array<std::vector<double>, 4> angle;
+    // Every PathStepHours from 0 to 24 x days inclusive.
+    SatelliteSamples samples;
     // Runs of the lines that are drawn, by satellite, each in time order.
     std::vector<PathSegment> segments;
-    std::vector<DiscCrossing> crossings;
+    // The shadows on the disc, as the Earth sees them, by satellite.
+    std::vector<PathSegment> shadows;
+    std::vector<ListedPhenomenon> phenomena;
     std::vector<DayLine> dayLines;
 };
 
-// Whether the satellite at this sample is over the disc and behind the
-// planet, by the satellite chart's rule: |X| < 1 and 90 <= u <= 270.
-bool HiddenBehindJupiter(double x, double angle);
-
 // The chart for `days` days (1 to MaxPathDays) from `startJulianDay`, 0 h UT
-// of the first day, seen in `view`.
+// of the first day.
 //
-// Each sample is ComputeSatellitesAt its instant (UT), so Data holds the
-// last sample's satellites afterwards; the day numbers come from
-// CalendarFromJulianDay, which leaves the last day line's date in Data.
-// Raises DomainError(AngleReduction) when an instant lies beyond the
+// Everything is computed into the chart; only then are the dates of the day
+// lines and of the phenomena read with CalendarFromJulianDay, whose fields in
+// Data hold the last of them afterwards. A chart refused leaves Data as it
+// was. Raises DomainError(AngleReduction) when an instant lies beyond the
 // satellites' angle reduction, OverflowError(DayNumber) when a day number
 // leaves 32 bits; std::invalid_argument for a day count out of range.
-SatellitePaths ComputeSatellitePaths(double startJulianDay, int days, ChartView view);
+SatellitePaths ComputeSatellitePaths(double startJulianDay, int days);
 
 } // namespace Almanac

@@ -22,7 +22,7 @@ Almanac::SatellitePaths Compute(int days)
 {
     double start = Start;
     benchmark::DoNotOptimize(start);
-    return Almanac::ComputeSatellitePaths(start, days, Almanac::ChartView::Direct);
+    return Almanac::ComputeSatellitePaths(start, days);
 }
 
 void Paint(const Almanac::SatellitePaths& paths, QImage& image)

@@ -2,15 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The geometry of the satellites' paths: samples, runs in front of and behind
-// the planet, the disc's edges, the mirrored view and the day lines, checked
+// the planet, the outline's crossings, the shadows and the day lines, checked
 // against the satellite procedure itself, a finer sampling of it and a modern
 // ephemeris.
 #include "SatellitePaths.h"
 
 #include "Angles.h"
 #include "Data.h"
-#include "DeltaT.h"
 #include "Errors.h"
+#include "GalileanOffsets.h"
 #include "GalileanSatellites.h"
 #include "JulianDay.h"
 #include "ReferenceData.h"
@@ -21,8 +21,10 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace Proc;
@@ -36,18 +38,20 @@ double StartOf(int year, int month, int day)
         FractionalDay(static_cast<std::int16_t>(day), 0, 0));
 }
 
-// The satellites' procedure at a UT instant: its theory counts dynamical
-// time, Delta T ahead.
-std::array<double, 4> XAt(double jd)
+// The satellites seen at a UT instant, from the theory itself.
+GalileanOffsets OffsetsAt(double jd)
 {
-    ComputeGalileanSatellites(DynamicalFromUniversal(jd));
-    return { *Data.SatelliteX1, *Data.SatelliteX2, *Data.SatelliteX3, *Data.SatelliteX4 };
+    return ComputeGalileanOffsets(TheoryTime(jd));
 }
 
-std::array<double, 4> AnglesAt(double jd)
+double OutsideOutline(double x, double y)
 {
-    ComputeGalileanSatellites(DynamicalFromUniversal(jd));
-    return { Data.SatelliteAngle1, Data.SatelliteAngle2, Data.SatelliteAngle3, Data.SatelliteAngle4 };
+    return x * x + (y / JupiterPolarRatio) * (y / JupiterPolarRatio) - 1;
+}
+
+const SatelliteOffsets& Seen(const GalileanOffsets& offsets, bool fromEarth)
+{
+    return fromEarth ? offsets.fromEarth : offsets.fromSun;
 }
 
 // The drawn run of a satellite that covers an instant, if any.
@@ -59,18 +63,33 @@ const PathSegment* RunAt(const SatellitePaths& paths, int satellite, double hour
     return nullptr;
 }
 
-// A satellite at X and u by the chart of the Jupiter window: over the disc
-// and on the far side, it cannot be seen.
-bool HiddenByTheChartRule(double x, double u)
+// The phenomena of one satellite and kind, as (start, end) instants; a
+// phenomenon under way at an end of the chart is cut there.
+std::vector<std::pair<double, double>> Intervals(
+    const SatellitePaths& paths, int satellite, PhenomenonKind kind)
 {
-    return std::fabs(x) < 1 && OnFarSideOfJupiter(u);
+    std::vector<std::pair<double, double>> intervals;
+    std::optional<double> open;
+    for (const ListedPhenomenon& p : paths.phenomena) {
+        if (p.satellite != satellite || p.kind != kind)
+            continue;
+        if (p.start)
+            open = p.julianDay;
+        else
+            intervals.push_back({ open.value_or(paths.startJulianDay), p.julianDay });
+        if (!p.start)
+            open.reset();
+    }
+    if (open)
+        intervals.push_back({ *open, paths.startJulianDay + paths.days });
+    return intervals;
 }
 
 } // namespace
 
-// Every sample is the satellite procedure at the sample's instant, bit for
-// bit, and every 0 h sample is the instant the Jupiter window computes for
-// that date at 0:00.
+// Every sample is the satellite procedure at the sample's instant in the
+// theory's time, bit for bit, and every 0 h sample is the instant the
+// Jupiter window computes for that date at 0:00.
 TEST(SatellitePaths, SamplesAreTheSatelliteProcedureAtTheirInstants)
 {
     struct Row {
@@ -80,168 +99,206 @@ TEST(SatellitePaths, SamplesAreTheSatelliteProcedureAtTheirInstants)
     for (const Row& row : rows) {
         SCOPED_TRACE(testing::Message() << row.day << "/" << row.month << "/" << row.year);
         const double start = StartOf(row.year, row.month, row.day);
-        const SatellitePaths paths = ComputeSatellitePaths(start, row.days, ChartView::Direct);
-        ASSERT_EQ(paths.julianDays.size(), static_cast<std::size_t>(row.days * 48 + 1));
-        EXPECT_EQ(paths.hours.back(), 24.0 * row.days);
-        for (std::size_t k = 0; k < paths.julianDays.size(); k += 7) {
-            const std::array<double, 4> x = XAt(paths.julianDays[k]);
-            for (int i = 0; i < 4; ++i)
-                ASSERT_EQ(paths.x[i][k], x[i]) << "sample " << k << ", satellite " << i + 1;
+        const SatellitePaths paths = ComputeSatellitePaths(start, row.days);
+        const SatelliteSamples& samples = paths.samples;
+        ASSERT_EQ(samples.julianDays.size(), static_cast<std::size_t>(row.days * 48 + 1));
+        EXPECT_EQ(samples.hours.back(), 24.0 * row.days);
+        for (std::size_t k = 0; k < samples.julianDays.size(); k += 7) {
+            ComputeGalileanSatellites(TheoryTime(samples.julianDays[k]));
+            const std::array<double, 4> x
+                = { *Data.SatelliteX1, *Data.SatelliteX2, *Data.SatelliteX3, *Data.SatelliteX4 };
+            const std::array<double, 4> u
+                = { Data.SatelliteAngle1, Data.SatelliteAngle2, Data.SatelliteAngle3, Data.SatelliteAngle4 };
+            for (int i = 0; i < 4; ++i) {
+                ASSERT_EQ(samples.fromEarth.x[i][k], x[i]) << "sample " << k << ", satellite " << i + 1;
+                ASSERT_EQ(samples.fromEarth.angle[i][k], u[i]) << "sample " << k << ", satellite " << i + 1;
+            }
         }
         for (int d = 0; d <= row.days; ++d) {
             const std::size_t k = static_cast<std::size_t>(d) * 48;
             // The Jupiter window's instant for that date at 0:00, day counted on
             // past the end of the month as JulianDay allows.
-            const double jupiterWindow = StartOf(row.year, row.month, row.day + d);
-            ASSERT_EQ(paths.julianDays[k], jupiterWindow) << "day " << d;
-            ASSERT_EQ(paths.hours[k], 24.0 * d);
+            ASSERT_EQ(samples.julianDays[k], StartOf(row.year, row.month, row.day + d)) << "day " << d;
+            ASSERT_EQ(samples.hours[k], 24.0 * d);
         }
     }
 }
 
-// The instants where each line meets the disc's edge, against the satellite
-// procedure sampled every minute: the same meetings, in the same order,
-// entering and leaving alike, behind or in front alike, and each found well
-// within one sample interval.
-TEST(SatellitePaths, DiscEdgesAgreeWithAFinerSampling)
+// Where each satellite, seen from the Earth and from the Sun, crosses the
+// planet's outline, against the theory sampled every minute: the same
+// crossings in the same order, entering and leaving alike, on the same side;
+// and each refined instant within a second of the theory's own crossing.
+TEST(SatellitePaths, OutlineCrossingsAgreeWithTheTheory)
 {
     const double start = StartOf(2004, 3, 1);
-    const SatellitePaths paths = ComputeSatellitePaths(start, MaxPathDays, ChartView::Direct);
-    std::vector<std::array<double, 4>> everyMinute;
+    const SatellitePaths paths = ComputeSatellitePaths(start, MaxPathDays);
+    std::vector<GalileanOffsets> everyMinute;
     for (int minute = 0; minute <= MaxPathDays * 1440; ++minute)
-        everyMinute.push_back(XAt(start + minute / 1440.0));
-    double worstMinutes = 0;
-    for (int i = 0; i < 4; ++i) {
-        SCOPED_TRACE(i + 1);
-        std::vector<DiscCrossing> expected;
-        for (std::size_t minute = 1; minute < everyMinute.size(); ++minute) {
-            const bool wasInside = std::fabs(everyMinute[minute - 1][i]) < 1;
-            const bool inside = std::fabs(everyMinute[minute][i]) < 1;
-            if (inside != wasInside)
-                expected.push_back({ i, (minute - 0.5) / 60.0, inside, false });
-        }
-        // Behind or in front, by the chart's rule halfway across the disc,
-        // where the satellite is farthest from the edges.
-        for (std::size_t n = 0; n < expected.size(); ++n) {
-            const bool entering = expected[n].entering;
-            const double other = entering
-                ? (n + 1 < expected.size() ? expected[n + 1].hours : 24.0 * MaxPathDays)
-                : (n > 0 ? expected[n - 1].hours : 0.0);
-            const double jd = start + (expected[n].hours + other) / 2 / 24;
-            expected[n].behind = HiddenByTheChartRule(XAt(jd)[i], AnglesAt(jd)[i]);
-        }
-
-        std::vector<DiscCrossing> found;
-        for (const DiscCrossing& c : paths.crossings)
-            if (c.satellite == i)
-                found.push_back(c);
-        ASSERT_EQ(found.size(), expected.size());
-        EXPECT_GT(found.size(), 10u); // Callisto crosses the disc some 14 times in 62 days
-        for (std::size_t n = 0; n < found.size(); ++n) {
-            SCOPED_TRACE(n);
-            EXPECT_EQ(found[n].entering, expected[n].entering);
-            EXPECT_EQ(found[n].behind, expected[n].behind);
-            EXPECT_NEAR(found[n].hours, expected[n].hours, PathStepHours);
-            worstMinutes = std::max(worstMinutes, std::fabs(found[n].hours - expected[n].hours) * 60);
+        everyMinute.push_back(OffsetsAt(start + minute / 1440.0));
+    double worstSeconds = 0;
+    for (bool fromEarth : { true, false }) {
+        for (int i = 0; i < 4; ++i) {
+            SCOPED_TRACE(testing::Message()
+                << "satellite " << i + 1 << (fromEarth ? " from the Earth" : " from the Sun"));
+            auto outside = [&](const GalileanOffsets& o) {
+                return OutsideOutline(Seen(o, fromEarth).x[i], Seen(o, fromEarth).y[i]);
+            };
+            const std::vector<OutlineCrossing> found = FindOutlineCrossings(paths.samples, i, fromEarth);
+            std::size_t n = 0;
+            for (std::size_t minute = 1; minute < everyMinute.size(); ++minute) {
+                const bool wasInside = outside(everyMinute[minute - 1]) < 0;
+                const bool inside = outside(everyMinute[minute]) < 0;
+                if (inside == wasInside)
+                    continue;
+                ASSERT_LT(n, found.size()) << "a crossing missed near minute " << minute;
+                const OutlineCrossing& c = found[n++];
+                EXPECT_EQ(c.entering, inside);
+                const GalileanOffsets& over = everyMinute[inside ? minute : minute - 1];
+                EXPECT_EQ(c.nearSide, CosDegrees(Seen(over, fromEarth).angle[i]) > 0);
+                // The theory's own crossing, by bisection within the minute.
+                double a = start + (minute - 1) / 1440.0, b = start + minute / 1440.0;
+                for (int step = 0; step < 30; ++step) {
+                    const double m = (a + b) / 2;
+                    ((outside(OffsetsAt(m)) < 0) == wasInside ? a : b) = m;
+                }
+                worstSeconds = std::max(worstSeconds, std::fabs(c.julianDay - (a + b) / 2) * 86400);
+            }
+            EXPECT_EQ(found.size(), n);
+            EXPECT_GT(n, 10u); // Callisto meets the outline some 14 times in 62 days
         }
     }
-    std::printf("disc edges: at most %.2f min from the one-minute sampling\n", worstMinutes);
-    // Measured: 0.54 minute for this chart, the one-minute sampling itself
-    // placing an edge to half a minute.
-    EXPECT_LT(worstMinutes, 2.0);
+    std::printf("outline crossings: at most %.3f s from the theory's own\n", worstSeconds);
+    EXPECT_LT(worstSeconds, 1.0);
 }
 
-// Where each sample's line is drawn: nowhere when the satellite is behind the
-// disc, over the band in front of it, beside it otherwise; the runs meet the
-// disc's edge exactly.
-TEST(SatellitePaths, RunsFollowTheJupiterChartsRule)
+// Where each sample's line is drawn: nowhere when the satellite is over the
+// disc behind the planet, over the band in front of it, beside or across the
+// band when clear of the disc (above or below it when X alone is under 1).
+// A run ends where a transit or an occultation starts or ends; the shadows
+// are drawn during the shadow transits alone, over the band.
+TEST(SatellitePaths, RunsFollowTheOutline)
 {
-    struct Case {
-        double x, u;
-        bool hidden;
-    };
-    const Case cases[] = {
-        { 0.5, 180, true },
-        { -0.99, 90, true }, // both bounds of the far half count as behind
-        { 0.2, 270, true },
-        { 0.5, 89.999, false },
-        { 0.5, 270.001, false },
-        { 1.0, 180, false }, // on the edge: beside the disc, seen
-        { -1.0, 180, false },
-        { 0.0, 0, false },
-        { 0.0, 360, false },
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(HiddenBehindJupiter(c.x, c.u), c.hidden) << c.x << ", " << c.u;
-
-    const SatellitePaths paths = ComputeSatellitePaths(StartOf(1997, 8, 1), 31, ChartView::Direct);
-    int hidden = 0, transits = 0;
+    const SatellitePaths paths = ComputeSatellitePaths(StartOf(2000, 10, 1), 31);
+    const SampledOffsets& seen = paths.samples.fromEarth;
+    int hidden = 0, transits = 0, clearOverTheBand = 0;
     for (int i = 0; i < 4; ++i) {
-        for (std::size_t k = 0; k < paths.hours.size(); ++k) {
-            const double x = paths.x[i][k], u = paths.angle[i][k];
-            const PathSegment* run = RunAt(paths, i, paths.hours[k]);
-            if (HiddenByTheChartRule(x, u)) {
+        for (std::size_t k = 0; k < paths.samples.hours.size(); ++k) {
+            const double x = seen.x[i][k], y = seen.y[i][k], u = seen.angle[i][k];
+            const PathSegment* run = RunAt(paths, i, paths.samples.hours[k]);
+            if (OverDiscFarSide(x, y, u)) {
                 ++hidden;
                 EXPECT_EQ(run, nullptr)
                     << "satellite " << i + 1 << " drawn behind the planet at sample " << k;
-            } else {
-                ASSERT_NE(run, nullptr) << "satellite " << i + 1 << " missing at sample " << k;
-                const bool overDisc = std::fabs(x) < 1;
-                transits += overDisc;
-                EXPECT_EQ(run->side, overDisc ? PathSide::Transit : PathSide::Clear)
-                    << "satellite " << i + 1 << " at sample " << k;
+                continue;
             }
+            ASSERT_NE(run, nullptr) << "satellite " << i + 1 << " missing at sample " << k;
+            const bool overDisc = OverDiscNearSide(x, y, u);
+            transits += overDisc;
+            clearOverTheBand += !overDisc && std::fabs(x) < 1;
+            EXPECT_EQ(run->side, overDisc ? PathSide::Transit : PathSide::Clear)
+                << "satellite " << i + 1 << " at sample " << k;
         }
     }
     EXPECT_GT(hidden, 0);
     EXPECT_GT(transits, 0);
+    EXPECT_GT(clearOverTheBand, 0); // Callisto passes above or below the disc that month
+    auto isEdgeOf = [&](int satellite, double hours) {
+        for (const ListedPhenomenon& p : paths.phenomena)
+            if (p.satellite == satellite
+                && (p.kind == PhenomenonKind::Transit || p.kind == PhenomenonKind::Occultation)
+                && std::fabs((p.julianDay - paths.startJulianDay) * 24 - hours) < 1e-6)
+                return true;
+        return false;
+    };
     for (const PathSegment& run : paths.segments) {
         ASSERT_GE(run.points.size(), 2u);
-        for (const PathPoint& p : run.points) {
-            if (run.side == PathSide::Transit) {
-                EXPECT_LE(std::fabs(p.x), 1.0);
-            } else {
-                EXPECT_GE(std::fabs(p.x), 1.0);
-            }
-        }
-        // A run that does not start or end with the chart starts or ends on
-        // the disc's edge.
         if (run.points.front().hours > 0) {
-            EXPECT_EQ(std::fabs(run.points.front().x), 1.0);
+            EXPECT_TRUE(isEdgeOf(run.satellite, run.points.front().hours));
         }
-        if (run.points.back().hours < paths.hours.back()) {
-            EXPECT_EQ(std::fabs(run.points.back().x), 1.0);
+        if (run.points.back().hours < paths.samples.hours.back()) {
+            EXPECT_TRUE(isEdgeOf(run.satellite, run.points.back().hours));
         }
+    }
+    ASSERT_FALSE(paths.shadows.empty());
+    for (const PathSegment& run : paths.shadows) {
+        EXPECT_EQ(run.side, PathSide::Shadow);
+        const auto intervals = Intervals(paths, run.satellite, PhenomenonKind::Shadow);
+        const double from = paths.startJulianDay + run.points.front().hours / 24;
+        const double to = paths.startJulianDay + run.points.back().hours / 24;
+        EXPECT_TRUE(std::any_of(intervals.begin(), intervals.end(),
+            [&](const auto& interval) {
+                return interval.first - 1e-9 <= from && to <= interval.second + 1e-9;
+            }))
+            << "shadow of " << run.satellite + 1 << " outside its transit at " << run.points.front().hours;
+        for (const PathPoint& p : run.points)
+            EXPECT_LE(std::fabs(p.x), 1.0);
     }
 }
 
-// The telescope view is the direct one mirrored left to right: every X
-// changes sign, and nothing else changes.
-TEST(SatellitePaths, TelescopeViewMirrorsEveryX)
+// Where X alone would put Callisto over the disc, in front of or behind the
+// planet, and its offset across the equator puts it clear above or below:
+// the modern ephemeris has no phenomenon there either. The chart draws the
+// line across the band and lists nothing.
+TEST(SatellitePaths, CallistoClearOfTheDiscWhereXAloneWouldCrossIt)
 {
-    const double start = StartOf(2008, 6, 10);
-    const SatellitePaths direct = ComputeSatellitePaths(start, 20, ChartView::Direct);
-    const SatellitePaths mirrored = ComputeSatellitePaths(start, 20, ChartView::Telescope);
-    EXPECT_EQ(mirrored.julianDays, direct.julianDays);
-    for (int i = 0; i < 4; ++i) {
-        ASSERT_EQ(mirrored.x[i].size(), direct.x[i].size());
-        for (std::size_t k = 0; k < direct.x[i].size(); ++k)
-            ASSERT_EQ(mirrored.x[i][k], -direct.x[i][k]);
-        EXPECT_EQ(mirrored.angle[i], direct.angle[i]);
+    struct Case {
+        int year, month, day; // the day of the conjunction, 0 h UT
+        bool nearSide; // in front of the planet, or behind it
+    };
+    const Case cases[] = { { 1993, 1, 26, false }, { 2000, 10, 19, true }, { 2025, 3, 31, true } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.day << "/" << c.month << "/" << c.year);
+        const SatellitePaths paths = ComputeSatellitePaths(StartOf(c.year, c.month, c.day), 1);
+        const SampledOffsets& seen = paths.samples.fromEarth;
+        bool xAloneOverDisc = false;
+        for (std::size_t k = 0; k < seen.x[3].size(); ++k) {
+            if (std::fabs(seen.x[3][k]) >= 1)
+                continue;
+            xAloneOverDisc = true;
+            EXPECT_EQ(CosDegrees(seen.angle[3][k]) > 0, c.nearSide);
+            EXPECT_FALSE(InsideJupiterOutline(seen.x[3][k], seen.y[3][k]));
+            const PathSegment* run = RunAt(paths, 3, paths.samples.hours[k]);
+            ASSERT_NE(run, nullptr);
+            EXPECT_EQ(run->side, PathSide::Clear);
+        }
+        EXPECT_TRUE(xAloneOverDisc);
+        for (const ListedPhenomenon& p : paths.phenomena)
+            EXPECT_NE(p.satellite, 3) << "Callisto listed at JD " << p.julianDay;
     }
-    ASSERT_EQ(mirrored.segments.size(), direct.segments.size());
-    for (std::size_t s = 0; s < direct.segments.size(); ++s) {
-        const PathSegment& a = direct.segments[s];
-        const PathSegment& b = mirrored.segments[s];
-        EXPECT_EQ(b.satellite, a.satellite);
-        EXPECT_EQ(b.side, a.side);
-        ASSERT_EQ(b.points.size(), a.points.size());
-        for (std::size_t p = 0; p < a.points.size(); ++p)
-            EXPECT_EQ(b.points[p], (PathPoint { -a.points[p].x, a.points[p].hours }));
+}
+
+// 24 January 2015: the shadows of Io, Europa and Callisto on the disc
+// together from 6:27 to 6:52 UT, a triple shadow transit. The ephemeris's
+// edges (UT): Callisto 3:10:31 to 7:59:54, Io 4:34:27 to 6:52:00, Europa
+// 6:27:13 to 9:21:57.
+TEST(SatellitePaths, TripleShadowTransitOf24January2015)
+{
+    const SatellitePaths paths = ComputeSatellitePaths(StartOf(2015, 1, 24), 1);
+    struct Shadow {
+        int satellite;
+        double startHours, endHours; // the ephemeris's
+        double bound; // minutes
+    };
+    const Shadow shadows[] = { { 3, 3 + 10.5 / 60, 7 + 59.9 / 60, 30 },
+        { 0, 4 + 34.45 / 60, 6 + 52.0 / 60, 3 }, { 1, 6 + 27.2 / 60, 9 + 21.95 / 60, 6 } };
+    for (const Shadow& s : shadows) {
+        SCOPED_TRACE(s.satellite + 1);
+        const auto intervals = Intervals(paths, s.satellite, PhenomenonKind::Shadow);
+        ASSERT_EQ(intervals.size(), 1u);
+        EXPECT_NEAR((intervals[0].first - paths.startJulianDay) * 24 * 60, s.startHours * 60, s.bound);
+        EXPECT_NEAR((intervals[0].second - paths.startJulianDay) * 24 * 60, s.endHours * 60, s.bound);
     }
-    ASSERT_EQ(mirrored.crossings.size(), direct.crossings.size());
-    for (std::size_t c = 0; c < direct.crossings.size(); ++c)
-        EXPECT_EQ(mirrored.crossings[c].hours, direct.crossings[c].hours);
+    // At 6:40 the three shadows are drawn on the band together.
+    const double hours = 6 + 40.0 / 60;
+    int drawn = 0;
+    for (const PathSegment& run : paths.shadows)
+        drawn += run.points.front().hours <= hours && hours <= run.points.back().hours;
+    EXPECT_EQ(drawn, 3);
+    // The table lists a start and an end for each.
+    int listed = 0;
+    for (const ListedPhenomenon& p : paths.phenomena)
+        listed += p.kind == PhenomenonKind::Shadow;
+    EXPECT_EQ(listed, 6);
 }
 
 // Straight lines between half-hourly samples stay on the true paths: the
@@ -249,15 +306,17 @@ TEST(SatellitePaths, TelescopeViewMirrorsEveryX)
 TEST(SatellitePaths, HalfHourlySamplesShowNoCorner)
 {
     const double start = StartOf(1995, 5, 1);
-    const SatellitePaths paths = ComputeSatellitePaths(start, MaxPathDays, ChartView::Direct);
+    const SatellitePaths paths = ComputeSatellitePaths(start, MaxPathDays);
+    const SatelliteSamples& samples = paths.samples;
     std::array<double, 4> worst {};
-    for (std::size_t k = 0; k + 1 < paths.hours.size(); ++k) {
+    for (std::size_t k = 0; k + 1 < samples.hours.size(); ++k) {
         for (int minute = 1; minute < 30; ++minute) {
             const double t = minute / 30.0;
-            const std::array<double, 4> x = XAt(paths.julianDays[k] + minute / 1440.0);
+            const GalileanOffsets o = OffsetsAt(samples.julianDays[k] + minute / 1440.0);
             for (int i = 0; i < 4; ++i) {
-                const double line = paths.x[i][k] + t * (paths.x[i][k + 1] - paths.x[i][k]);
-                worst[i] = std::max(worst[i], std::fabs(line - x[i]));
+                const std::vector<double>& x = samples.fromEarth.x[i];
+                const double line = x[k] + t * (x[k + 1] - x[k]);
+                worst[i] = std::max(worst[i], std::fabs(line - o.fromEarth.x[i]));
             }
         }
     }
@@ -269,44 +328,66 @@ TEST(SatellitePaths, HalfHourlySamplesShowNoCorner)
         EXPECT_LT(worst[i] * 10, 0.06) << "satellite " << i + 1;
 }
 
-// The line at each 0 h carries the day of the month of that date, through
-// the end of a month and a leap day.
-TEST(SatellitePaths, DayLinesAtEachMidnight)
+// The line at each 0 h carries the date that begins there, through the end
+// of a month and a leap day; each phenomenon its instant to the minute.
+TEST(SatellitePaths, DatesOfTheDayLinesAndThePhenomena)
 {
     struct Row {
         int year, month, day, days;
         std::vector<int> numbers;
+        int lastMonth;
     };
     const Row rows[] = {
-        { 2001, 1, 30, 3, { 30, 31, 1, 2 } }, { 2000, 2, 28, 2, { 28, 29, 1 } },
-        { 1900, 2, 28, 1, { 28, 1 } }, { 2001, 1, 32, 1, { 1, 2 } }, // 32 January is 1 February
+        { 2001, 1, 30, 3, { 30, 31, 1, 2 }, 2 },
+        { 2000, 2, 28, 2, { 28, 29, 1 }, 3 },
+        { 1900, 2, 28, 1, { 28, 1 }, 3 },
+        { 2001, 1, 32, 1, { 1, 2 }, 2 }, // 32 January is 1 February
+        { 2026, 12, 31, 1, { 31, 1 }, 1 },
     };
     for (const Row& row : rows) {
-        const SatellitePaths paths
-            = ComputeSatellitePaths(StartOf(row.year, row.month, row.day), row.days, ChartView::Direct);
+        const SatellitePaths paths = ComputeSatellitePaths(StartOf(row.year, row.month, row.day), row.days);
         std::vector<int> numbers;
         for (std::size_t d = 0; d < paths.dayLines.size(); ++d) {
             EXPECT_EQ(paths.dayLines[d].hours, 24.0 * d);
             numbers.push_back(paths.dayLines[d].day);
         }
         EXPECT_EQ(numbers, row.numbers) << row.day << "/" << row.month << "/" << row.year;
+        EXPECT_EQ(paths.dayLines.back().month, row.lastMonth);
+    }
+    const SatellitePaths paths = ComputeSatellitePaths(StartOf(2015, 1, 24), 1);
+    ASSERT_FALSE(paths.phenomena.empty());
+    for (const ListedPhenomenon& p : paths.phenomena) {
+        const double minutes = (p.julianDay - paths.startJulianDay) * 1440;
+        const int rounded = static_cast<int>(std::lround(minutes));
+        EXPECT_EQ(p.at, (CivilMinute { 2015, 1, 24 + rounded / 1440, rounded % 1440 / 60, rounded % 60 }));
     }
 }
 
-TEST(SatellitePaths, RefusesWhatItCannotChart)
+TEST(SatellitePaths, RefusesWhatItCannotChartAndLeavesDataAsItWas)
 {
     for (int days : { 0, -1, 63 })
-        EXPECT_THROW(ComputeSatellitePaths(2451544.5, days, ChartView::Direct), std::invalid_argument)
-            << days;
+        EXPECT_THROW(ComputeSatellitePaths(2451544.5, days), std::invalid_argument) << days;
     // The satellites' angles can be reduced up to 21 October 30805 in the
-    // theory's time, which runs Delta T, a month there, ahead of UT: up to
-    // 20 September 30805 UT.
-    EXPECT_NO_THROW(ComputeSatellitePaths(StartOf(30805, 8, 20), 31, ChartView::Direct));
-    try {
-        ComputeSatellitePaths(StartOf(30805, 8, 22), 31, ChartView::Direct);
-        ADD_FAILURE() << "a chart past the reduction's range";
-    } catch (const DomainError& e) {
-        EXPECT_EQ(e.quantity, Quantity::AngleReduction);
+    // theory's time, Delta T (31 days then) earlier in UT: on 20 September.
+    EXPECT_NO_THROW(ComputeSatellitePaths(StartOf(30805, 8, 19), 31));
+    EXPECT_THROW(ComputeSatellitePaths(StartOf(30805, 8, 21), 31), DomainError);
+    ComputeGalileanSatellites(2448972.5);
+    CalendarFromJulianDay(2448972.5);
+    const DataRecord before = Data;
+    for (int day : { 1, 21 }) {
+        try {
+            // From 1 September, 62 days reach past the reduction's range; a
+            // chart from 21 October starts beyond it.
+            ComputeSatellitePaths(StartOf(30805, day == 1 ? 9 : 10, day), MaxPathDays);
+            ADD_FAILURE() << "a chart past the reduction's range";
+        } catch (const DomainError& e) {
+            EXPECT_EQ(e.quantity, Quantity::AngleReduction);
+        }
+        EXPECT_EQ(*Data.SatelliteX1, *before.SatelliteX1);
+        EXPECT_EQ(*Data.SatelliteX4, *before.SatelliteX4);
+        EXPECT_EQ(Data.SatelliteAngle2, before.SatelliteAngle2);
+        EXPECT_EQ(*Data.CalDay, *before.CalDay);
+        EXPECT_EQ(Data.CalDayNumber, before.CalDayNumber);
     }
 }
 
@@ -351,15 +432,16 @@ TEST(SatellitePathsAccuracy, CurvesFrom1990To2009)
     std::array<double, 4> worst {};
     std::size_t compared = 0, next = 0;
     while (next < reference.size()) {
-        const SatellitePaths paths
-            = ComputeSatellitePaths(reference[next].jd, MaxPathDays, ChartView::Direct);
+        const SatellitePaths paths = ComputeSatellitePaths(reference[next].jd, MaxPathDays);
+        const SatelliteSamples& samples = paths.samples;
         const double end = reference[next].jd + MaxPathDays;
         for (; next < reference.size() && reference[next].jd <= end; ++next) {
             const double hours = (reference[next].jd - paths.startJulianDay) * 24;
             const std::size_t k = static_cast<std::size_t>(std::lround(hours / PathStepHours));
-            ASSERT_EQ(paths.julianDays[k], reference[next].jd);
+            ASSERT_EQ(samples.julianDays[k], reference[next].jd);
             for (int i = 0; i < 4; ++i)
-                worst[i] = std::max(worst[i], std::fabs(paths.x[i][k] - reference[next].westX[i]));
+                worst[i]
+                    = std::max(worst[i], std::fabs(samples.fromEarth.x[i][k] - reference[next].westX[i]));
             ++compared;
         }
     }
@@ -372,7 +454,7 @@ TEST(SatellitePathsAccuracy, CurvesFrom1990To2009)
 
 // On three dates of the ephemeris, the satellites from east to west across
 // the chart come in the ephemeris's order wherever two are more than 0.3
-// radius apart; the telescope view shows them the other way round.
+// radius apart.
 TEST(SatellitePathsAccuracy, EastToWestOrderOnThreeDates)
 {
     const std::vector<ReferenceRow> reference = ReadSatelliteReference();
@@ -384,8 +466,8 @@ TEST(SatellitePathsAccuracy, EastToWestOrderOnThreeDates)
         const auto row = std::find_if(
             reference.begin(), reference.end(), [jd](const ReferenceRow& r) { return r.jd == jd; });
         ASSERT_NE(row, reference.end());
-        const SatellitePaths direct = ComputeSatellitePaths(jd, 1, ChartView::Direct);
-        const SatellitePaths telescope = ComputeSatellitePaths(jd, 1, ChartView::Telescope);
+        const SatellitePaths paths = ComputeSatellitePaths(jd, 1);
+        const SampledOffsets& seen = paths.samples.fromEarth;
         int pairs = 0;
         for (int a = 0; a < 4; ++a) {
             for (int b = a + 1; b < 4; ++b) {
@@ -395,8 +477,7 @@ TEST(SatellitePathsAccuracy, EastToWestOrderOnThreeDates)
                 // East on the left of the direct view: the smaller X, the
                 // farther east.
                 const bool aEastOfB = row->westX[a] < row->westX[b];
-                EXPECT_EQ(direct.x[a][0] < direct.x[b][0], aEastOfB) << a + 1 << " and " << b + 1;
-                EXPECT_EQ(telescope.x[a][0] > telescope.x[b][0], aEastOfB) << a + 1 << " and " << b + 1;
+                EXPECT_EQ(seen.x[a][0] < seen.x[b][0], aEastOfB) << a + 1 << " and " << b + 1;
             }
         }
         EXPECT_GE(pairs, 4);

@@ -22,6 +22,8 @@ QColor ToColour(Proc::Rgb c)
 
 // The lines at 0 h: dimmer than the texts, so that the paths stand out.
 const QColor DayLineColour(96, 96, 96);
+// A shadow: its satellite's colour darkened this much (percent), on the band.
+constexpr int ShadowDarkness = 300;
 
 // Printed pages: margins and the width of a line, in inches.
 constexpr double PageDayLabelWidth = 0.4;
@@ -90,8 +92,8 @@ std::vector<PathsChartLayout> Ui::PageLayouts(
 namespace {
 
 // The part of a run within the days shown, with one point beyond each end
-// so that the line reaches the edge.
-QPolygonF VisiblePart(const Almanac::PathSegment& run, const PathsChartLayout& layout)
+// so that the line reaches the edge; mirrored left to right when `sign` is -1.
+QPolygonF VisiblePart(const Almanac::PathSegment& run, const PathsChartLayout& layout, double sign)
 {
     const double from = layout.firstDay * Almanac::HoursPerDay, to = layout.lastDay * Almanac::HoursPerDay;
     QPolygonF line;
@@ -101,7 +103,7 @@ QPolygonF VisiblePart(const Almanac::PathSegment& run, const PathsChartLayout& l
         const bool before = k > 0 && run.points[k - 1].hours <= to;
         const double h = run.points[k].hours;
         if ((h >= from && h <= to) || (h < from && after) || (h > to && before))
-            line << layout.toPainter(run.points[k]);
+            line << layout.toPainter({ sign * run.points[k].x, h });
     }
     return line;
 }
@@ -151,17 +153,24 @@ void Ui::PaintSatellitePaths(
     painter.fillRect(QRectF(QPointF(std::min(west, east), top), QPointF(std::max(west, east), bottom)),
         ToColour(Proc::JupiterColour));
 
-    // The satellites' lines; those in front of the planet go over the band.
+    // The shadows on the band, darker and wider than the lines; then the
+    // satellites' lines, those in front of the planet over the band.
     painter.setClipRect(QRectF(QPointF(0, top), QPointF(size.width(), bottom)), Qt::IntersectClip);
-    for (const Almanac::PathSegment& run : paths.segments) {
-        const QPolygonF line = VisiblePart(run, layout);
+    const double sign = direct ? 1.0 : -1.0;
+    auto draw = [&](const Almanac::PathSegment& run, QColor colour, double width) {
+        const QPolygonF line = VisiblePart(run, layout, sign);
         if (line.size() < 2)
-            continue;
-        QPen pen(ToColour(Proc::SatelliteColours[run.satellite]), layout.lineWidth);
+            return;
+        QPen pen(colour, width);
         pen.setJoinStyle(Qt::RoundJoin);
         pen.setCapStyle(Qt::FlatCap);
         painter.setPen(pen);
         painter.drawPolyline(line);
-    }
+    };
+    for (const Almanac::PathSegment& run : paths.shadows)
+        draw(run, ToColour(Proc::SatelliteColours[run.satellite]).darker(ShadowDarkness),
+            2 * layout.lineWidth);
+    for (const Almanac::PathSegment& run : paths.segments)
+        draw(run, ToColour(Proc::SatelliteColours[run.satellite]), layout.lineWidth);
     painter.restore();
 }

@@ -21,7 +21,10 @@ Outcome<Almanac::SatellitePaths> PressSatellitePaths(const SatellitePathsFields&
                 QStringLiteral("la valeur arrondie à l'entier doit être comprise entre 1 et %1.")
                     .arg(Almanac::MaxPathDays) };
         // Far enough from 1900 the satellites' angles can no longer be reduced.
-        return ForField("txtAnnee", [&] { return Almanac::ComputeSatellitePaths(start, days, fields.view); });
+        Almanac::SatellitePaths paths
+            = ForField("txtAnnee", [&] { return Almanac::ComputeSatellitePaths(start, days); });
+        paths.view = fields.view;
+        return paths;
     });
 }
 

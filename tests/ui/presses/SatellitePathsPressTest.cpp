@@ -31,11 +31,11 @@ TEST(SatellitePathsPress, ChartsTheDaysFromMidnightOfTheTypedDate)
         const auto outcome = PressSatellitePaths(c.fields);
         ASSERT_TRUE(std::holds_alternative<Almanac::SatellitePaths>(outcome));
         const Almanac::SatellitePaths& paths = std::get<Almanac::SatellitePaths>(outcome);
-        const Almanac::SatellitePaths direct = Almanac::ComputeSatellitePaths(c.start, c.days, c.fields.view);
+        const Almanac::SatellitePaths direct = Almanac::ComputeSatellitePaths(c.start, c.days);
         EXPECT_EQ(paths.startJulianDay, c.start);
         EXPECT_EQ(paths.days, c.days);
         EXPECT_EQ(paths.view, c.fields.view);
-        EXPECT_EQ(paths.x, direct.x);
+        EXPECT_EQ(paths.samples.fromEarth.x, direct.samples.fromEarth.x);
     }
 }
 

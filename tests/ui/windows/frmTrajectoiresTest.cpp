@@ -141,10 +141,9 @@ TEST_F(Trajectoires, ChartsTheTypedDaysAsTheJupiterWindowDoesAtEachMidnight)
     chart("1", "12", "1992", "31");
     EXPECT_TRUE(warnings.isEmpty());
     const SatellitePaths& shown = shownPaths();
-    const SatellitePaths expected
-        = Almanac::ComputeSatellitePaths(StartOf(1992, 12, 1), 31, ChartView::Direct);
-    EXPECT_EQ(shown.julianDays, expected.julianDays);
-    EXPECT_EQ(shown.x, expected.x);
+    const SatellitePaths expected = Almanac::ComputeSatellitePaths(StartOf(1992, 12, 1), 31);
+    EXPECT_EQ(shown.samples.julianDays, expected.samples.julianDays);
+    EXPECT_EQ(shown.samples.fromEarth.x, expected.samples.fromEarth.x);
     EXPECT_EQ(window->chart().size(), Ui::ScreenLayout(expected).size().toSize());
     EXPECT_TRUE(child<QPushButton>(window, "cmdEnregistrer")->isEnabled());
     EXPECT_TRUE(child<QPushButton>(window, "cmdImprimer")->isEnabled());
@@ -169,7 +168,7 @@ TEST_F(Trajectoires, ChartsTheTypedDaysAsTheJupiterWindowDoesAtEachMidnight)
             *Proc::Data.SatelliteX4 };
         const std::size_t k = static_cast<std::size_t>(day - 1) * 48;
         for (int i = 0; i < 4; ++i)
-            EXPECT_EQ(shown.x[i][k], x[i]) << day << "/12/1992, satellite " << i + 1;
+            EXPECT_EQ(shown.samples.fromEarth.x[i][k], x[i]) << day << "/12/1992, satellite " << i + 1;
     }
 
     // Painted antialiased: Jupiter's band in red across the chart, black
@@ -188,12 +187,11 @@ TEST_F(Trajectoires, ChartsTheTypedDaysAsTheJupiterWindowDoesAtEachMidnight)
 TEST_F(Trajectoires, TelescopeViewMirrorsTheChartLeftToRight)
 {
     chart("10", "6", "2008", "5", 1);
-    const SatellitePaths direct = Almanac::ComputeSatellitePaths(StartOf(2008, 6, 10), 5, ChartView::Direct);
+    const SatellitePaths direct = Almanac::ComputeSatellitePaths(StartOf(2008, 6, 10), 5);
     const SatellitePaths& shown = shownPaths();
     EXPECT_EQ(shown.view, ChartView::Telescope);
-    for (int i = 0; i < 4; ++i)
-        for (std::size_t k = 0; k < direct.x[i].size(); ++k)
-            ASSERT_EQ(shown.x[i][k], -direct.x[i][k]);
+    // The same geometry, turned round when painted.
+    EXPECT_EQ(shown.samples.fromEarth.x, direct.samples.fromEarth.x);
     // The image is the direct one turned left to right about the band.
     chart("10", "6", "2008", "5", 0);
     const QImage directImage = shownChart();
@@ -234,8 +232,8 @@ TEST_F(Trajectoires, RefusedPressesLeaveTheChartAsItWas)
         chart(c.day, c.month, c.year, c.days);
         ASSERT_EQ(warnings.size(), 1);
         EXPECT_TRUE(warnings[0].startsWith(QString::fromUtf8(c.field))) << warnings[0].toStdString();
-        EXPECT_EQ(shownPaths().julianDays, before.julianDays);
-        EXPECT_EQ(shownPaths().x, before.x);
+        EXPECT_EQ(shownPaths().samples.julianDays, before.samples.julianDays);
+        EXPECT_EQ(shownPaths().samples.fromEarth.x, before.samples.fromEarth.x);
         EXPECT_EQ(shownChart(), imageBefore);
     }
 }

@@ -1,0 +1,183 @@
+// SPDX-FileCopyrightText: The Caelix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "SatellitePhenomena.h"
+
+#include "Angles.h"
+#include "GalileanOffsets.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Almanac {
+
+namespace {
+
+constexpr int SatelliteCount = 4;
+constexpr double HoursPerDay = 24.0;
+// Bisection steps on one sample interval: 2^-24 of half an hour is 0.1 ms.
+constexpr int BisectionSteps = 24;
+// Golden-section steps for a closest approach: 0.618^30 of an interval.
+constexpr int GoldenSteps = 30;
+// A sample this near the outline (in the squared measure below) that is
+// nearer than its neighbours is looked at for a grazing passage beside it.
+constexpr double GrazingWatch = 0.5;
+
+// How far a point lies outside the outline: negative inside, zero on it.
+double Outside(double x, double y)
+{
+    const double across = y / Proc::JupiterPolarRatio;
+    return x * x + across * across - 1.0;
+}
+
+// One satellite seen from one viewpoint, at every sample.
+struct Track {
+    const std::vector<double>& x;
+    const std::vector<double>& y;
+
+    std::size_t size() const { return x.size(); }
+    double outside(std::size_t k) const { return Outside(x[k], y[k]); }
+
+    // The cubic through the four samples around interval k (from sample k to
+    // k + 1) at the fraction s of the interval; through the samples there are
+    // when fewer than four.
+    double interpolate(const std::vector<double>& values, std::size_t k, double s) const
+    {
+        const std::size_t n = size();
+        const std::size_t points = std::min<std::size_t>(4, n);
+        const std::size_t first = std::min(k > 0 ? k - 1 : 0, n - points);
+        double sum = 0;
+        for (std::size_t j = 0; j < points; ++j) {
+            const double node = static_cast<double>(first + j) - static_cast<double>(k);
+            double weight = 1;
+            for (std::size_t m = 0; m < points; ++m) {
+                if (m == j)
+                    continue;
+                const double other = static_cast<double>(first + m) - static_cast<double>(k);
+                weight *= (s - other) / (node - other);
+            }
+            sum += weight * values[first + j];
+        }
+        return sum;
+    }
+    double xAt(std::size_t k, double s) const { return interpolate(x, k, s); }
+    double outsideAt(std::size_t k, double s) const { return Outside(xAt(k, s), interpolate(y, k, s)); }
+
+    // The fraction of interval k where the outline is crossed, between
+    // fractions `from` and `to` on either side of it.
+    double crossing(std::size_t k, double from, double to) const
+    {
+        const bool fromInside = outsideAt(k, from) < 0;
+        for (int step = 0; step < BisectionSteps; ++step) {
+            const double middle = (from + to) / 2;
+            if ((outsideAt(k, middle) < 0) == fromInside)
+                from = middle;
+            else
+                to = middle;
+        }
+        return (from + to) / 2;
+    }
+
+    // The fraction of interval k where the satellite comes nearest the
+    // outline's centre, by golden section.
+    double closest(std::size_t k) const
+    {
+        const double g = (std::sqrt(5.0) - 1) / 2;
+        double a = 0, b = 1;
+        double c = b - g * (b - a), d = a + g * (b - a);
+        double fc = outsideAt(k, c), fd = outsideAt(k, d);
+        for (int step = 0; step < GoldenSteps; ++step) {
+            if (fc < fd) {
+                b = d;
+                d = c;
+                fd = fc;
+                c = b - g * (b - a);
+                fc = outsideAt(k, c);
+            } else {
+                a = c;
+                c = d;
+                fc = fd;
+                d = a + g * (b - a);
+                fd = outsideAt(k, d);
+            }
+        }
+        return (a + b) / 2;
+    }
+};
+
+} // namespace
+
+PhenomenonKind KindOf(bool fromEarth, bool nearSide)
+{
+    if (fromEarth)
+        return nearSide ? PhenomenonKind::Transit : PhenomenonKind::Occultation;
+    return nearSide ? PhenomenonKind::Shadow : PhenomenonKind::Eclipse;
+}
+
+bool OverDiscNearSide(double x, double y, double angle)
+{
+    return Proc::InsideJupiterOutline(x, y) && Proc::CosDegrees(angle) > 0;
+}
+
+bool OverDiscFarSide(double x, double y, double angle)
+{
+    return Proc::InsideJupiterOutline(x, y) && !(Proc::CosDegrees(angle) > 0);
+}
+
+std::vector<OutlineCrossing> FindOutlineCrossings(
+    const SatelliteSamples& samples, int satellite, bool fromEarth)
+{
+    const SampledOffsets& view = fromEarth ? samples.fromEarth : samples.fromSun;
+    const Track track { view.x[satellite], view.y[satellite] };
+    const std::vector<double>& angle = view.angle[satellite];
+    const std::size_t n = track.size();
+    std::vector<OutlineCrossing> found;
+    auto add = [&](std::size_t k, double s, bool entering, std::size_t sideSample) {
+        const double jd = samples.startJulianDay + (k + s) * samples.stepHours / HoursPerDay;
+        found.push_back({ k, s, jd, track.xAt(k, s), entering, Proc::CosDegrees(angle[sideSample]) > 0 });
+    };
+    for (std::size_t k = 0; k + 1 < n; ++k) {
+        const double here = track.outside(k), next = track.outside(k + 1);
+        if ((here < 0) != (next < 0)) {
+            const bool entering = next < 0;
+            add(k, track.crossing(k, 0, 1), entering, entering ? k + 1 : k);
+            continue;
+        }
+        if (here < 0 || k == 0 || k + 1 == n)
+            continue;
+        // Clear of the disc at both samples: a grazing passage may dip into
+        // the outline and out again on either side of a sample that is
+        // nearer than both its neighbours.
+        if (!(here < track.outside(k - 1) && here <= next) || here > GrazingWatch)
+            continue;
+        for (std::size_t interval : { k - 1, k }) {
+            const double s = track.closest(interval);
+            if (track.outsideAt(interval, s) >= 0)
+                continue;
+            add(interval, track.crossing(interval, 0, s), true, k);
+            add(interval, track.crossing(interval, s, 1), false, k);
+        }
+    }
+    std::stable_sort(found.begin(), found.end(),
+        [](const OutlineCrossing& a, const OutlineCrossing& b) { return a.julianDay < b.julianDay; });
+    return found;
+}
+
+std::vector<Phenomenon> FindSatellitePhenomena(const SatelliteSamples& samples)
+{
+    std::vector<Phenomenon> found;
+    for (int i = 0; i < SatelliteCount; ++i) {
+        for (bool fromEarth : { true, false }) {
+            for (const OutlineCrossing& c : FindOutlineCrossings(samples, i, fromEarth))
+                found.push_back({ c.julianDay, i, KindOf(fromEarth, c.nearSide), c.entering });
+        }
+    }
+    std::stable_sort(found.begin(), found.end(), [](const Phenomenon& a, const Phenomenon& b) {
+        if (a.julianDay != b.julianDay)
+            return a.julianDay < b.julianDay;
+        return a.satellite < b.satellite;
+    });
+    return found;
+}
+
+} // namespace Almanac

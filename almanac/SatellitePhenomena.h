@@ -1,0 +1,67 @@
+// SPDX-FileCopyrightText: The Caelix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The phenomena of Jupiter's four great satellites over a span of sampled
+// instants: the starts and ends of their transits across the disc, of their
+// shadows on it, of their occultations behind it and of their eclipses in
+// Jupiter's shadow.
+#pragma once
+
+#include "SatelliteSamples.h"
+
+#include <cstddef>
+#include <vector>
+
+namespace Almanac {
+
+enum class PhenomenonKind {
+    Transit, // the satellite in front of the disc, seen from the Earth
+    Shadow, // its shadow on the disc
+    Occultation, // the satellite behind the disc
+    Eclipse, // the satellite in Jupiter's shadow
+};
+
+struct Phenomenon {
+    double julianDay; // the instant, Julian Day (UT)
+    int satellite; // 0 for I (Io) .. 3 for IV (Callisto)
+    PhenomenonKind kind;
+    bool start; // its start, or its end
+};
+
+// Where one satellite, seen from one viewpoint, crosses Jupiter's flattened
+// outline: between samples `interval` and `interval` + 1, at `fraction` of
+// the way.
+struct OutlineCrossing {
+    std::size_t interval;
+    double fraction;
+    double julianDay; // the instant, Julian Day (UT)
+    double x; // the satellite's X there, equatorial radii
+    bool entering; // from clear of the disc to over it
+    bool nearSide; // over the disc on the viewer's side (cos u > 0)
+};
+
+// What a satellite over the disc is, by viewpoint and side.
+PhenomenonKind KindOf(bool fromEarth, bool nearSide);
+
+// Whether a satellite seen at offsets x, y and angle u stands over the disc
+// on the viewer's side (in front of it, or casting its shadow on it).
+bool OverDiscNearSide(double x, double y, double angle);
+// Over the disc on the far side (hidden behind it, or eclipsed).
+bool OverDiscFarSide(double x, double y, double angle);
+
+// Every crossing of one satellite seen from the Earth or from the Sun, in
+// time order. A crossing is the instant when the satellite's centre, or the
+// line from the Sun through it, meets Jupiter's outline: found between two
+// samples on the cubic through the four samples around them (X and Y apart),
+// solved by bisection; against the theory evaluated at the instant itself
+// the crossings lie within a second. A passage that grazes the outline
+// between two samples is found from the closest approach on the same cubics.
+std::vector<OutlineCrossing> FindOutlineCrossings(
+    const SatelliteSamples& samples, int satellite, bool fromEarth);
+
+// Every start and end within the samples, in time order (by satellite at the
+// same instant). A phenomenon under way at the first sample has no start in
+// the list, one under way at the last no end.
+std::vector<Phenomenon> FindSatellitePhenomena(const SatelliteSamples& samples);
+
+} // namespace Almanac

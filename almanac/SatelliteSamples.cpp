@@ -1,0 +1,66 @@
+// SPDX-FileCopyrightText: The Caelix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "SatelliteSamples.h"
+
+#include "DeltaT.h"
+#include "GalileanOffsets.h"
+
+namespace Almanac {
+
+namespace {
+
+constexpr int SatelliteCount = 4;
+constexpr double HoursPerDay = 24.0;
+
+void Reserve(SampledOffsets& offsets, int count)
+{
+    for (int i = 0; i < SatelliteCount; ++i) {
+        offsets.x[i].reserve(count);
+        offsets.y[i].reserve(count);
+        offsets.angle[i].reserve(count);
+    }
+}
+
+void Append(SampledOffsets& offsets, const Proc::SatelliteOffsets& seen)
+{
+    for (int i = 0; i < SatelliteCount; ++i) {
+        offsets.x[i].push_back(seen.x[i]);
+        offsets.y[i].push_back(seen.y[i]);
+        offsets.angle[i].push_back(seen.angle[i]);
+    }
+}
+
+} // namespace
+
+double TheoryTime(double julianDayUT)
+{
+    return Proc::DynamicalFromUniversal(julianDayUT);
+}
+
+SatelliteSamples SampleSatellites(double startJulianDay, double stepHours, int count)
+{
+    SatelliteSamples samples;
+    samples.startJulianDay = startJulianDay;
+    samples.stepHours = stepHours;
+    samples.julianDays.reserve(count);
+    samples.hours.reserve(count);
+    Reserve(samples.fromEarth, count);
+    Reserve(samples.fromSun, count);
+    samples.phaseAngle.reserve(count);
+    for (int k = 0; k < count; ++k) {
+        const double hours = k * stepHours;
+        // Every whole day from the start is startJulianDay plus a whole number
+        // of days, exactly.
+        const double jd = startJulianDay + hours / HoursPerDay;
+        const Proc::GalileanOffsets offsets = Proc::ComputeGalileanOffsets(TheoryTime(jd));
+        samples.julianDays.push_back(jd);
+        samples.hours.push_back(hours);
+        Append(samples.fromEarth, offsets.fromEarth);
+        Append(samples.fromSun, offsets.fromSun);
+        samples.phaseAngle.push_back(offsets.phaseAngle);
+    }
+    return samples;
+}
+
+} // namespace Almanac

@@ -1,0 +1,43 @@
+// SPDX-FileCopyrightText: The Caelix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Jupiter's four great satellites sampled at even steps of Universal Time
+// over some days: where each stands against the disc seen from the Earth and
+// seen from the Sun, from which the paths chart and the phenomena are drawn.
+#pragma once
+
+#include <array>
+#include <vector>
+
+namespace Almanac {
+
+// One viewpoint's offsets of the four satellites at every sample, equatorial
+// radii of Jupiter, with X positive toward celestial west and Y toward
+// Jupiter's north, and the angle u (degrees; cos u > 0 on the viewer's side).
+struct SampledOffsets {
+    std::array<std::vector<double>, 4> x, y, angle;
+};
+
+struct SatelliteSamples {
+    double startJulianDay = 0; // the first instant, Julian Day (UT)
+    double stepHours = 0;
+    // The sampled instants: startJulianDay + hours / 24, Julian Days in UT.
+    std::vector<double> julianDays;
+    std::vector<double> hours;
+    SampledOffsets fromEarth, fromSun;
+    // The phase angle at Jupiter, degrees: the Sun's view turned into the
+    // Earth's about Jupiter's axis.
+    std::vector<double> phaseAngle;
+};
+
+// The theory's time of a Universal Time instant: the satellites' theory
+// counts dynamical time, which runs ahead of UT by Delta T (69 s in 2020).
+double TheoryTime(double julianDayUT);
+
+// `count` samples every `stepHours` from `startJulianDay` (UT), each the
+// satellites' offsets at its instant in the theory's time. Data is not
+// touched. Raises DomainError(AngleReduction) when an instant lies beyond the
+// satellites' angle reduction.
+SatelliteSamples SampleSatellites(double startJulianDay, double stepHours, int count);
+
+} // namespace Almanac
