@@ -6,6 +6,7 @@
 #include "Proc.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 
@@ -107,9 +108,72 @@ void MarkIfInMonth(LunarMonth& month, LunarPhase phase, double julianDay)
         static_cast<int>(std::floor(*Data.CalHour)), Data.CalMinute });
 }
 
+// The quarters of the lunations around the month that fall on its days, in
+// UT: the formulas count dynamical time, which runs ahead by Delta T.
+// Their lunation numbers are estimated from the mean lunation, which drifts
+// from the formulas' own far from 1900 (by about half a lunation at the
+// years the fields allow): the estimate steps back to a lunation whose first
+// quarter lies before the month, then forward over the month.
+void MarkQuarters(LunarMonth& month)
+{
+    constexpr double NewMoonOfJanuary1900 = 2415020.75933; // its mean time
+    constexpr double MeanLunation = 29.53058868; // days
+    constexpr int MaxLunationSteps = 64;
+    const auto quarterUT = [](double lunation, Proc::Quarter quarter) {
+        return Proc::UniversalFromDynamical(Proc::QuarterTime(lunation, quarter));
+    };
+    const double start = month.days.front().dayNumber - 0.5;
+    const double end = month.days.back().dayNumber + 0.5;
+    double lunation = std::floor((start - NewMoonOfJanuary1900) / MeanLunation);
+    int steps = 0;
+    const auto step = [&steps] {
+        if (++steps > MaxLunationSteps)
+            throw Proc::DomainError(Proc::Quantity::LunationSearch);
+    };
+    while (!(quarterUT(lunation, Proc::Quarter::First) < start)) {
+        step();
+        lunation = lunation - 1;
+    }
+    for (; quarterUT(lunation, Proc::Quarter::First) < end; lunation = lunation + 1) {
+        step();
+        MarkIfInMonth(month, LunarPhase::FirstQuarter, quarterUT(lunation, Proc::Quarter::First));
+        MarkIfInMonth(month, LunarPhase::LastQuarter, quarterUT(lunation, Proc::Quarter::Last));
+    }
+}
+
 constexpr const char* MonthNames[] = { "Janvier", "Février", "Mars", "Avril", "Mai", "Juin", "Juillet",
     "Août", "Septembre", "Octobre", "Novembre", "Décembre" };
 constexpr const char* WeekdayHeadings[] = { "Lun.", "Mar.", "Mer.", "Jeu.", "Ven.", "Sam.", "Dim." };
+// From Sunday, as Proc::DayOfWeek counts.
+constexpr const char* WeekdayNames[]
+    = { "dimanche", "lundi", "mardi", "mercredi", "jeudi", "vendredi", "samedi" };
+
+struct PhaseWords {
+    const char* name;
+    const char* abbreviation;
+};
+
+PhaseWords WordsOf(LunarPhase phase)
+{
+    switch (phase) {
+    case LunarPhase::NewMoon:
+        return { "Nouvelle lune", "NL" };
+    case LunarPhase::FirstQuarter:
+        return { "Premier quartier", "PQ" };
+    case LunarPhase::FullMoon:
+        return { "Pleine lune", "PL" };
+    case LunarPhase::LastQuarter:
+        return { "Dernier quartier", "DQ" };
+    }
+    return { "", "" };
+}
+
+std::string TimeText(const PhaseMark& mark)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%d h %02d", mark.hour, mark.minute);
+    return text;
+}
 
 constexpr int DaysPerWeek = 7;
 
@@ -145,6 +209,7 @@ LunarMonth ComputeMonth(std::int16_t year, std::int16_t month)
         MarkIfInMonth(result, LunarPhase::NewMoon, moon.newMoonJulianDay);
         MarkIfInMonth(result, LunarPhase::FullMoon, moon.fullMoonJulianDay);
     }
+    MarkQuarters(result);
     std::sort(result.phases.begin(), result.phases.end(),
         [](const PhaseMark& a, const PhaseMark& b) { return a.julianDay < b.julianDay; });
     return result;
@@ -188,17 +253,50 @@ std::string WeekdayHeading(int column)
     return WeekdayHeadings[column];
 }
 
+std::vector<LunarMonth> ComputeLunarYear(std::int16_t year)
+{
+    constexpr std::int16_t January = 1, December = 12;
+    std::vector<LunarMonth> months;
+    months.reserve(December);
+    for (std::int16_t month = January; month <= December; ++month)
+        months.push_back(ComputeLunarMonth(year, month));
+    return months;
+}
+
+std::string PhaseName(LunarPhase phase)
+{
+    return WordsOf(phase).name;
+}
+
 std::string PhaseMarkText(const PhaseMark& mark)
 {
-    char text[32];
-    std::snprintf(text, sizeof text, "%s %d h %02d", mark.phase == LunarPhase::NewMoon ? "NL" : "PL",
-        mark.hour, mark.minute);
-    return text;
+    return std::string(WordsOf(mark.phase).abbreviation) + " " + TimeText(mark);
 }
 
 std::string LunarMonthKey()
 {
-    return "Heures en temps universel (TU). NL : nouvelle lune, PL : pleine lune.";
+    return "NL : nouvelle lune, PQ : premier quartier, PL : pleine lune, DQ : dernier quartier.";
+}
+
+std::string LunarMonthTimeNote()
+{
+    return "Heures en temps universel (TU).";
+}
+
+std::string DayDescription(const LunarMonth& month, std::size_t index)
+{
+    const LunarDay& day = month.days[index];
+    const long percent = std::lround(day.illuminatedFraction * 100);
+    std::string text = std::string(WeekdayNames[Proc::DayOfWeek(day.dayNumber)]) + " "
+        + std::to_string(day.day) + " : éclairée à " + std::to_string(percent) + " %, "
+        + (day.newMoonFirst == 1 ? "décroissante" : "croissante");
+    for (const PhaseMark& mark : month.phases)
+        if (mark.dayIndex == index) {
+            std::string name = PhaseName(mark.phase);
+            name[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(name[0])));
+            text += ", " + name + " à " + TimeText(mark) + " TU";
+        }
+    return text;
 }
 
 } // namespace Almanac

@@ -4,7 +4,7 @@
 // A month of Moon phases: the days of one calendar month as the program
 // writes dates (Julian calendar before 15 October 1582, Gregorian from then
 // on), each with the Moon of the phase window at 0 h UT of that day, and the
-// new and full moons that fall in the month.
+// four phases that fall in the month.
 //
 // Each day is the phase window's own computation, and the working values of
 // the procedures stay in Data as it leaves them.
@@ -33,12 +33,13 @@ struct LunarDay {
     std::int16_t newMoonFirst; // 1: lit on the left (waning), otherwise on the right
 };
 
-enum class LunarPhase { NewMoon, FullMoon };
+// In the order of a lunation.
+enum class LunarPhase { NewMoon, FirstQuarter, FullMoon, LastQuarter };
 
-// A new or full moon that falls on one of the month's days (in UT).
+// A phase that falls on one of the month's days (in UT).
 struct PhaseMark {
     LunarPhase phase;
-    double julianDay; // UT, as the phase window's search finds it
+    double julianDay; // UT; new and full moons as the phase window's search finds them
     std::size_t dayIndex; // into LunarMonth::days
     int hour; // 0..23, UT
     int minute; // 0..59, cut off as the phase window writes it
@@ -57,10 +58,15 @@ struct LunarMonth {
 // the phase window computes it for that date at 0 h UT: the illuminated
 // fraction and the lit side of that instant, and the next new and full moon
 // searched from it; every phase found that falls in the month is marked on
-// its day. Throws RefusedInstant of the year where a step cannot be carried
-// out (the year of -32768, whose 1 January lies before the first year the
-// Moon's computation can take, among them).
+// its day. The first and last quarters are those of the lunations around
+// the month (Proc::QuarterTime) that fall on its days. Throws RefusedInstant
+// of the year where a step cannot be carried out (the year of -32768, whose
+// 1 January lies before the first year the Moon's computation can take,
+// among them).
 LunarMonth ComputeLunarMonth(std::int16_t year, std::int16_t month);
+
+// The twelve months of `year`, January first. Throws as ComputeLunarMonth.
+std::vector<LunarMonth> ComputeLunarYear(std::int16_t year);
 
 // How many week rows the month's grid takes, weeks beginning on Monday.
 int WeekRows(const LunarMonth& month);
@@ -70,9 +76,18 @@ int WeekRows(const LunarMonth& month);
 std::string MonthTitle(const LunarMonth& month);
 // "Lun." .. "Dim.", column 0 .. 6.
 std::string WeekdayHeading(int column);
-// "NL 18 h 43", "PL 1 h 05": the phase and its time in UT.
+// "Nouvelle lune", "Premier quartier", "Pleine lune", "Dernier quartier".
+std::string PhaseName(LunarPhase phase);
+// "NL 18 h 43", "PQ 14 h 03", "PL 1 h 05", "DQ 7 h 30": the phase and its
+// time in UT.
 std::string PhaseMarkText(const PhaseMark& mark);
-// The key under the grid: the times are UT, and what NL and PL stand for.
+// The key under the grid: what NL, PQ, PL and DQ stand for.
 std::string LunarMonthKey();
+// The note on the times: they are UT.
+std::string LunarMonthTimeNote();
+// A day read out: "mardi 1 : éclairée à 48 %, décroissante", and where a
+// phase falls on it ", premier quartier à 14 h 03 TU". Waxing from the new
+// moon to the full moon, waning after it, as the lit side is drawn.
+std::string DayDescription(const LunarMonth& month, std::size_t index);
 
 } // namespace Almanac

@@ -27,21 +27,25 @@ constexpr std::int64_t DaysPer400Years = 146097;
 constexpr double NewMoonOfJanuary1900 = 2415020.75933;
 constexpr double MeanLunation = 29.53058868;
 
+// The UID's mark of a phase, and where it falls in its lunation.
 struct Naming {
-    const char* summary;
     const char* code;
-    double ofLunation; // where the phase falls in its lunation
+    double ofLunation;
 };
 
 Naming NamingOf(LunarPhase phase)
 {
     switch (phase) {
     case LunarPhase::NewMoon:
-        return { "Nouvelle lune", "nl", 0.0 };
+        return { "nl", 0.0 };
+    case LunarPhase::FirstQuarter:
+        return { "pq", 0.25 };
     case LunarPhase::FullMoon:
-        return { "Pleine lune", "pl", 0.5 };
+        return { "pl", 0.5 };
+    case LunarPhase::LastQuarter:
+        return { "dq", 0.75 };
     }
-    return { "", "", 0.0 };
+    return { "", 0.0 };
 }
 
 // The instant of a Julian Day (UT) to the second, in the proleptic Gregorian
@@ -109,8 +113,8 @@ std::optional<std::string> Write(
         const std::string uid = "lunaison-" + std::to_string(lunation) + "-" + naming.code + "@caelix.lune";
         icalcomponent* event = icalcomponent_vanew(ICAL_VEVENT_COMPONENT, icalproperty_new_uid(uid.c_str()),
             icalproperty_new_dtstamp(made), icalproperty_new_dtstart(*start),
-            icalproperty_new_summary(naming.summary), icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT),
-            nullptr);
+            icalproperty_new_summary(PhaseName(mark.phase).c_str()),
+            icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT), nullptr);
         icalcomponent_add_component(calendar.get(), event);
     }
     char* text = icalcomponent_as_ical_string_r(calendar.get());

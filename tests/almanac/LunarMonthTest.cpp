@@ -6,8 +6,10 @@
 // a modern ephemeris.
 #include "LunarMonth.h"
 #include "Data.h"
+#include "DeltaT.h"
 #include "JulianDay.h"
 #include "MoonAtInstant.h"
+#include "MoonQuarters.h"
 #include "ReferenceData.h"
 
 #include <gtest/gtest.h>
@@ -165,8 +167,11 @@ TEST(LunarMonth, MarksEachPhaseOfTheMonthOnceAsThePhaseWindowFindsIt)
         SCOPED_TRACE(row.title);
         const Almanac::LunarMonth month = Almanac::ComputeLunarMonth(row.year, row.month);
         // Searched from the day before its day, the phase window finds the
-        // marked phase.
+        // marked new or full moon.
         for (const Almanac::PhaseMark& mark : month.phases) {
+            if (mark.phase == Almanac::LunarPhase::FirstQuarter
+                || mark.phase == Almanac::LunarPhase::LastQuarter)
+                continue;
             const Almanac::MoonAt moon
                 = PressPhaseWindowAtMidnight(row.year, row.month, month.days[mark.dayIndex].dayNumber - 1);
             EXPECT_EQ(
@@ -197,6 +202,75 @@ TEST(LunarMonth, MarksEachPhaseOfTheMonthOnceAsThePhaseWindowFindsIt)
                 return a.julianDay < b.julianDay;
             }));
     }
+}
+
+TEST(LunarMonth, MarksEachQuarterOfTheLunationsAroundTheMonthOnceOnItsDay)
+{
+    // Far from 1900 the mean lunation runs up to half a lunation away from
+    // the formulas': every lunation within two of the estimate is tried.
+    for (const MonthRow& row : Months) {
+        SCOPED_TRACE(row.title);
+        const Almanac::LunarMonth month = Almanac::ComputeLunarMonth(row.year, row.month);
+        const double estimate = std::floor((month.days.front().dayNumber - 2415020.75933) / 29.53058868);
+        std::vector<std::pair<Almanac::LunarPhase, double>> expected;
+        for (double n = estimate - 2; n <= estimate + 3; ++n)
+            for (auto [quarter, phase] : { std::pair { Quarter::First, Almanac::LunarPhase::FirstQuarter },
+                     { Quarter::Last, Almanac::LunarPhase::LastQuarter } }) {
+                const double julianDay = UniversalFromDynamical(QuarterTime(n, quarter));
+                const std::int32_t dayNumber = DayNumberOfPhase(julianDay);
+                if (dayNumber >= month.days.front().dayNumber && dayNumber <= month.days.back().dayNumber)
+                    expected.push_back({ phase, julianDay });
+            }
+        std::vector<std::pair<Almanac::LunarPhase, double>> marked;
+        for (const Almanac::PhaseMark& mark : month.phases) {
+            if (mark.phase != Almanac::LunarPhase::FirstQuarter
+                && mark.phase != Almanac::LunarPhase::LastQuarter)
+                continue;
+            marked.push_back({ mark.phase, mark.julianDay });
+            // On its day, at its time.
+            EXPECT_EQ(month.days[mark.dayIndex].dayNumber, DayNumberOfPhase(mark.julianDay));
+            EXPECT_EQ(mark.hour, static_cast<int>(std::floor(*Data.CalHour)));
+            EXPECT_EQ(mark.minute, Data.CalMinute);
+        }
+        std::sort(expected.begin(), expected.end(), [](auto& a, auto& b) { return a.second < b.second; });
+        EXPECT_EQ(marked, expected);
+        // A month holds one or two of each quarter (31 days and more than a
+        // lunation), the reform's 21 days at least one of them.
+        EXPECT_GE(marked.size(), 1u);
+        EXPECT_LE(marked.size(), 3u);
+    }
+}
+
+TEST(LunarMonth, ATableOfMonthsHasEachOfTheFourPhasesOnItsDay)
+{
+    // The phases as the page marks them, on the days of the reference
+    // ephemeris (tests/data: last quarters of 1 December 2026 at 6:09 and
+    // of the 30th at 19:00, first quarter of the 17th at 5:43; first
+    // quarters of 1 and 30 April 2001 at 10:50 and 17:08, last quarter of
+    // the 15th at 15:32), within the formulas' two minutes.
+    struct Row {
+        std::int16_t year, month;
+        std::vector<std::pair<int, const char*>> marks; // day, text
+    };
+    const Row rows[] = {
+        { 2026, 12,
+            { { 1, "DQ 6 h 09" }, { 9, "NL 0 h 51" }, { 17, "PQ 5 h 41" }, { 24, "PL 1 h 28" },
+                { 30, "DQ 18 h 59" } } },
+        { 2001, 4,
+            { { 1, "PQ 10 h 49" }, { 8, "PL 3 h 22" }, { 15, "DQ 15 h 32" }, { 23, "NL 15 h 27" },
+                { 30, "PQ 17 h 08" } } },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.month << "/" << row.year);
+        const Almanac::LunarMonth month = Almanac::ComputeLunarMonth(row.year, row.month);
+        std::vector<std::pair<int, std::string>> marks;
+        for (const Almanac::PhaseMark& mark : month.phases)
+            marks.push_back({ month.days[mark.dayIndex].day, Almanac::PhaseMarkText(mark) });
+        std::vector<std::pair<int, std::string>> expected(row.marks.begin(), row.marks.end());
+        EXPECT_EQ(marks, expected);
+    }
+    EXPECT_EQ(Almanac::PhaseName(Almanac::LunarPhase::FirstQuarter), "Premier quartier");
+    EXPECT_EQ(Almanac::PhaseName(Almanac::LunarPhase::LastQuarter), "Dernier quartier");
 }
 
 TEST(LunarMonth, WritesThePhaseTimesThePhaseWindowWrites)
@@ -230,35 +304,42 @@ TEST(LunarMonth, WritesThePhaseTimesThePhaseWindowWrites)
     }
 }
 
-TEST(LunarMonth, NewAndFullMoonsFrom1900To2100AgreeWithAModernEphemeris)
+TEST(LunarMonth, TheFourPhasesFrom1900To2100AgreeWithAModernEphemeris)
 {
-    const std::string name = "moon_phases.csv";
-    const Testing::ReferenceTable table = Testing::ReadReferenceTable(name);
-    ASSERT_FALSE(table.rows.empty()) << Testing::MissingReference(name);
-    const std::size_t phaseColumn = table.Column("phase"), jdColumn = table.Column("jd_ut");
-    std::vector<double> reference[2], marked[2]; // new, full
-    for (const auto& row : table.rows)
-        reference[row[phaseColumn] == "new" ? 0 : 1].push_back(std::stod(row[jdColumn]));
+    // New, first quarter, full, last quarter: the order of LunarPhase.
+    std::vector<double> reference[4], marked[4];
+    const char* kinds[] = { "new", "first", "full", "last" };
+    for (const std::string name : { "moon_phases.csv", "moon_quarters.csv" }) {
+        const Testing::ReferenceTable table = Testing::ReadReferenceTable(name);
+        ASSERT_FALSE(table.rows.empty()) << Testing::MissingReference(name);
+        const std::size_t phaseColumn = table.Column("phase"), jdColumn = table.Column("jd_ut");
+        for (const auto& row : table.rows)
+            reference[std::find(std::begin(kinds), std::end(kinds), row[phaseColumn]) - std::begin(kinds)]
+                .push_back(std::stod(row[jdColumn]));
+    }
 
-    // The phase window finds every phase within 2.66 minutes of the
-    // ephemeris over these years (measured, searching from a few days
-    // before, its times in UT); a day's search is the same search.
-    constexpr double MaxErrorMinutes = 3.0;
+    // The phase window finds every new and full moon within 2.66 minutes of
+    // the ephemeris over these years (measured, searching from a few days
+    // before, its times in UT); a day's search is the same search. The
+    // quarters: within 3.00 minutes (first quarters, median 0.81, early by
+    // 0.83 on average) and 1.92 (last, median 0.42).
+    constexpr double MaxErrorMinutes[] = { 3.0, 3.3, 3.0, 2.2 };
     for (std::int16_t year = 1900; year <= 2100; ++year)
         for (std::int16_t month = 1; month <= 12; ++month)
             for (const Almanac::PhaseMark& mark : Almanac::ComputeLunarMonth(year, month).phases)
-                marked[mark.phase == Almanac::LunarPhase::NewMoon ? 0 : 1].push_back(mark.julianDay);
+                marked[static_cast<int>(mark.phase)].push_back(mark.julianDay);
 
-    for (int kind = 0; kind < 2; ++kind) {
-        SCOPED_TRACE(kind == 0 ? "new moons" : "full moons");
-        // The table and the months cover the same span: each phase once, in
+    for (int kind = 0; kind < 4; ++kind) {
+        SCOPED_TRACE(kinds[kind]);
+        // The tables and the months cover the same span: each phase once, in
         // the same order.
         ASSERT_EQ(marked[kind].size(), reference[kind].size());
         std::vector<double> errors;
         for (std::size_t i = 0; i < marked[kind].size(); ++i)
             errors.push_back((marked[kind][i] - reference[kind][i]) * 1440.0);
         const Testing::ErrorSummary s = Testing::Summarize(errors);
-        std::printf("%s: max %.2f min, median %.2f min\n", kind == 0 ? "new" : "full", s.maxAbs, s.medianAbs);
-        EXPECT_LT(s.maxAbs, MaxErrorMinutes);
+        std::printf("%s: max %.2f min, median %.2f min, mean %+.2f min\n", kinds[kind], s.maxAbs, s.medianAbs,
+            s.mean);
+        EXPECT_LT(s.maxAbs, MaxErrorMinutes[kind]);
     }
 }

@@ -57,7 +57,7 @@ double JulianDayOf(const icaltimetype& time)
 TEST(PhaseCalendar, OneEventAPhaseAtItsInstantInUtcWithItsFrenchName)
 {
     const LunarMonth month = ComputeLunarMonth(2026, 12);
-    ASSERT_FALSE(month.phases.empty());
+    ASSERT_EQ(month.phases.size(), 5u); // two last quarters
     const std::optional<std::string> document
         = PhaseCalendar::Write(month.phases, "Phases de la Lune de décembre 2026", 1766620800);
     ASSERT_TRUE(document.has_value());
@@ -69,7 +69,8 @@ TEST(PhaseCalendar, OneEventAPhaseAtItsInstantInUtcWithItsFrenchName)
         EXPECT_TRUE(icaltime_is_utc(events[i].start));
         EXPECT_FALSE(events[i].start.is_date);
         EXPECT_NEAR(JulianDayOf(events[i].start), mark.julianDay, 0.6 / 86400.0);
-        EXPECT_EQ(events[i].summary, mark.phase == LunarPhase::NewMoon ? "Nouvelle lune" : "Pleine lune");
+        const char* names[] = { "Nouvelle lune", "Premier quartier", "Pleine lune", "Dernier quartier" };
+        EXPECT_EQ(events[i].summary, names[static_cast<int>(mark.phase)]);
     }
     // The calendar's name as calendar programs show it, French letters kept;
     // lines end in CR LF.
