@@ -31,7 +31,7 @@ if(NOT control MATCHES "Version: ${VERSION}\n")
 endif()
 # The program links these directly; without them in Depends a fresh system
 # installs the package and cannot start it.
-foreach(library libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libqt6printsupport6)
+foreach(library libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libqt6printsupport6 libical3)
     string(REPLACE "+" "\\+" library_pattern ${library})
     if(NOT control MATCHES "Depends:[^\n]*[ ,]${library_pattern} \\(>= ")
         list(APPEND failures "Depends lacks ${library}")

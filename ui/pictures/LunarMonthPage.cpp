@@ -27,7 +27,8 @@ constexpr int CellWidth = 60;
 constexpr int CellHeight = 58;
 constexpr int Columns = 7;
 constexpr int Rows = 6; // the most a month takes
-constexpr int KeyHeight = 20;
+constexpr int KeyLineHeight = 15;
+constexpr int KeyHeight = 2 * KeyLineHeight + 2;
 constexpr int GridTop = Margin + TitleHeight + HeadingHeight;
 constexpr int Width = 2 * Margin + Columns * CellWidth;
 constexpr int Height = GridTop + Rows * CellHeight + KeyHeight + Margin;
@@ -57,7 +58,21 @@ constexpr int NumberSize = 10;
 constexpr int MarkSize = 9;
 constexpr int KeySize = 10;
 
-const QColor CellBorder(72, 72, 72);
+// The colours of a medium.
+struct Palette {
+    QColor ground, text, cellBorder;
+    // The Moon: its dark part, and the square around the disc.
+    QColor darkMoon, moonSquare;
+};
+
+const Palette ScreenPalette { Ui::Look::Background, Ui::Look::LabelText, QColor(72, 72, 72), Qt::black,
+    Qt::black };
+const Palette PaperPalette { Qt::white, Qt::black, QColor(150, 150, 150), QColor(72, 72, 72), Qt::white };
+
+const Palette& PaletteOf(const Style& style)
+{
+    return style.medium == Medium::Paper ? PaperPalette : ScreenPalette;
+}
 
 QFont PageFont(int pixelSize, bool bold = false)
 {
@@ -74,13 +89,6 @@ QFont FittingFont(const QString& text, int pixelSize, bool bold, qreal width)
     while (pixelSize > 6 && QFontMetricsF(font).horizontalAdvance(text) > width)
         font = PageFont(--pixelSize, bold);
     return font;
-}
-
-QRectF CellRect(const Almanac::LunarMonth& month, std::size_t index)
-{
-    const int position = month.firstColumn + static_cast<int>(index);
-    return { qreal(Margin + position % Columns * CellWidth), qreal(GridTop + position / Columns * CellHeight),
-        qreal(CellWidth), qreal(CellHeight) };
 }
 
 void PaintTitle(QPainter& painter, const Almanac::LunarMonth& month)
@@ -113,47 +121,76 @@ int MoonPixels(const QPainter& painter, qreal length)
         static_cast<int>(std::ceil(length * std::max(scale, 1.0))), static_cast<int>(length), MaxMoonPixels);
 }
 
+// The phase window's disc in its picture: centre (300, 60), radius 40, the
+// rim one pixel wide, each pixel counted from its centre.
+constexpr double DiscCentreX = 300.5 - PictureLeft, DiscCentreY = 60.5 - PictureTop, DiscRadius = 40.5;
+
+// On paper the drawing's black becomes the dark grey of the Moon's dark part
+// inside the disc and the paper's white around it. The drawing has only its
+// two colours, sharp-edged, so each pixel is one or the other.
+void ToPaper(QImage& picture, double scale, const Palette& palette)
+{
+    const QRgb black = qRgb(0, 0, 0), dark = palette.darkMoon.rgb(), around = palette.moonSquare.rgb();
+    const double cx = DiscCentreX * scale, cy = DiscCentreY * scale,
+                 r2 = DiscRadius * scale * DiscRadius * scale;
+    for (int y = 0; y < picture.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        const double dy = y + 0.5 - cy;
+        for (int x = 0; x < picture.width(); ++x) {
+            if (line[x] != black)
+                continue;
+            const double dx = x + 0.5 - cx;
+            line[x] = dx * dx + dy * dy <= r2 ? dark : around;
+        }
+    }
+}
+
 // The Moon of a day, `side` pixels a side: the phase window's own drawing,
-// scaled. It is drawn sharp-edged, as on the window, at Supersampling times
-// that size, then reduced by averaging: edges antialiased by the share of
-// each pixel that is lit, and a new moon as black as on the window.
-QImage MoonPicture(const Almanac::LunarDay& day, int side)
+// scaled, turned left to right for the southern hemisphere. It is drawn
+// sharp-edged, as on the window, at Supersampling times that size, then
+// reduced by averaging: edges antialiased by the share of each pixel that is
+// lit, and a new moon as black as on the window.
+QImage MoonPicture(const Almanac::LunarDay& day, int side, const Style& style)
 {
     const int fine = side * Supersampling;
+    const double scale = fine / PictureSide;
     QImage picture(fine, fine, QImage::Format_RGB32);
     picture.fill(Qt::black);
     QPainter painter(&picture);
     PainterCanvas canvas(painter);
-    Proc::ScaledSurface surface(canvas, { PictureLeft, PictureTop, 0.0, 0.0, fine / PictureSide });
+    Proc::ScaledSurface surface(canvas, { PictureLeft, PictureTop, 0.0, 0.0, scale });
     double fraction = day.illuminatedFraction;
     Proc::DrawMoonPhase(surface, fraction, day.newMoonFirst);
     painter.end();
-    return picture.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (style.medium == Medium::Paper)
+        ToPaper(picture, scale, PaletteOf(style));
+    const QImage shown = picture.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return style.hemisphere == Hemisphere::South ? shown.mirrored(true, false) : shown;
 }
 
-void PaintCell(QPainter& painter, const Almanac::LunarMonth& month, std::size_t index)
+void PaintCell(QPainter& painter, const Almanac::LunarMonth& month, std::size_t index, const Style& style)
 {
     const QRectF cell = CellRect(month, index);
     const Almanac::LunarDay& day = month.days[index];
+    const Palette& palette = PaletteOf(style);
 
-    painter.setPen(CellBorder);
+    painter.setPen(palette.cellBorder);
     painter.drawRect(cell.adjusted(0.5, 0.5, -0.5, -0.5));
 
-    painter.setPen(Ui::Look::LabelText);
+    painter.setPen(palette.text);
     painter.setFont(PageFont(NumberSize));
     painter.drawText(QRectF(cell.left() + NumberInset, cell.top() + 1, CellWidth, NumberHeight),
         Qt::AlignLeft | Qt::AlignTop, QString::number(day.day));
 
     const QRectF square = MoonSquare(month, index);
-    painter.drawImage(square, MoonPicture(day, MoonPixels(painter, square.width())));
+    painter.drawImage(square, MoonPicture(day, MoonPixels(painter, square.width()), style));
 }
 
 void PaintMarks(QPainter& painter, const Almanac::LunarMonth& month)
 {
-    painter.setPen(Ui::Look::LabelText);
     painter.setFont(PageFont(MarkSize, true));
-    // Two phases on one day cannot happen (half a lunation apart); the last
-    // one written would win.
+    // Two phases on one day cannot happen (a week apart); the last one
+    // written would win.
     for (const Almanac::PhaseMark& mark : month.phases) {
         const QRectF cell = CellRect(month, mark.dayIndex);
         painter.drawText(QRectF(cell.left(), cell.top() + MarkTop, CellWidth, MarkHeight), Qt::AlignCenter,
@@ -161,12 +198,29 @@ void PaintMarks(QPainter& painter, const Almanac::LunarMonth& month)
     }
 }
 
-void PaintKey(QPainter& painter)
+// Two lines: what the marks stand for; the times' note, the hemisphere seen
+// from when it is the southern one, and the page's number on the right.
+void PaintKey(QPainter& painter, const Style& style, const QString& pageNumber)
 {
-    const QString key = QString::fromStdString(Almanac::LunarMonthKey());
     const QRectF area(Margin, GridTop + Rows * CellHeight, Width - 2 * Margin, KeyHeight);
-    painter.setFont(FittingFont(key, KeySize, false, area.width()));
-    painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter, key);
+    const QRectF first(area.left(), area.top() + 1, area.width(), KeyLineHeight);
+    const QRectF second = first.translated(0, KeyLineHeight);
+    const QString key = QString::fromStdString(Almanac::LunarMonthKey());
+    painter.setFont(FittingFont(key, KeySize, false, first.width()));
+    painter.drawText(first, Qt::AlignLeft | Qt::AlignVCenter, key);
+
+    QString note = QString::fromStdString(Almanac::LunarMonthTimeNote());
+    if (style.hemisphere == Hemisphere::South)
+        note += QStringLiteral(" Lune vue de l'hémisphère sud.");
+    const QFont font = PageFont(KeySize);
+    const qreal numberWidth
+        = pageNumber.isEmpty() ? 0 : QFontMetricsF(font).horizontalAdvance(pageNumber) + 8;
+    painter.setFont(FittingFont(note, KeySize, false, second.width() - numberWidth));
+    painter.drawText(second, Qt::AlignLeft | Qt::AlignVCenter, note);
+    if (!pageNumber.isEmpty()) {
+        painter.setFont(font);
+        painter.drawText(second, Qt::AlignRight | Qt::AlignVCenter, pageNumber);
+    }
 }
 
 } // namespace
@@ -176,6 +230,13 @@ QSize Size()
     return { Width, Height };
 }
 
+QRectF CellRect(const Almanac::LunarMonth& month, std::size_t index)
+{
+    const int position = month.firstColumn + static_cast<int>(index);
+    return { qreal(Margin + position % Columns * CellWidth), qreal(GridTop + position / Columns * CellHeight),
+        qreal(CellWidth), qreal(CellHeight) };
+}
+
 QRectF MoonSquare(const Almanac::LunarMonth& month, std::size_t index)
 {
     const QRectF cell = CellRect(month, index);
@@ -183,22 +244,24 @@ QRectF MoonSquare(const Almanac::LunarMonth& month, std::size_t index)
         qreal(MoonSide) };
 }
 
-void Paint(QPainter& painter, const Almanac::LunarMonth& month)
+void Paint(QPainter& painter, const Almanac::LunarMonth& month, const Style& style, const QString& pageNumber)
 {
+    const Palette& palette = PaletteOf(style);
     painter.save();
-    painter.fillRect(QRect(QPoint(0, 0), Size()), Ui::Look::Background);
-    painter.setPen(Ui::Look::LabelText);
+    painter.fillRect(QRect(QPoint(0, 0), Size()), palette.ground);
+    painter.setPen(palette.text);
     PaintTitle(painter, month);
     PaintHeadings(painter);
     for (std::size_t i = 0; i < month.days.size(); ++i)
-        PaintCell(painter, month, i);
+        PaintCell(painter, month, i, style);
+    painter.setPen(palette.text);
     PaintMarks(painter, month);
-    painter.setPen(Ui::Look::LabelText);
-    PaintKey(painter);
+    PaintKey(painter, style, pageNumber);
     painter.restore();
 }
 
-void PaintFitted(QPainter& painter, const QRectF& area, const Almanac::LunarMonth& month)
+void PaintFitted(QPainter& painter, const QRectF& area, const Almanac::LunarMonth& month, const Style& style,
+    const QString& pageNumber)
 {
     const QSizeF page = Size();
     const qreal scale = std::min(area.width() / page.width(), area.height() / page.height());
@@ -206,7 +269,7 @@ void PaintFitted(QPainter& painter, const QRectF& area, const Almanac::LunarMont
     painter.translate(area.left() + (area.width() - page.width() * scale) / 2,
         area.top() + (area.height() - page.height() * scale) / 2);
     painter.scale(scale, scale);
-    Paint(painter, month);
+    Paint(painter, month, style, pageNumber);
     painter.restore();
 }
 

@@ -9,6 +9,14 @@ namespace {
 
 constexpr std::int16_t January = 1, December = 12;
 
+// The year field refused for the reason a month of it could not be computed.
+[[noreturn]] void RefuseYear(const Almanac::RefusedInstant& refused)
+{
+    throw Refusal { "txtAnnee",
+        refused.everyMonth ? FieldError::ExpectedYearOfEveryMonth()
+                           : FieldError::ExpectedFor(refused.quantity) };
+}
+
 } // namespace
 
 Outcome<Almanac::LunarMonth> PressLunarMonth(const QString& txtMois, const QString& txtAnnee)
@@ -24,9 +32,19 @@ Outcome<Almanac::LunarMonth> PressLunarMonth(const QString& txtMois, const QStri
         try {
             return Almanac::ComputeLunarMonth(year, month);
         } catch (const Almanac::RefusedInstant& refused) {
-            throw Refusal { "txtAnnee",
-                refused.everyMonth ? FieldError::ExpectedYearOfEveryMonth()
-                                   : FieldError::ExpectedFor(refused.quantity) };
+            RefuseYear(refused);
+        }
+    });
+}
+
+Outcome<std::vector<Almanac::LunarMonth>> PressLunarYear(const QString& txtAnnee)
+{
+    return RunPress([&] {
+        const std::int16_t year = ReadWholeField(txtAnnee, "txtAnnee");
+        try {
+            return Almanac::ComputeLunarYear(year);
+        } catch (const Almanac::RefusedInstant& refused) {
+            RefuseYear(refused);
         }
     });
 }

@@ -83,6 +83,20 @@ const ControlSpec* LabelOf(const ControlSpec& field, std::span<const ControlSpec
     return nearest;
 }
 
+// The round indicator of an option button and its gap before the caption,
+// pixels.
+constexpr int OptionIndicatorWidth = 20;
+
+QWidget* MakeOption(QWidget* parent, const ControlSpec& row)
+{
+    auto* option = new QRadioButton(QString::fromUtf8(row.text), parent);
+    // The caption as the labels': light grey on black.
+    option->setAutoFillBackground(true);
+    SetColours(option, QPalette::Window, Ui::Look::Background, QPalette::WindowText, Ui::Look::LabelText);
+    SetColours(option, QPalette::Button, Ui::Look::Background, QPalette::WindowText, Ui::Look::LabelText);
+    return option;
+}
+
 } // namespace
 
 // The control font, condensed for a caption that would not fit its control
@@ -92,8 +106,8 @@ const ControlSpec* LabelOf(const ControlSpec& field, std::span<const ControlSpec
 QFont Ui::FittingFont(const QString& caption, ControlKind kind, int width)
 {
     QFont font = Ui::Look::ControlFont();
-    const bool tooWide
-        = kind != ControlKind::Picture && QFontMetrics(font).horizontalAdvance(caption) > width;
+    const int room = kind == ControlKind::Option ? width - OptionIndicatorWidth : width;
+    const bool tooWide = kind != ControlKind::Picture && QFontMetrics(font).horizontalAdvance(caption) > room;
     if (kind == ControlKind::Field || tooWide)
         font.setStretch(QFont::Condensed);
     return font;
@@ -121,6 +135,9 @@ void Ui::BuildControls(QWidget* client, std::span<const ControlSpec> layout)
             break;
         case ControlKind::Picture:
             widget = MakePicture(client, row);
+            break;
+        case ControlKind::Option:
+            widget = MakeOption(client, row);
             break;
         }
         widget->setObjectName(QString::fromLatin1(row.name));

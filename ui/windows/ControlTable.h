@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include <span>
 
@@ -19,6 +20,7 @@ enum class ControlKind {
     Field, // single-line text field, black on light grey
     Button, // push button with a light grey face
     Picture, // a stored image shown from its top left corner
+    Option, // an option button, its caption as a label's; a window groups its choices
 };
 
 struct ControlSpec {

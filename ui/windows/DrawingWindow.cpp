@@ -32,24 +32,10 @@ void DrawingWindow::showDrawn(const QRect& drawn)
         emit drawingResized(drawn);
 }
 
-void DrawingWindow::keep(
-    const QPoint& at, const QImage& picture, std::int16_t outerWidth, std::int16_t outerHeight)
-{
-    draw([&](Proc::DrawingSurface&) {
-        SetOuterSizeTwips(outerWidth, outerHeight);
-        canvas_.KeepPicture(at, picture);
-    });
-}
-
 void DrawingWindow::clearDrawing()
 {
     canvas_.clear();
     update();
-}
-
-qreal DrawingWindow::drawingPixelRatio() const
-{
-    return canvas_.image().isNull() ? devicePixelRatioF() : canvas_.image().devicePixelRatio();
 }
 
 bool DrawingWindow::event(QEvent* event)

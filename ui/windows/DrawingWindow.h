@@ -1,16 +1,15 @@
 // SPDX-FileCopyrightText: The Caelix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// A tool window that keeps what is drawn on it: the Moon phase, Jupiter and
-// lunar calendar windows.
+// A tool window that keeps what is drawn on it: the Moon phase and Jupiter
+// windows.
 //
 // The window owns the kept image (its canvas), paints it behind its controls
 // in paintEvent, and has static contents: everything on it stands at a fixed
 // place from its top left corner, so that a resize paints only what it
 // uncovers. A drawing procedure runs on the canvas through draw(), after
 // which the window paints what it drew; the satellite chart also sets the
-// window's outer size, through the window's WindowSize side. A picture
-// painted elsewhere (the calendar's page) is kept through keep().
+// window's outer size, through the window's WindowSize side.
 #pragma once
 
 #include "ImageSurface.h"
@@ -30,11 +29,6 @@ public:
     // once the drawing is done the window announces it (drawingResized).
     void SetOuterSizeTwips(std::int16_t width, std::int16_t height) override;
 
-signals:
-    // A drawing has set the window's size; `drawn` is the part of the client
-    // area it drew on (logical pixels).
-    void drawingResized(const QRect& drawn);
-
 protected:
     DrawingWindow(const Kind& kind, std::span<const ControlSpec> layout, QWidget* parent = nullptr);
 
@@ -52,14 +46,6 @@ protected:
     // Forgets every drawing kept: the window shows what it showed before the
     // first.
     void clearDrawing();
-
-    // As a drawing that sets the window's outer size (twips) and then puts a
-    // picture painted elsewhere at `at` (logical pixels): keeps it, then
-    // paints it.
-    void keep(const QPoint& at, const QImage& picture, std::int16_t outerWidth, std::int16_t outerHeight);
-
-    // The device pixel ratio of the kept drawing.
-    qreal drawingPixelRatio() const;
 
     bool event(QEvent* event) override;
     // The window has painted its background; the drawing goes over it, and

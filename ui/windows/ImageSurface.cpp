@@ -77,18 +77,6 @@ void ImageSurface::cover(const QRect& area)
     image_ = std::move(grown);
 }
 
-void ImageSurface::KeepPicture(const QPoint& at, const QImage& picture)
-{
-    const QRect area(at, picture.deviceIndependentSize().toSize());
-    cover(area);
-    if (image_.isNull())
-        return;
-    QPainter painter(&image_);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(at, picture);
-    drawn_ |= area;
-}
-
 void ImageSurface::FilledBox(int x1, int y1, int x2, int y2, Proc::Rgb colour)
 {
     const QRect box(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2)));

@@ -44,11 +44,6 @@ public:
     void SetFillStyle(Proc::FillStyle style) override;
     void SetFillColour(Proc::Rgb colour) override;
 
-    // Keeps a picture painted elsewhere (a page with text and antialiased
-    // shapes, which the drawing operations do not have) over what is there,
-    // its top left corner at `at`, logical pixels.
-    void KeepPicture(const QPoint& at, const QImage& picture);
-
     // Makes the image cover a client area of `clientArea` (logical pixels):
     // the one a drawing gives its window.
     void reserve(const QSize& clientArea);

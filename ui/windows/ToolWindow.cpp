@@ -84,6 +84,9 @@ void ToolWindow::setDefaultFields(
 
 void ToolWindow::activate()
 {
+    if (activated_ && kind_.keepsStateAcrossActivations)
+        return;
+    activated_ = true;
     setActivationSize();
     if (writeDefaults())
         clearResults();

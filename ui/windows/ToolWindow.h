@@ -38,6 +38,10 @@ public:
         const char* caption;
         int outerWidth, outerHeight; // set at each activation, frame included
         int clientWidth, clientHeight; // as laid out
+        // Sized and given its defaults when it opens only: a window that is
+        // not under the activation rule keeps its fields and results while
+        // the user works in other tools.
+        bool keepsStateAcrossActivations = false;
     };
 
     // Which defaults an activation writes.
@@ -52,7 +56,8 @@ public:
 
     // Runs the activation steps: the outer size, then the defaults in the
     // order day, month, year, hour, minute. When the defaults change what the
-    // fields held, the results computed from the old fields go with them.
+    // fields held, the results computed from the old fields go with them. A
+    // window that keeps its state runs them at its first activation only.
     void activate();
 
     // Gives the window the outer size that each activation sets.
@@ -69,6 +74,12 @@ public:
     // Where warnings go; tests record them instead of showing a dialog.
     using WarningSink = std::function<void(QWidget* parent, const QString& message)>;
     static void SetWarningSink(WarningSink sink);
+
+signals:
+    // A drawing (or a page) has set the window's size; `drawn` is the part of
+    // the client area it drew on (logical pixels). The main window grows to
+    // show it.
+    void drawingResized(const QRect& drawn);
 
 protected:
     ToolWindow(const Kind& kind, std::span<const ControlSpec> layout, QWidget* parent = nullptr);
@@ -129,6 +140,7 @@ private:
     void selectDueField(QLineEdit* field);
 
     Kind kind_;
+    bool activated_ = false;
     std::vector<QLineEdit*> inputs_;
     std::vector<QLineEdit*> results_;
     Defaults defaults_ = Defaults::None;

@@ -3,7 +3,6 @@
 
 #include "frmCaelix.h"
 
-#include "DrawingWindow.h"
 #include "ToolWindow.h"
 #include "Twips.h"
 #include "frmAbout.h"
@@ -145,9 +144,8 @@ void frmCaelix::addTool(ToolWindow* window)
     // only when it is set once the window is inside the main window.
     window->setAttribute(Qt::WA_StaticContents);
     sub->setWindowIcon(QApplication::windowIcon());
-    if (auto* drawing = qobject_cast<DrawingWindow*>(window))
-        connect(drawing, &DrawingWindow::drawingResized, this,
-            [this, sub](const QRect& drawn) { bringIntoView(sub, drawn); });
+    connect(window, &ToolWindow::drawingResized, this,
+        [this, sub](const QRect& drawn) { bringIntoView(sub, drawn); });
     // Sized before it is placed, so that it is placed whole in view. Showing
     // it activates it, which writes its defaults (and sizes it again, or
     // maximises it when the window it follows was maximised).

@@ -1,46 +1,68 @@
 // SPDX-FileCopyrightText: The Caelix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// "Calendrier lunaire": a month on one page, the Moon drawn for every day as
-// the phase window draws it at 0 h UT, with the times of the new and full
-// moons; saved as an image or printed.
+// "Calendrier lunaire": a month, or the twelve months of a year, a page a
+// month with the Moon drawn for every day as the phase window draws it at
+// 0 h UT and the times of the four phases; seen from either hemisphere;
+// saved as an image, printed, and its phases exported as an iCalendar file.
+// Not under the activation rule: it keeps its fields, choices and pages
+// while the user works in other tools.
 #pragma once
 
-#include "DrawingWindow.h"
 #include "LunarMonth.h"
+#include "ToolWindow.h"
 
-#include <optional>
+#include <QRadioButton>
+
+#include <vector>
 
 namespace Ui {
 
-class frmCalendrier : public DrawingWindow {
+class LunarMonthView;
+
+class frmCalendrier : public ToolWindow {
     Q_OBJECT
 
 public:
     explicit frmCalendrier(QWidget* parent = nullptr);
 
-    // The month shown, once "Tracer" has drawn one.
-    const std::optional<Almanac::LunarMonth>& month() const { return month_; }
-    // Where the page stands in the window, pixels.
-    QRect pageRect() const;
+    // The months shown, once "Tracer" has drawn some: one, or twelve.
+    const std::vector<Almanac::LunarMonth>& months() const;
+    // The view of the pages, under the controls.
+    LunarMonthView* view() const { return view_; }
 
-    // Writes the month shown into `fileName`, in the format its extension
+    // Writes the pages shown into `fileName`, in the format its extension
     // names; a warning names the file and the reason when it cannot. Returns
     // whether the file was written.
     bool saveImage(const QString& fileName);
+    // Writes the phases of the months shown into `fileName` as an iCalendar
+    // file; warns as saveImage does. Returns whether the file was written.
+    bool exportPhases(const QString& fileName);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void compute() override;
-    // Paints the page of an accepted press and grows the window to show it.
-    void showMonth(const Almanac::LunarMonth& month);
+    // Shows the pages of an accepted press; at a size too small to show a
+    // page whole, grows the window to show one.
+    void showMonths(std::vector<Almanac::LunarMonth> months);
+    // The name a file of the months shown is offered under.
+    QString suggestedName(const char* extension) const;
     void chooseImageFile();
+    void choosePhasesFile();
     void print();
 
     QLineEdit* txtMois;
     QLineEdit* txtAnnee;
+    QRadioButton* optMois;
+    QRadioButton* optAnnee;
+    QRadioButton* optNord;
+    QRadioButton* optSud;
     QPushButton* cmdEnregistrer;
     QPushButton* cmdImprimer;
-    std::optional<Almanac::LunarMonth> month_;
+    QPushButton* cmdExporter;
+    LunarMonthView* view_;
 };
 
 } // namespace Ui

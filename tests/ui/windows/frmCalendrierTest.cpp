@@ -5,8 +5,12 @@
 #include "LunarMonthExport.h"
 #include "LunarMonthPage.h"
 #include "LunarMonthPress.h"
+#include "LunarMonthView.h"
 #include "UiTestSupport.h"
 
+#include <libical/ical.h>
+
+#include <QAccessible>
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -14,9 +18,12 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPrinter>
+#include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -39,8 +46,15 @@ protected:
         press(window);
     }
     QPushButton* button(const char* name) const { return child<QPushButton>(window, name); }
-    // The page as the window shows it.
-    QImage shownPage() const { return window->grab(window->pageRect()).toImage(); }
+    QRadioButton* option(const char* name) const { return child<QRadioButton>(window, name); }
+    // Where the first page stands in the window, and as the window shows it.
+    QRect pageRect() const
+    {
+        const QRect page = window->view()->pageRect(0);
+        return { window->view()->viewport()->mapTo(window, page.topLeft()), page.size() };
+    }
+    QImage shownPage() const { return window->grab(pageRect()).toImage(); }
+    const Almanac::LunarMonth& shownMonth() const { return window->months().front(); }
 
     Ui::frmCalendrier* window = nullptr;
 };
@@ -89,21 +103,32 @@ TEST_F(Calendrier, OpensFromTheMoonMenuAfterThePhaseWithTheCurrentMonth)
     EXPECT_EQ(button("cmdQuit")->text(), "Quitter");
     EXPECT_EQ(button("cmdEnregistrer")->text(), QString::fromUtf8("Enregistrer l'image…"));
     EXPECT_EQ(button("cmdImprimer")->text(), QString::fromUtf8("Imprimer…"));
-    // Nothing to save or print before a month is drawn; Enter draws nothing.
+    EXPECT_EQ(button("cmdExporter")->text(), QString::fromUtf8("Exporter les phases…"));
+    // A month seen from the north, to start with.
+    EXPECT_EQ(option("optMois")->text(), "Mois");
+    EXPECT_EQ(option("optAnnee")->text(), QString::fromUtf8("Année"));
+    EXPECT_EQ(option("optNord")->text(), QString::fromUtf8("Hémisphère nord"));
+    EXPECT_EQ(option("optSud")->text(), QString::fromUtf8("Hémisphère sud"));
+    EXPECT_TRUE(option("optMois")->isChecked());
+    EXPECT_TRUE(option("optNord")->isChecked());
+    // Nothing to save, print or export before a month is drawn; Enter draws
+    // nothing.
     EXPECT_FALSE(button("cmdEnregistrer")->isEnabled());
     EXPECT_FALSE(button("cmdImprimer")->isEnabled());
+    EXPECT_FALSE(button("cmdExporter")->isEnabled());
     QTest::keyClick(child(window, "txtMois"), Qt::Key_Return);
-    EXPECT_FALSE(window->month().has_value());
-    EXPECT_TRUE(window->drawing().image().isNull());
+    EXPECT_TRUE(window->months().empty());
+    EXPECT_TRUE(window->view()->isHidden());
 }
 
 TEST_F(Calendrier, TheCurrentMonthIsThatOfUniversalTime)
 {
     // 23:30 on 31 December 2001 an hour west of Greenwich is 00:30 UT on
-    // 1 January 2002. Coming back from another tool is an activation.
+    // 1 January 2002. The window takes the date when it opens.
+    button("cmdQuit")->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     now = QDateTime(QDate(2001, 12, 31), QTime(23, 30), Qt::OffsetFromUTC, -3600);
-    main->findChild<QAction*>("phase")->trigger();
-    main->findChild<QAction*>("calendrier")->trigger();
+    open();
     EXPECT_EQ(text(window, "txtMois") + "/" + text(window, "txtAnnee"), "1/2002");
 }
 
@@ -113,30 +138,34 @@ TEST_F(Calendrier, TabRunsThroughTheFieldsThenTheButtons)
     QWidget* widget = child(window, "txtMois");
     widget->setFocus();
     QStringList order;
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < 10; ++i) {
         order << QApplication::focusWidget()->objectName();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
-    EXPECT_EQ(
-        order, QStringList({ "txtMois", "txtAnnee", "cmdOk", "cmdQuit", "cmdEnregistrer", "cmdImprimer" }));
+    // Tab reaches the option chosen in each choice, the arrows the other.
+    EXPECT_EQ(order,
+        QStringList({ "txtMois", "txtAnnee", "optMois", "optNord", "cmdOk", "cmdQuit", "cmdEnregistrer",
+            "cmdImprimer", "cmdExporter", "picCalendrier" }));
 }
 
 TEST_F(Calendrier, TracerShowsThePageOfTheMonthUnderTheControls)
 {
     trace("12", "2026");
-    ASSERT_TRUE(window->month().has_value());
-    EXPECT_EQ(window->month()->days.size(), 31u);
+    ASSERT_EQ(window->months().size(), 1u);
+    EXPECT_EQ(shownMonth().days.size(), 31u);
     EXPECT_TRUE(warnings.isEmpty());
     EXPECT_TRUE(button("cmdEnregistrer")->isEnabled());
     EXPECT_TRUE(button("cmdImprimer")->isEnabled());
-    // The whole page is in the window, under the controls.
-    const QRect page = window->pageRect();
+    // The whole page is in the window, under the controls, at its own size.
+    const QRect page = pageRect();
+    EXPECT_EQ(page.size(), Ui::LunarMonthPage::Size());
     EXPECT_EQ(page.top(), 136);
     EXPECT_TRUE(window->rect().contains(page)) << window->size().width() << "x" << window->size().height();
     // No larger than it needs: as wide as the page, down to its bottom.
     EXPECT_EQ(window->size(), QSize(page.right() + 1, page.bottom() + 1));
     for (QWidget* control : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        EXPECT_FALSE(control->geometry().intersects(page)) << control->objectName().toStdString();
+        if (control != window->view())
+            EXPECT_FALSE(control->geometry().intersects(page)) << control->objectName().toStdString();
     // The screen shows the page that the one painting routine paints.
     const Almanac::LunarMonth month = Accepted("12", "2026");
     QImage expected = PaintedPage(month, window->devicePixelRatioF()).convertToFormat(QImage::Format_RGB32);
@@ -162,7 +191,7 @@ TEST_F(Calendrier, ThePageIsInViewAfterThePress)
     for (int i = 0; i < 3; ++i)
         QCoreApplication::processEvents();
     const QWidget* viewport = main->mdiArea()->viewport();
-    const QRect page(window->mapTo(viewport, window->pageRect().topLeft()), window->pageRect().size());
+    const QRect page(window->mapTo(viewport, pageRect().topLeft()), pageRect().size());
     EXPECT_TRUE(viewport->rect().contains(page))
         << page.x() << ", " << page.y() << " " << page.width() << "x" << page.height() << " in "
         << viewport->width() << "x" << viewport->height();
@@ -195,8 +224,8 @@ TEST_F(Calendrier, RefusedFieldsWarnAndLeaveTheMonthShown)
         warnings.clear();
         trace(row.month, row.year);
         EXPECT_EQ(warnings.join(u'\n').toStdString(), row.warning);
-        EXPECT_EQ(window->month()->month, 12);
-        EXPECT_EQ(window->month()->year, 2026);
+        EXPECT_EQ(shownMonth().month, 12);
+        EXPECT_EQ(shownMonth().year, 2026);
         EXPECT_EQ(window->size(), size);
         EXPECT_TRUE(shownPage() == before);
     }
@@ -209,7 +238,7 @@ TEST_F(Calendrier, DrawsTheFarthestMonthsTheFieldsAllow)
         warnings.clear();
         trace(month, year);
         EXPECT_TRUE(warnings.isEmpty()) << warnings.join("\n").toStdString();
-        EXPECT_EQ(window->month()->month, QString(month).toInt());
+        EXPECT_EQ(shownMonth().month, QString(month).toInt());
     }
 }
 
@@ -225,7 +254,7 @@ TEST_F(Calendrier, SavesThePageAsPngSvgAndPdfAndNothingElse)
     // The saved picture is the page shown, at twice the size.
     const QImage half
         = png.scaled(Ui::LunarMonthPage::Size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    EXPECT_EQ(half.pixelColor(Ui::LunarMonthPage::MoonSquare(*window->month(), 23).center().toPoint()),
+    EXPECT_EQ(half.pixelColor(Ui::LunarMonthPage::MoonSquare(shownMonth(), 23).center().toPoint()),
         QColor(Qt::white)); // full moon on 24 February 2024
 
     ASSERT_TRUE(window->saveImage(dir.filePath("mois.SVG")));
@@ -300,7 +329,7 @@ TEST(LunarMonthPrint, OneA4PageInsideTheMargins)
     Ui::LunarMonthExport::SetUpA4(printer);
     EXPECT_EQ(printer.pageLayout().pageSize().id(), QPageSize::A4);
     EXPECT_EQ(printer.pageLayout().margins(QPageLayout::Millimeter), QMarginsF(15, 15, 15, 15));
-    ASSERT_TRUE(Ui::LunarMonthExport::Print(month, printer));
+    ASSERT_TRUE(Ui::LunarMonthExport::Print({ month }, Ui::LunarMonthPage::Hemisphere::North, printer));
     QFile pdf(dir.filePath("print.pdf"));
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     const QByteArray bytes = pdf.readAll();
@@ -397,4 +426,224 @@ TEST(LunarMonthPage, MoonsAreWhiteWhereLitAndBlackWhereDarkAtEitherPixelRatio)
                 ASSERT_EQ(newMoon.pixelColor(x, y), QColor(Qt::black)) << x << ", " << y;
         EXPECT_TRUE(squareImage(4) == squareImage(2));
     }
+}
+
+TEST_F(Calendrier, KeepsItsFieldsChoicesAndPagesWhileOtherToolsAreUsed)
+{
+    trace("3", "2020");
+    option("optSud")->click();
+    type(window, "txtMois", "5");
+    const QSize size = window->size();
+    // Another tool, then back to the calendar, from the menu and by a click.
+    main->findChild<QAction*>("phase")->trigger();
+    main->findChild<QAction*>("calendrier")->trigger();
+    main->mdiArea()->setActiveSubWindow(window->subWindow());
+    EXPECT_EQ(text(window, "txtMois") + "/" + text(window, "txtAnnee"), "5/2020");
+    EXPECT_TRUE(option("optSud")->isChecked());
+    ASSERT_EQ(window->months().size(), 1u);
+    EXPECT_EQ(shownMonth().month, 3);
+    EXPECT_TRUE(window->view()->isVisible());
+    EXPECT_EQ(window->size(), size);
+}
+
+TEST_F(Calendrier, ThePageGrowsWithTheWindowAndScrollsWhereItCannotFit)
+{
+    trace("8", "2026"); // six week rows
+    QMdiSubWindow* sub = window->subWindow();
+    const auto wholeInView = [&] {
+        const QRect page = pageRect();
+        return window->view()->viewport()->rect().contains(window->view()->pageRect(0))
+            && window->rect().contains(page);
+    };
+    // At the start size the page is shown whole, at its own size.
+    EXPECT_TRUE(wholeInView());
+    EXPECT_EQ(window->view()->scale(), 1.0);
+
+    // Maximised: larger, whole, no scroll bar.
+    main->resize(1200, 1000);
+    sub->showMaximized();
+    QCoreApplication::processEvents();
+    EXPECT_GT(window->view()->scale(), 1.0);
+    EXPECT_TRUE(wholeInView());
+    EXPECT_EQ(window->view()->verticalScrollBar()->maximum(), 0);
+    EXPECT_EQ(window->view()->horizontalScrollBar()->maximum(), 0);
+
+    // Restored: as before, the page shown.
+    sub->showNormal();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->view()->scale(), 1.0);
+    EXPECT_TRUE(window->view()->isVisible());
+    EXPECT_TRUE(wholeInView());
+
+    // Made smaller than the page: the page keeps its size and scrolls, by
+    // the wheel too.
+    sub->resize(300, 300);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->view()->scale(), 1.0);
+    QScrollBar* vertical = window->view()->verticalScrollBar();
+    ASSERT_GT(vertical->maximum(), 0);
+    QWheelEvent wheel(QPointF(10, 10), window->view()->viewport()->mapToGlobal(QPointF(10, 10)), QPoint(),
+        QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(window->view()->viewport(), &wheel);
+    EXPECT_GT(vertical->value(), 0);
+}
+
+TEST_F(Calendrier, AYearShowsTwelvePagesSavesOnePictureAndTwelvePdfPages)
+{
+    option("optAnnee")->click();
+    EXPECT_FALSE(child(window, "txtMois")->isEnabled());
+    type(window, "txtAnnee", "2026");
+    press(window);
+    ASSERT_EQ(window->months().size(), 12u);
+    for (int month = 1; month <= 12; ++month)
+        EXPECT_EQ(window->months()[month - 1].month, month);
+    // One under the other: the last page reached by scrolling.
+    QScrollBar* vertical = window->view()->verticalScrollBar();
+    vertical->setValue(vertical->maximum());
+    EXPECT_TRUE(window->view()->viewport()->rect().contains(window->view()->pageRect(11)));
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(window->saveImage(dir.filePath("annee.png")));
+    EXPECT_EQ(QImage(dir.filePath("annee.png")).size(),
+        Ui::LunarMonthExport::PictureSize(12) * Ui::LunarMonthExport::PngScale);
+    ASSERT_TRUE(window->saveImage(dir.filePath("annee.pdf")));
+    QFile pdf(dir.filePath("annee.pdf"));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_EQ(PdfPageCount(pdf.readAll()), 12);
+}
+
+TEST(LunarMonthPrint, AYearPrintsAllItsPagesOrTheRangeChosen)
+{
+    const auto outcome = Ui::PressLunarYear("2026");
+    ASSERT_TRUE(std::holds_alternative<std::vector<Almanac::LunarMonth>>(outcome));
+    const auto& months = std::get<std::vector<Almanac::LunarMonth>>(outcome);
+    QTemporaryDir dir;
+    struct Row {
+        int first, last, pages;
+    };
+    // All; March to May; a range past the end is kept within the year.
+    for (const Row& row : { Row { 1, 0, 12 }, Row { 3, 5, 3 }, Row { 11, 20, 2 } }) {
+        SCOPED_TRACE(testing::Message() << row.first << "-" << row.last);
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath("print.pdf"));
+        Ui::LunarMonthExport::SetUpA4(printer);
+        ASSERT_TRUE(Ui::LunarMonthExport::Print(
+            months, Ui::LunarMonthPage::Hemisphere::North, printer, row.first, row.last));
+        QFile pdf(dir.filePath("print.pdf"));
+        ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+        EXPECT_EQ(PdfPageCount(pdf.readAll()), row.pages);
+    }
+}
+
+TEST(LunarMonthPage, TheSouthernMoonsAreTheNorthernMirroredAndPaperIsWhiteWithDarkGreyShadow)
+{
+    const Almanac::LunarMonth month = Accepted("12", "2026");
+    const auto painted = [&](const Ui::LunarMonthPage::Style& style) {
+        QImage page(Ui::LunarMonthPage::Size(), QImage::Format_RGB32);
+        QPainter painter(&page);
+        Ui::LunarMonthPage::Paint(painter, month, style);
+        return page;
+    };
+    using Ui::LunarMonthPage::Hemisphere;
+    using Ui::LunarMonthPage::Medium;
+    const QImage north = painted({ Hemisphere::North, Medium::Screen });
+    const QImage south = painted({ Hemisphere::South, Medium::Screen });
+    for (std::size_t i = 0; i < month.days.size(); ++i) {
+        SCOPED_TRACE(i + 1);
+        const QRect square = Ui::LunarMonthPage::MoonSquare(month, i).toAlignedRect();
+        EXPECT_TRUE(south.copy(square) == north.copy(square).mirrored(true, false));
+    }
+    // Paper: white ground; the new moon of the 9th dark grey inside its rim
+    // and white around it, the full moon of the 24th white.
+    const QImage paper = painted({ Hemisphere::North, Medium::Paper });
+    EXPECT_EQ(paper.pixelColor(1, 1), QColor(Qt::white));
+    const QRectF newMoon = Ui::LunarMonthPage::MoonSquare(month, 8);
+    EXPECT_EQ(paper.pixelColor(newMoon.center().toPoint()), QColor(72, 72, 72));
+    EXPECT_EQ(paper.pixelColor((newMoon.topLeft() + QPointF(1, 1)).toPoint()), QColor(Qt::white));
+    EXPECT_EQ(
+        paper.pixelColor(Ui::LunarMonthPage::MoonSquare(month, 23).center().toPoint()), QColor(Qt::white));
+}
+
+TEST_F(Calendrier, ThePageIsATableOfDaysForScreenReaders)
+{
+    trace("12", "2026");
+    QAccessibleInterface* view = QAccessible::queryAccessibleInterface(window->view());
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->childCount(), 1);
+    QAccessibleInterface* table = view->child(0);
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->role(), QAccessible::Table);
+    EXPECT_EQ(table->text(QAccessible::Name), QString::fromUtf8("Décembre 2026"));
+    EXPECT_EQ(table->parent(), view);
+    QAccessibleTableInterface* grid = table->tableInterface();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->columnCount(), 7);
+    EXPECT_EQ(grid->rowCount(), 5);
+    EXPECT_EQ(grid->columnDescription(1), "mardi");
+    // Monday 30 November is not in the month; Tuesday the 1st is.
+    EXPECT_EQ(grid->cellAt(0, 0)->text(QAccessible::Name), "");
+    const QString first = grid->cellAt(0, 1)->text(QAccessible::Name);
+    EXPECT_TRUE(first.startsWith(QString::fromUtf8("mardi 1 : éclairée à "))) << first.toStdString();
+    EXPECT_TRUE(first.endsWith(QString::fromUtf8(" %, décroissante, dernier quartier à 6 h 10 TU")))
+        << first.toStdString();
+    // Wednesday the 9th, new moon in the night; Thursday the 24th, full moon.
+    EXPECT_EQ(grid->cellAt(1, 2)->text(QAccessible::Name),
+        QString::fromUtf8("mercredi 9 : éclairée à 0 %, décroissante, nouvelle lune à 0 h 52 TU"));
+    EXPECT_EQ(grid->cellAt(3, 3)->text(QAccessible::Name),
+        QString::fromUtf8("jeudi 24 : éclairée à 100 %, croissante, pleine lune à 1 h 29 TU"));
+    QAccessibleInterface* cell = grid->cellAt(3, 3);
+    EXPECT_EQ(cell->role(), QAccessible::Cell);
+    EXPECT_EQ(cell->tableCellInterface()->rowIndex(), 3);
+    EXPECT_EQ(cell->tableCellInterface()->columnIndex(), 3);
+    // Where the day stands on the screen.
+    const QRect day = cell->rect();
+    const QRectF onPage = Ui::LunarMonthPage::CellRect(shownMonth(), 23);
+    EXPECT_EQ(day.topLeft(), window->mapToGlobal(pageRect().topLeft() + onPage.topLeft().toPoint()));
+
+    // A year: twelve tables, one a month.
+    option("optAnnee")->click();
+    press(window);
+    ASSERT_EQ(view->childCount(), 12);
+    EXPECT_EQ(view->child(11)->text(QAccessible::Name), QString::fromUtf8("Décembre 2026"));
+    EXPECT_EQ(view->child(0)->text(QAccessible::Name), QString::fromUtf8("Janvier 2026"));
+}
+
+TEST_F(Calendrier, ExportsThePhasesAsAnICalendarFileWholeOrNotAtAll)
+{
+    trace("12", "2026");
+    QTemporaryDir dir;
+    const QString name = dir.filePath("phases.ics");
+    ASSERT_TRUE(window->exportPhases(name));
+    QFile file(name);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    icalcomponent* calendar = icalparser_parse_string(text.constData());
+    ASSERT_NE(calendar, nullptr);
+    std::vector<std::string> summaries;
+    for (icalcomponent* event = icalcomponent_get_first_component(calendar, ICAL_VEVENT_COMPONENT); event;
+         event = icalcomponent_get_next_component(calendar, ICAL_VEVENT_COMPONENT))
+        summaries.push_back(icalcomponent_get_summary(event));
+    icalcomponent_free(calendar);
+    EXPECT_EQ(summaries,
+        std::vector<std::string>(
+            { "Dernier quartier", "Nouvelle lune", "Premier quartier", "Pleine lune", "Dernier quartier" }));
+    EXPECT_TRUE(text.contains("X-WR-CALNAME:Phases de la Lune 12/2026\r\n"));
+
+    // A folder that does not exist: a warning with the system's reason, no file.
+    warnings.clear();
+    const QString missing = dir.filePath("missing/phases.ics");
+    EXPECT_FALSE(window->exportPhases(missing));
+    ASSERT_EQ(warnings.size(), 1);
+    EXPECT_TRUE(warnings.front().startsWith(QString::fromUtf8("« ") + QDir::toNativeSeparators(missing)
+        + QString::fromUtf8(" » : le fichier n'a pas pu être enregistré (")))
+        << warnings.front().toStdString();
+    // A year beyond those a calendar file holds: nothing written.
+    trace("12", "32767");
+    warnings.clear();
+    EXPECT_FALSE(window->exportPhases(dir.filePath("far.ics")));
+    EXPECT_EQ(warnings.join("\n"),
+        QString::fromUtf8(
+            "« Exporter les phases » : un calendrier iCalendar ne tient que les années 1 à 9999."));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({ "phases.ics" }));
 }

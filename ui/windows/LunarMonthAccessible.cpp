@@ -1,0 +1,318 @@
+// SPDX-FileCopyrightText: The Caelix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "LunarMonthAccessible.h"
+
+#include "LunarMonthView.h"
+
+#include <QAccessibleWidget>
+#include <QPointer>
+
+#include <vector>
+
+namespace Ui {
+
+namespace {
+
+constexpr int Columns = 7;
+const char* const ColumnNames[Columns]
+    = { "lundi", "mardi", "mercredi", "jeudi", "vendredi", "samedi", "dimanche" };
+
+class MonthTable;
+
+// One cell of a month's grid.
+class DayCell : public QAccessibleInterface, public QAccessibleTableCellInterface {
+public:
+    DayCell(MonthTable* table, int row, int column)
+        : table_(table)
+        , row_(row)
+        , column_(column)
+    {
+    }
+
+    bool isValid() const override;
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override;
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override;
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text t) const override;
+    void setText(QAccessible::Text, const QString&) override { }
+    QRect rect() const override;
+    QAccessible::Role role() const override { return QAccessible::Cell; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.readOnly = true;
+        return state;
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::TableCellInterface ? static_cast<QAccessibleTableCellInterface*>(this)
+                                                       : nullptr;
+    }
+
+    bool isSelected() const override { return false; }
+    QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
+    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+    int columnIndex() const override { return column_; }
+    int rowIndex() const override { return row_; }
+    int columnExtent() const override { return 1; }
+    int rowExtent() const override { return 1; }
+    QAccessibleInterface* table() const override;
+
+private:
+    MonthTable* table_;
+    int row_, column_;
+};
+
+// One month's page.
+class MonthTable : public QAccessibleInterface, public QAccessibleTableInterface {
+public:
+    MonthTable(LunarMonthView* view, std::size_t index)
+        : view_(view)
+        , index_(index)
+    {
+        const int cells = rowCount() * Columns;
+        for (int i = 0; i < cells; ++i)
+            cells_.push_back(
+                QAccessible::registerAccessibleInterface(new DayCell(this, i / Columns, i % Columns)));
+    }
+    ~MonthTable() override
+    {
+        for (QAccessible::Id id : cells_)
+            QAccessible::deleteAccessibleInterface(id);
+    }
+
+    bool hasMonth() const { return view_ && index_ < view_->months().size(); }
+    const Almanac::LunarMonth& month() const { return view_->months()[index_]; }
+    LunarMonthView* view() const { return view_; }
+    std::size_t index() const { return index_; }
+    // The day shown in a cell; none before the 1st and after the last day.
+    std::optional<std::size_t> dayAt(int row, int column) const
+    {
+        const long day = static_cast<long>(row) * Columns + column - month().firstColumn;
+        if (day < 0 || day >= static_cast<long>(month().days.size()))
+            return std::nullopt;
+        return static_cast<std::size_t>(day);
+    }
+    // The screen rectangle of a part of the page (page pixels).
+    QRect screenRect(const QRectF& onPage) const
+    {
+        const QRect page = view_->pageRect(index_);
+        const qreal scale = view_->scale();
+        const QRect inView(page.left() + qRound(onPage.left() * scale),
+            page.top() + qRound(onPage.top() * scale), qRound(onPage.width() * scale),
+            qRound(onPage.height() * scale));
+        return QRect(view_->viewport()->mapToGlobal(inView.topLeft()), inView.size());
+    }
+
+    bool isValid() const override { return hasMonth(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return view_ ? view_->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        for (QAccessible::Id id : cells_) {
+            QAccessibleInterface* cell = QAccessible::accessibleInterface(id);
+            if (cell && cell->rect().contains(x, y))
+                return cell;
+        }
+        return nullptr;
+    }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(view_); }
+    QAccessibleInterface* child(int index) const override
+    {
+        return index >= 0 && index < static_cast<int>(cells_.size())
+            ? QAccessible::accessibleInterface(cells_[index])
+            : nullptr;
+    }
+    int childCount() const override { return static_cast<int>(cells_.size()); }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        for (std::size_t i = 0; i < cells_.size(); ++i)
+            if (QAccessible::accessibleInterface(cells_[i]) == child)
+                return static_cast<int>(i);
+        return -1;
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t != QAccessible::Name || !hasMonth())
+            return {};
+        return QString::fromStdString(Almanac::MonthTitle(month()));
+    }
+    void setText(QAccessible::Text, const QString&) override { }
+    QRect rect() const override
+    {
+        if (!hasMonth())
+            return {};
+        return screenRect(QRectF(QPointF(0, 0), LunarMonthPage::Size()));
+    }
+    QAccessible::Role role() const override { return QAccessible::Table; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.readOnly = true;
+        return state;
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::TableInterface ? static_cast<QAccessibleTableInterface*>(this) : nullptr;
+    }
+
+    QAccessibleInterface* caption() const override { return nullptr; }
+    QAccessibleInterface* summary() const override { return nullptr; }
+    QAccessibleInterface* cellAt(int row, int column) const override
+    {
+        if (row < 0 || row >= rowCount() || column < 0 || column >= Columns)
+            return nullptr;
+        return child(row * Columns + column);
+    }
+    int selectedCellCount() const override { return 0; }
+    QList<QAccessibleInterface*> selectedCells() const override { return {}; }
+    QString columnDescription(int column) const override
+    {
+        return column >= 0 && column < Columns ? QString::fromLatin1(ColumnNames[column]) : QString();
+    }
+    QString rowDescription(int) const override { return {}; }
+    int selectedColumnCount() const override { return 0; }
+    int selectedRowCount() const override { return 0; }
+    int columnCount() const override { return Columns; }
+    int rowCount() const override { return hasMonth() ? Almanac::WeekRows(month()) : 0; }
+    QList<int> selectedColumns() const override { return {}; }
+    QList<int> selectedRows() const override { return {}; }
+    bool isColumnSelected(int) const override { return false; }
+    bool isRowSelected(int) const override { return false; }
+    bool selectRow(int) override { return false; }
+    bool selectColumn(int) override { return false; }
+    bool unselectRow(int) override { return false; }
+    bool unselectColumn(int) override { return false; }
+    void modelChange(QAccessibleTableModelChangeEvent*) override { }
+
+private:
+    QPointer<LunarMonthView> view_;
+    std::size_t index_;
+    std::vector<QAccessible::Id> cells_;
+};
+
+bool DayCell::isValid() const
+{
+    return table_->hasMonth();
+}
+
+QWindow* DayCell::window() const
+{
+    return table_->window();
+}
+
+QAccessibleInterface* DayCell::parent() const
+{
+    return table_;
+}
+
+QAccessibleInterface* DayCell::table() const
+{
+    return table_;
+}
+
+QString DayCell::text(QAccessible::Text t) const
+{
+    if (t != QAccessible::Name || !table_->hasMonth())
+        return {};
+    const std::optional<std::size_t> day = table_->dayAt(row_, column_);
+    return day ? QString::fromStdString(Almanac::DayDescription(table_->month(), *day)) : QString();
+}
+
+QRect DayCell::rect() const
+{
+    if (!table_->hasMonth())
+        return {};
+    const Almanac::LunarMonth& month = table_->month();
+    // The cell of the day that would stand there, also before the 1st.
+    const QRectF first = LunarMonthPage::CellRect(month, 0);
+    const int offset = row_ * Columns + column_ - month.firstColumn;
+    return table_->screenRect(first.translated((column_ - month.firstColumn) * first.width(),
+        (offset - (column_ - month.firstColumn)) / Columns * first.height()));
+}
+
+// The view: its tables, one a month, in place of the scroll area's parts.
+class ViewAccessible : public QAccessibleWidget {
+public:
+    explicit ViewAccessible(LunarMonthView* view)
+        : QAccessibleWidget(view, QAccessible::Pane)
+    {
+        rebuild();
+        QObject::connect(view, &LunarMonthView::monthsChanged, view, [view] {
+            if (auto* self = static_cast<ViewAccessible*>(QAccessible::queryAccessibleInterface(view)))
+                self->rebuild();
+        });
+    }
+    ~ViewAccessible() override { clear(); }
+
+    int childCount() const override { return static_cast<int>(tables_.size()); }
+    QAccessibleInterface* child(int index) const override
+    {
+        return index >= 0 && index < childCount() ? QAccessible::accessibleInterface(tables_[index])
+                                                  : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        for (std::size_t i = 0; i < tables_.size(); ++i)
+            if (QAccessible::accessibleInterface(tables_[i]) == child)
+                return static_cast<int>(i);
+        return -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        for (QAccessible::Id id : tables_) {
+            QAccessibleInterface* table = QAccessible::accessibleInterface(id);
+            if (table && table->rect().contains(x, y))
+                return table;
+        }
+        return nullptr;
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return QStringLiteral("Calendrier lunaire");
+        return QAccessibleWidget::text(t);
+    }
+
+private:
+    void clear()
+    {
+        for (QAccessible::Id id : tables_)
+            QAccessible::deleteAccessibleInterface(id);
+        tables_.clear();
+    }
+    void rebuild()
+    {
+        clear();
+        auto* view = static_cast<LunarMonthView*>(widget());
+        for (std::size_t i = 0; i < view->months().size(); ++i)
+            tables_.push_back(QAccessible::registerAccessibleInterface(new MonthTable(view, i)));
+    }
+
+    std::vector<QAccessible::Id> tables_;
+};
+
+QAccessibleInterface* Factory(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("Ui::LunarMonthView") && object && object->isWidgetType())
+        return new ViewAccessible(static_cast<LunarMonthView*>(object));
+    return nullptr;
+}
+
+} // namespace
+
+void InstallLunarMonthAccessibility()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(Factory);
+        return true;
+    }();
+    (void)installed;
+}
+
+} // namespace Ui

@@ -1,0 +1,146 @@
+// SPDX-FileCopyrightText: The Caelix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "LunarMonthView.h"
+
+#include "Look.h"
+#include "LunarMonthAccessible.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScrollBar>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Ui {
+
+namespace {
+
+// Between the pages of a year, page pixels.
+constexpr int PageGap = 8;
+
+} // namespace
+
+LunarMonthView::LunarMonthView(QWidget* parent)
+    : QAbstractScrollArea(parent)
+{
+    setFrameShape(QFrame::NoFrame);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Ui::Look::Background);
+    palette.setColor(QPalette::Base, Ui::Look::Background);
+    setPalette(palette);
+    viewport()->setAutoFillBackground(true);
+    viewport()->setBackgroundRole(QPalette::Window);
+    setFocusPolicy(Qt::StrongFocus);
+    InstallLunarMonthAccessibility();
+}
+
+LunarMonthView::~LunarMonthView() = default;
+
+void LunarMonthView::setMonths(std::vector<Almanac::LunarMonth> months, LunarMonthPage::Hemisphere hemisphere)
+{
+    months_ = std::move(months);
+    hemisphere_ = hemisphere;
+    pictures_.assign(months_.size(), QPixmap());
+    layOut();
+    horizontalScrollBar()->setValue(0);
+    verticalScrollBar()->setValue(0);
+    viewport()->update();
+    emit monthsChanged();
+}
+
+void LunarMonthView::layOut()
+{
+    const QSize page = LunarMonthPage::Size();
+    const int pages = static_cast<int>(months_.size());
+    // A year has its vertical scroll bar from the start: the scale does not
+    // then change when it appears.
+    const bool year = pages > 1;
+    const int barWidth = verticalScrollBar()->sizeHint().width();
+    const int barHeight = horizontalScrollBar()->sizeHint().height();
+    QSize room = contentsRect().size();
+    if (year)
+        room.rwidth() -= barWidth;
+    const qreal fit = std::min(qreal(room.width()) / page.width(), qreal(room.height()) / page.height());
+    const qreal scale = std::max<qreal>(1, fit);
+    if (scale != scale_) {
+        scale_ = scale;
+        pictures_.assign(months_.size(), QPixmap());
+    }
+    const int width = static_cast<int>(std::ceil(page.width() * scale_));
+    const int height = pages == 0
+        ? 0
+        : static_cast<int>(std::ceil((pages * page.height() + (pages - 1) * PageGap) * scale_));
+    // The scroll bars that are needed, each taking room from the other's
+    // direction; set here rather than left to the scroll area, which decides
+    // only after the events pending.
+    bool vertical = year || height > room.height();
+    const bool horizontal = width > room.width() - (vertical && !year ? barWidth : 0);
+    vertical = vertical || height > room.height() - (horizontal ? barHeight : 0);
+    setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    QSize shown = contentsRect().size();
+    if (vertical)
+        shown.rwidth() -= barWidth;
+    if (horizontal)
+        shown.rheight() -= barHeight;
+    horizontalScrollBar()->setRange(0, std::max(0, width - shown.width()));
+    horizontalScrollBar()->setPageStep(shown.width());
+    verticalScrollBar()->setRange(0, std::max(0, height - shown.height()));
+    verticalScrollBar()->setPageStep(shown.height());
+    verticalScrollBar()->setSingleStep(static_cast<int>(page.height() * scale_ / 10));
+}
+
+QRect LunarMonthView::pageRect(std::size_t index) const
+{
+    const QSize page = LunarMonthPage::Size();
+    const int width = static_cast<int>(std::ceil(page.width() * scale_));
+    const int height = static_cast<int>(std::ceil(page.height() * scale_));
+    // Centred across a wider view.
+    const int left = std::max(0, (viewport()->width() - width) / 2) - horizontalScrollBar()->value();
+    const int top = static_cast<int>(std::floor(index * (page.height() + PageGap) * scale_))
+        - verticalScrollBar()->value();
+    return { left, top, width, height };
+}
+
+const QPixmap& LunarMonthView::pagePicture(std::size_t index)
+{
+    QPixmap& picture = pictures_[index];
+    if (picture.isNull()) {
+        const qreal ratio = devicePixelRatioF();
+        const QSize size = pageRect(index).size();
+        picture = QPixmap(size * ratio);
+        picture.setDevicePixelRatio(ratio);
+        QPainter painter(&picture);
+        painter.scale(scale_, scale_);
+        LunarMonthPage::Paint(painter, months_[index], { hemisphere_, LunarMonthPage::Medium::Screen });
+    }
+    return picture;
+}
+
+void LunarMonthView::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(viewport());
+    for (std::size_t i = 0; i < months_.size(); ++i) {
+        const QRect at = pageRect(i);
+        if (at.intersects(event->rect()))
+            painter.drawPixmap(at.topLeft(), pagePicture(i));
+        else if (months_.size() > 1)
+            // A year keeps in memory only the pages in view.
+            pictures_[i] = QPixmap();
+    }
+}
+
+void LunarMonthView::resizeEvent(QResizeEvent* event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    layOut();
+}
+
+void LunarMonthView::scrollContentsBy(int, int)
+{
+    viewport()->update();
+}
+
+} // namespace Ui
