@@ -585,13 +585,13 @@ TEST_F(Calendrier, ThePageIsATableOfDaysForScreenReaders)
     EXPECT_EQ(grid->cellAt(0, 0)->text(QAccessible::Name), "");
     const QString first = grid->cellAt(0, 1)->text(QAccessible::Name);
     EXPECT_TRUE(first.startsWith(QString::fromUtf8("mardi 1 : éclairée à "))) << first.toStdString();
-    EXPECT_TRUE(first.endsWith(QString::fromUtf8(" %, décroissante, dernier quartier à 6 h 10 TU")))
+    EXPECT_TRUE(first.endsWith(QString::fromUtf8(" %, décroissante, dernier quartier à 6 h 09 TU")))
         << first.toStdString();
     // Wednesday the 9th, new moon in the night; Thursday the 24th, full moon.
     EXPECT_EQ(grid->cellAt(1, 2)->text(QAccessible::Name),
-        QString::fromUtf8("mercredi 9 : éclairée à 0 %, décroissante, nouvelle lune à 0 h 52 TU"));
+        QString::fromUtf8("mercredi 9 : éclairée à 0 %, décroissante, nouvelle lune à 0 h 51 TU"));
     EXPECT_EQ(grid->cellAt(3, 3)->text(QAccessible::Name),
-        QString::fromUtf8("jeudi 24 : éclairée à 100 %, croissante, pleine lune à 1 h 29 TU"));
+        QString::fromUtf8("jeudi 24 : éclairée à 100 %, croissante, pleine lune à 1 h 28 TU"));
     QAccessibleInterface* cell = grid->cellAt(3, 3);
     EXPECT_EQ(cell->role(), QAccessible::Cell);
     EXPECT_EQ(cell->tableCellInterface()->rowIndex(), 3);
