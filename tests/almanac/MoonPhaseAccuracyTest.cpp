@@ -5,6 +5,7 @@
 // illuminated fraction every 194 hours, of a modern ephemeris from 1900 to
 // 2100 (Universal Time).
 #include "Data.h"
+#include "DeltaT.h"
 #include "JulianDay.h"
 #include "MoonAtInstant.h"
 #include "ReferenceData.h"
@@ -134,4 +135,53 @@ TEST(MoonPhaseAccuracy, IlluminatedFractionFrom1900To2100)
     std::printf("illuminated fraction: max %.5f, median %.5f, mean %+.5f\n", s.maxAbs, s.medianAbs, s.mean);
     EXPECT_LT(s.maxAbs, FractionMaxError);
     EXPECT_LT(s.medianAbs, FractionMedianError);
+}
+
+TEST(MoonPhaseAccuracy, NewAndFullMoonsOfTheYears0Minus500AndMinus1000)
+{
+    // Every new and full moon of the years 0, -500 and -1000, in UT with the
+    // reference's own Delta T, the same polynomials as the program's.
+    // Measured, the times in UT: late by 2.8 minutes at most at year 0, 6.2
+    // at -500 and 9.3 at -1000 (the lunation formulas' own drift: against
+    // the reference's dynamical time the same to 0.1 minute). Read as UT,
+    // the theory's dynamical times were 3 h 0 min, 4 h 53 min and 7 h 13 min
+    // late.
+    struct Year {
+        int year;
+        double maxErrorMinutes;
+    };
+    constexpr Year Years[] = { { 0, 4.0 }, { -500, 8.0 }, { -1000, 12.0 } };
+    // The two evaluations of the polynomials differ only in how they count
+    // the decimal year: measured, 0.8 s at most.
+    constexpr double DeltaTAgreementSeconds = 1.0;
+
+    const std::string name = "moon_phases_far.csv";
+    const ReferenceTable table = ReadReferenceTable(name);
+    ASSERT_FALSE(table.rows.empty()) << MissingReference(name);
+    const std::size_t phaseColumn = table.Column("phase"), yearColumn = table.Column("year"),
+                      jdColumn = table.Column("jd_ut"), deltaTColumn = table.Column("delta_t");
+    for (const Year& y : Years) {
+        SCOPED_TRACE(y.year);
+        const auto year = static_cast<std::int16_t>(y.year);
+        const double newYear = JulianDay(year, 1, 1.0);
+        std::vector<double> errors;
+        for (const auto& row : table.rows) {
+            if (std::stoi(row[yearColumn]) != y.year)
+                continue;
+            const double reference = std::stod(row[jdColumn]);
+            EXPECT_NEAR(
+                DeltaTSeconds(DecimalYear(reference)), std::stod(row[deltaTColumn]), DeltaTAgreementSeconds);
+            // Typed as a day of January, however far past the month's end,
+            // as the calendar types the days written in the Julian calendar.
+            const auto day
+                = static_cast<std::int16_t>(1 + std::floor(reference - DaysBeforeThePhase - newYear));
+            const Almanac::MoonAt moon = PressAt({ year, 1, day, 0, 0 });
+            const double found = row[phaseColumn] == "new" ? moon.newMoonJulianDay : moon.fullMoonJulianDay;
+            errors.push_back((found - reference) * MinutesPerDay);
+        }
+        ASSERT_GE(errors.size(), 24u);
+        const ErrorSummary s = Summarize(errors);
+        std::printf("year %d: new and full moons max %.1f min, mean %+.1f min\n", y.year, s.maxAbs, s.mean);
+        EXPECT_LT(s.maxAbs, y.maxErrorMinutes);
+    }
 }

@@ -27,6 +27,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <optional>
 
 namespace {
@@ -146,6 +148,33 @@ TEST_F(Calendrier, TabRunsThroughTheFieldsThenTheButtons)
     EXPECT_EQ(order,
         QStringList({ "txtMois", "txtAnnee", "optMois", "optNord", "cmdOk", "cmdQuit", "cmdEnregistrer",
             "cmdImprimer", "cmdExporter", "picCalendrier" }));
+}
+
+// The phases are marked on their day in UT: the theory's dynamical time runs
+// Delta T ahead, 3 minutes in 2100 and 4 h 47 min in -500, which would put
+// both new moons on the next day.
+TEST_F(Calendrier, MarksThePhasesOnTheirDayInUniversalTime)
+{
+    struct Row {
+        const char *month, *year;
+        int day;
+        const char* mark;
+    };
+    const Row rows[] = {
+        { "12", "2100", 30, "NL 23 h 56" },
+        { "3", "-500", 1, "NL 23 h 15" },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.mark);
+        trace(row.month, row.year);
+        ASSERT_TRUE(window->month().has_value());
+        const Almanac::LunarMonth& month = *window->month();
+        const auto mark = std::find_if(month.phases.begin(), month.phases.end(),
+            [&](const Almanac::PhaseMark& m) { return Almanac::PhaseMarkText(m) == row.mark; });
+        ASSERT_NE(mark, month.phases.end());
+        EXPECT_EQ(month.days[mark->dayIndex].day, row.day);
+    }
+    EXPECT_TRUE(warnings.isEmpty());
 }
 
 TEST_F(Calendrier, TracerShowsThePageOfTheMonthUnderTheControls)
