@@ -167,8 +167,8 @@ TEST_F(Calendrier, MarksThePhasesOnTheirDayInUniversalTime)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.mark);
         trace(row.month, row.year);
-        ASSERT_TRUE(window->month().has_value());
-        const Almanac::LunarMonth& month = *window->month();
+        ASSERT_EQ(window->months().size(), 1u);
+        const Almanac::LunarMonth& month = shownMonth();
         const auto mark = std::find_if(month.phases.begin(), month.phases.end(),
             [&](const Almanac::PhaseMark& m) { return Almanac::PhaseMarkText(m) == row.mark; });
         ASSERT_NE(mark, month.phases.end());
