@@ -16,8 +16,8 @@ Outcome<DateJourResult> PressDateJour(const DateJourFields& fields, const QLocal
         // The origin date at 0 h, read in the Gregorian calendar.
         const std::int16_t day = ReadWholeField(fields.txtJour1, "txtJour1");
         Data.DayValue = Proc::FractionalDay(day, 0, 0);
-        const std::int16_t year = ReadWholeField(fields.txtAnnee1, "txtAnnee1");
-        const std::int16_t month = ReadWholeField(fields.txtMois1, "txtMois1");
+        const std::int16_t year = ReadYearField(fields.txtAnnee1, "txtAnnee1");
+        const std::int16_t month = ReadMonthField(fields.txtMois1, "txtMois1");
         Data.DayValue = JulianDayFor("txtAnnee1", "txtMois1", year, month, Data.DayValue);
 
         // The number of days is used as typed, fractions and sign included,

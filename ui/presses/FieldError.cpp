@@ -75,8 +75,8 @@ QString FieldError::ExpectedFor(Proc::Quantity quantity, const QLocale& locale)
     case Quantity::Year:
         // January, February and every month below 3 count as months 13 and
         // 14 of the year before.
-        return QString::fromUtf8("pour un mois inférieur à 3, l'année doit être comprise %1.")
-            .arg(Between(Smallest16 + 1, Largest16, locale));
+        return QString::fromUtf8("l'année doit être comprise %1, et %2 pour un mois inférieur à 3.")
+            .arg(Between(Smallest16, Largest16, locale), Between(Smallest16 + 1, Largest16, locale));
     case Quantity::Month:
         return QString::fromUtf8("le mois doit être compris %1.")
             .arg(Between(Smallest16, Largest16 - 1, locale));

@@ -32,10 +32,10 @@ Outcome<JupiterResult> PressJupiter(const DateTimeFields& fields)
 {
     return RunPress([&] {
         const std::int16_t minute = ReadWholeField(fields.txtMinute, "txtMinute");
-        const std::int16_t hour = ReadWholeField(fields.txtHeure, "txtHeure");
+        const std::int16_t hour = ReadHourField(fields.txtHeure, "txtHeure");
         const std::int16_t day = ReadWholeField(fields.txtJour, "txtJour");
         const double dayWithFraction = FractionalDayFor("txtHeure", day, hour, minute);
-        const std::int16_t month = ReadWholeField(fields.txtMois, "txtMois");
+        const std::int16_t month = ReadMonthField(fields.txtMois, "txtMois");
         const std::int16_t year = ReadWholeField(fields.txtAnnee, "txtAnnee");
         const double jd = JulianDayFor("txtAnnee", "txtMois", year, month, dayWithFraction);
         // The typed instant is UT. Far enough from 1900 the satellites' angles

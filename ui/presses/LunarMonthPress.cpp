@@ -25,10 +25,11 @@ Outcome<Almanac::LunarMonth> PressLunarMonth(const QString& txtMois, const QStri
         // A page holds a month of the calendar: the other windows' arithmetic
         // takes any month number, a page of days cannot. The month is read
         // and checked first, so that a warning names the first field refused.
-        const std::int16_t month = ReadWholeField(txtMois, "txtMois");
+        const QString monthExpected = QStringLiteral("le mois doit être compris entre 1 et 12.");
+        const std::int16_t month = ReadWholeField(txtMois, "txtMois", monthExpected);
         if (month < January || month > December)
-            throw Refusal { "txtMois", QStringLiteral("le mois doit être compris entre 1 et 12.") };
-        const std::int16_t year = ReadWholeField(txtAnnee, "txtAnnee");
+            throw Refusal { "txtMois", monthExpected };
+        const std::int16_t year = ReadYearOfEveryMonthField(txtAnnee, "txtAnnee");
         try {
             return Almanac::ComputeLunarMonth(year, month);
         } catch (const Almanac::RefusedInstant& refused) {

@@ -24,14 +24,14 @@ Outcome<NbJourResult> PressNbJour(const NbJourFields& fields)
     return RunPress([&] {
         const std::int16_t day1 = ReadWholeField(fields.txtJour1, "txtJour1");
         Proc::Data.DayValue = Proc::FractionalDay(day1, Noon, 0);
-        const std::int16_t year1 = ReadWholeField(fields.txtAnnee1, "txtAnnee1");
-        const std::int16_t month1 = ReadWholeField(fields.txtMois1, "txtMois1");
+        const std::int16_t year1 = ReadYearField(fields.txtAnnee1, "txtAnnee1");
+        const std::int16_t month1 = ReadMonthField(fields.txtMois1, "txtMois1");
         Proc::Data.DayValue = JulianDayFor("txtAnnee1", "txtMois1", year1, month1, Proc::Data.DayValue);
 
         const std::int16_t day2 = ReadWholeField(fields.txtJour2, "txtJour2");
         double second = Proc::FractionalDay(day2, Noon, 0);
-        const std::int16_t year2 = ReadWholeField(fields.txtAnnee2, "txtAnnee2");
-        const std::int16_t month2 = ReadWholeField(fields.txtMois2, "txtMois2");
+        const std::int16_t year2 = ReadYearField(fields.txtAnnee2, "txtAnnee2");
+        const std::int16_t month2 = ReadMonthField(fields.txtMois2, "txtMois2");
         second = JulianDayFor("txtAnnee2", "txtMois2", year2, month2, second);
 
         return NbJourResult { Ui::TextRules::SignedNumberText(std::fabs(second - Proc::Data.DayValue)) };

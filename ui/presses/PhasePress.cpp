@@ -84,10 +84,10 @@ Outcome<PhaseLines> PressPhase(const DateTimeFields& fields)
     return RunPress([&] {
         TypedInstant typed {};
         typed.day = ReadWholeField(fields.txtJour, "txtJour");
-        typed.hour = ReadWholeField(fields.txtHeure, "txtHeure");
+        typed.hour = ReadHourField(fields.txtHeure, "txtHeure");
         typed.minute = ReadWholeField(fields.txtMinute, "txtMinute");
-        typed.year = ReadWholeField(fields.txtAnnee, "txtAnnee");
-        typed.month = ReadWholeField(fields.txtMois, "txtMois");
+        typed.year = ReadYearOfEveryMonthField(fields.txtAnnee, "txtAnnee");
+        typed.month = ReadMonthField(fields.txtMois, "txtMois");
         return Compute(typed);
     });
 }

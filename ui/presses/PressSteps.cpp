@@ -11,11 +11,36 @@ namespace Ui {
 
 std::int16_t ReadWholeField(const QString& text, const char* field)
 {
+    return ReadWholeField(text, field, FieldError::ExpectedWholeNumber());
+}
+
+std::int16_t ReadWholeField(const QString& text, const char* field, const QString& expected)
+{
     try {
         return Ui::TextRules::RoundToInteger(Ui::TextRules::LeadingNumber(text));
     } catch (const Ui::TextRules::UnreadableNumber&) {
-        throw Refusal { field, FieldError::ExpectedWholeNumber() };
+        throw Refusal { field, expected };
     }
+}
+
+std::int16_t ReadMonthField(const QString& text, const char* field)
+{
+    return ReadWholeField(text, field, FieldError::ExpectedFor(Proc::Quantity::Month));
+}
+
+std::int16_t ReadHourField(const QString& text, const char* field)
+{
+    return ReadWholeField(text, field, FieldError::ExpectedFor(Proc::Quantity::MinutesOfDay));
+}
+
+std::int16_t ReadYearField(const QString& text, const char* field)
+{
+    return ReadWholeField(text, field, FieldError::ExpectedFor(Proc::Quantity::Year));
+}
+
+std::int16_t ReadYearOfEveryMonthField(const QString& text, const char* field)
+{
+    return ReadWholeField(text, field, FieldError::ExpectedYearOfEveryMonth());
 }
 
 double ReadNumberField(const QString& text, const char* field, const QString& expected, const QLocale& locale)

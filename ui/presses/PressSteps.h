@@ -37,8 +37,23 @@ struct DateTimeFields {
     QString txtJour, txtMois, txtAnnee, txtHeure, txtMinute;
 };
 
-// A date or time field: RoundToInteger(LeadingNumber(text)).
+// A date or time field: RoundToInteger(LeadingNumber(text)). A value beyond
+// 16 bits refuses `field` with `expected`, the words of the field's whole
+// range, so that a field states the same bounds whichever side is exceeded;
+// by default those of a 16-bit whole number.
 std::int16_t ReadWholeField(const QString& text, const char* field);
+std::int16_t ReadWholeField(const QString& text, const char* field, const QString& expected);
+
+// The fields whose range JulianDay and FractionalDay narrow: a month (up to
+// 32766), an hour (with its minutes, the minutes of the day), a year (one
+// fewer below when the month is below 3), each refused with the same words
+// as the arithmetic refuses it.
+std::int16_t ReadMonthField(const QString& text, const char* field);
+std::int16_t ReadHourField(const QString& text, const char* field);
+std::int16_t ReadYearField(const QString& text, const char* field);
+// The year of a window that also takes 1 January of the year typed, whatever
+// the month: -32767 to 32767.
+std::int16_t ReadYearOfEveryMonthField(const QString& text, const char* field);
 // A field holding another quantity: LeadingNumber(text), the locale's decimal
 // separator read as a point when the text has none. A number too large for a
 // double refuses `field` with `expected`.

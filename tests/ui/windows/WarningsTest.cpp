@@ -76,37 +76,38 @@ TEST_F(Warnings, EveryMessageOfEveryFieldInFourSettings)
     const QString hours
         = Utf8("les heures doivent être comprises entre -546 et 546, et heures × 60 + minutes "
                "entre -32768 et 32767.");
-    const QString yearShifted
-        = Utf8("pour un mois inférieur à 3, l'année doit être comprise entre -32767 et 32767.");
+    const QString yearShifted = Utf8("l'année doit être comprise entre -32768 et 32767, et entre -32767 et "
+                                     "32767 pour un mois inférieur à 3.");
     const QString year = Utf8("l'année doit être comprise entre -32767 et 32767.");
     const QString month = Utf8("le mois doit être compris entre -32768 et 32766.");
     const QString farDate = Utf8("la date est trop éloignée de 1900 pour ce calcul.");
     const std::vector<std::tuple<const Tool*, Fields, const char*, QString>> plain = {
         // A date or time field outside 16 bits once rounded, or too large for
-        // a double.
+        // a double: the words of the field's whole range, as when the
+        // arithmetic refuses a value inside 16 bits.
         { &DateJulien, { { "txtJour", "32768" } }, "Jour", wholeNumber },
-        { &DateJulien, { { "txtMois", "-32769" } }, "Mois", wholeNumber },
-        { &DateJulien, { { "txtAnnee", "32767.5" } }, "Année", wholeNumber },
-        { &DateJulien, { { "txtHeure", "1e400" } }, "Heures", wholeNumber },
+        { &DateJulien, { { "txtMois", "-32769" } }, "Mois", month },
+        { &DateJulien, { { "txtAnnee", "32767.5" } }, "Année", yearShifted },
+        { &DateJulien, { { "txtHeure", "1e400" } }, "Heures", hours },
         { &DateJulien, { { "txtMinute", "40000" } }, "Minutes", wholeNumber },
         { &NbJour, { { "txtJour1", "32768" } }, "Jour (première date)", wholeNumber },
-        { &NbJour, { { "txtMois1", "32768" } }, "Mois (première date)", wholeNumber },
-        { &NbJour, { { "txtAnnee1", "32768" } }, "Année (première date)", wholeNumber },
+        { &NbJour, { { "txtMois1", "32768" } }, "Mois (première date)", month },
+        { &NbJour, { { "txtAnnee1", "32768" } }, "Année (première date)", yearShifted },
         { &NbJour, { { "txtJour2", "32768" } }, "Jour (seconde date)", wholeNumber },
-        { &NbJour, { { "txtMois2", "32768" } }, "Mois (seconde date)", wholeNumber },
-        { &NbJour, { { "txtAnnee2", "32768" } }, "Année (seconde date)", wholeNumber },
+        { &NbJour, { { "txtMois2", "32768" } }, "Mois (seconde date)", month },
+        { &NbJour, { { "txtAnnee2", "32768" } }, "Année (seconde date)", yearShifted },
         { &DateJour, { { "txtJour1", "32768" } }, "Jour (date origine)", wholeNumber },
-        { &DateJour, { { "txtMois1", "32768" } }, "Mois (date origine)", wholeNumber },
-        { &DateJour, { { "txtAnnee1", "32768" } }, "Année (date origine)", wholeNumber },
+        { &DateJour, { { "txtMois1", "32768" } }, "Mois (date origine)", month },
+        { &DateJour, { { "txtAnnee1", "32768" } }, "Année (date origine)", yearShifted },
         { &Phase, { { "txtJour", "32768" } }, "Jour", wholeNumber },
-        { &Phase, { { "txtMois", "32768" } }, "Mois", wholeNumber },
-        { &Phase, { { "txtAnnee", "32768" } }, "Année", wholeNumber },
-        { &Phase, { { "txtHeure", "32768" } }, "Heures", wholeNumber },
+        { &Phase, { { "txtMois", "32768" } }, "Mois", month },
+        { &Phase, { { "txtAnnee", "32768" } }, "Année", year },
+        { &Phase, { { "txtHeure", "32768" } }, "Heures", hours },
         { &Phase, { { "txtMinute", "32768" } }, "Minutes", wholeNumber },
         { &Jupiter, { { "txtJour", "32768" } }, "Jour", wholeNumber },
-        { &Jupiter, { { "txtMois", "32768" } }, "Mois", wholeNumber },
+        { &Jupiter, { { "txtMois", "32768" } }, "Mois", month },
         { &Jupiter, { { "txtAnnee", "32768" } }, "Année", wholeNumber },
-        { &Jupiter, { { "txtHeure", "32768" } }, "Heures", wholeNumber },
+        { &Jupiter, { { "txtHeure", "32768" } }, "Heures", hours },
         { &Jupiter, { { "txtMinute", "32768" } }, "Minutes", wholeNumber },
         // Hours and minutes as minutes of the day, reported on the hours.
         { &DateJulien, { { "txtHeure", "547" } }, "Heures", hours },
@@ -256,8 +257,9 @@ TEST_F(Warnings, TheBoundsAMessageStatesAreTheOnesAccepted)
         { DateJulien, { { "txtJour", "32768" } }, { in("txtJour") } },
         { DateJulien, { { "txtHeure", "547" } },
             { in("txtHeure", { { "txtMinute", "0" } }), in("txtMinute", { { "txtHeure", "0" } }) } },
+        // Every year from March on, one fewer below March.
         { DateJulien, { { "txtAnnee", "-32768" }, { "txtMois", "1" } },
-            { in("txtAnnee", { { "txtMois", "1" } }) } },
+            { in("txtAnnee", { { "txtMois", "3" } }), in("txtAnnee", { { "txtMois", "1" } }) } },
         { Phase, { { "txtAnnee", "-32768" } }, { in("txtAnnee") } },
         { DateJulien, { { "txtMois", "32767" } }, { in("txtMois") } },
         { JulienDate, { { "txtJulien", "2147483646.5" } }, { in("txtJulien") } },
@@ -291,4 +293,31 @@ TEST_F(Warnings, YearMinus32768IsAcceptedFromMarchOnWhereTheMessageSaysSo)
     EXPECT_FALSE(pressWith(DateJulien, { { "txtAnnee", "-32768" }, { "txtMois", "2" } }).isEmpty());
     // Not in the Moon window, which also takes 1 January of the year.
     EXPECT_FALSE(pressWith(Phase, { { "txtAnnee", "-32768" }, { "txtMois", "3" } }).isEmpty());
+}
+
+// A field states one range whichever side is exceeded, and by how much: the
+// values beyond 16 bits are refused in the words of the values that the
+// arithmetic refuses inside them.
+TEST_F(Warnings, AFieldStatesOneRangeWhicheverSideIsExceeded)
+{
+    const std::vector<std::tuple<const Tool*, const char*, std::vector<const char*>>> sides = {
+        { &Phase, "txtAnnee", { "-32768", "32768", "-40000", "1e400" } },
+        { &Phase, "txtMois", { "32767", "32768", "-32769" } },
+        { &Phase, "txtHeure", { "547", "-547", "32768", "-40000" } },
+        { &DateJulien, "txtMois", { "32767", "40000", "-40000" } },
+        { &DateJulien, "txtHeure", { "547", "40000", "-40000" } },
+        { &NbJour, "txtMois2", { "32767", "32768", "-32769" } },
+        { &DateJour, "txtMois1", { "32767", "-32769" } },
+        { &Jupiter, "txtMois", { "32767", "40000" } },
+    };
+    for (const auto& [tool, field, values] : sides) {
+        QStringList shown;
+        for (const char* value : values) {
+            const QStringList warnings = pressWith(*tool, { { field, value } });
+            ASSERT_EQ(warnings.size(), 1) << tool->item << " " << field << " " << value;
+            shown << warnings[0];
+        }
+        shown.removeDuplicates();
+        EXPECT_EQ(shown.size(), 1) << tool->item << " " << field << ": " << shown.join('\n').toStdString();
+    }
 }

@@ -238,15 +238,15 @@ TEST_F(Calendrier, RefusedFieldsWarnAndLeaveTheMonthShown)
         { "0", "2026", "« Mois » : le mois doit être compris entre 1 et 12." },
         { "13", "2026", "« Mois » : le mois doit être compris entre 1 et 12." },
         { "", "2026", "« Mois » : le mois doit être compris entre 1 et 12." },
-        { "5", "40000",
-            "« Année » : la valeur arrondie à l'entier doit être comprise entre -32768 et 32767." },
+        // One range for the year, whichever side is exceeded.
+        { "5", "40000", "« Année » : l'année doit être comprise entre -32767 et 32767." },
+        { "5", "32768", "« Année » : l'année doit être comprise entre -32767 et 32767." },
         // Each day's press takes 1 January of the year, whatever the month.
         { "1", "-32768", "« Année » : l'année doit être comprise entre -32767 et 32767." },
         { "3", "-32768", "« Année » : l'année doit être comprise entre -32767 et 32767." },
         // The month is read first.
         { "13", "40000", "« Mois » : le mois doit être compris entre 1 et 12." },
-        { "99999", "40000",
-            "« Mois » : la valeur arrondie à l'entier doit être comprise entre -32768 et 32767." },
+        { "99999", "40000", "« Mois » : le mois doit être compris entre 1 et 12." },
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.month) + "/" + row.year);
