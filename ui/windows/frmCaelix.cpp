@@ -59,8 +59,10 @@ frmCaelix::~frmCaelix()
 {
     // QWidget's destructor hides and deletes the tool windows still open,
     // and the MDI area announces the activations that follow: by then this
-    // object is no longer a frmCaelix, so it must not hear them.
+    // object is no longer a frmCaelix, nor the MDI area whole, so neither it
+    // nor the window list must hear them.
     disconnect(mdi_, nullptr, this, nullptr);
+    disconnect(mdi_, nullptr, windowList_, nullptr);
 }
 
 void frmCaelix::createMenus()
@@ -104,7 +106,7 @@ void frmCaelix::createMenus()
     tile->setObjectName(QStringLiteral("tile"));
     addItem(tile, "horizontal", QStringLiteral("Horizontal"), [this] { this->tile(Qt::Horizontal); });
     addItem(tile, "vertical", QStringLiteral("Vertical"), [this] { this->tile(Qt::Vertical); });
-    new Ui::WindowList(fenetre, mdi_);
+    windowList_ = new Ui::WindowList(fenetre, mdi_);
 }
 
 void frmCaelix::showCentred()

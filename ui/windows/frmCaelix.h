@@ -72,6 +72,8 @@ private:
     // is not an activation.
     QPointer<QMdiSubWindow> lastActivated_;
     bool arranging_ = false;
+    // The open windows at the end of « Fenêtres ».
+    Ui::WindowList* windowList_ = nullptr;
 };
 
 template <typename Window> Window* frmCaelix::openTool()
