@@ -21,7 +21,7 @@ void DrawingWindow::SetOuterSizeTwips(std::int16_t width, std::int16_t height)
 {
     // The kept drawing covers at least the client area the drawing asks for.
     canvas_.reserve(Ui::Twips::ClientSizeForOuter(width, height));
-    setOuterSizeTwips(width, height);
+    resizeToOuterTwips(width, height);
     resizedByDrawing_ = true;
 }
 

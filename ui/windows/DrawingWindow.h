@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // A tool window that keeps what is drawn on it: the Moon phase and Jupiter
-// windows.
+// windows, whose drawing procedures draw on the window itself.
 //
 // The window owns the kept image (its canvas), paints it behind its controls
 // in paintEvent, and has static contents: everything on it stands at a fixed
@@ -25,8 +25,9 @@ public:
     // The kept drawing.
     const ImageSurface& drawing() const { return canvas_; }
 
-    // Sets the outer size that a drawing asks for, as setOuterSizeTwips does;
-    // once the drawing is done the window announces it (drawingResized).
+    // The outer size that a drawing asks for: the kept drawing grows to
+    // cover it and the window resizes (resizeToOuterTwips); once the drawing
+    // is done the window announces it (drawingResized, the part drawn).
     void SetOuterSizeTwips(std::int16_t width, std::int16_t height) override;
 
 protected:

@@ -3,10 +3,9 @@
 
 #include "SatellitePathsView.h"
 
-#include "Data.h"
-#include "JulianDay.h"
+#include "GalileanOffsets.h"
 #include "JupiterPress.h"
-#include "SatellitesAtInstant.h"
+#include "SatelliteSamples.h"
 
 #include <QHelpEvent>
 #include <QLocale>
@@ -20,10 +19,10 @@ namespace Ui {
 
 namespace {
 
-constexpr double MinutesPerHour = 60.0;
+constexpr int MinutesPerHour = 60;
 // The first entries of the key are the four satellites, I to IV.
 constexpr int SatelliteCount = 4;
-constexpr double MinutesPerDay = 1440.0;
+constexpr int MinutesPerDay = 1440;
 
 // X to two decimals with the locale's separator; a value that rounds to zero
 // is written without a sign.
@@ -66,21 +65,20 @@ QString SatellitePathsView::toolTipAt(int y) const
 {
     if (!paths_)
         return {};
-    // The time at the top of the pixel row, to the minute.
-    const double minutes = std::round(layout_.hoursAt(y) * MinutesPerHour);
-    const double jd = paths_->startJulianDay + minutes / MinutesPerDay;
-
-    Proc::CalendarFromJulianDay(jd);
-    const auto& d = Proc::Data;
+    // The time at the top of the pixel row, to the minute, and its date
+    // from the day line above it; the satellites there from the theory
+    // itself. Nothing is read from the shared record, nor written into it.
+    const int minutes = static_cast<int>(std::lround(layout_.hoursAt(y) * MinutesPerHour));
+    const Almanac::DayLine& day = paths_->dayLines.at(static_cast<std::size_t>(minutes / MinutesPerDay));
     QString text = QStringLiteral("%1/%2/%3 %4:%5 (TU)")
-                       .arg(static_cast<int>(*d.CalDay))
-                       .arg(static_cast<int>(*d.CalMonth))
-                       .arg(static_cast<int>(*d.CalYear))
-                       .arg(static_cast<int>(std::floor(*d.CalHour)), 2, 10, QLatin1Char('0'))
-                       .arg(d.CalMinute, 2, 10, QLatin1Char('0'));
-
-    Almanac::ComputeSatellitesAt(jd);
-    const double x[SatelliteCount] = { *d.SatelliteX1, *d.SatelliteX2, *d.SatelliteX3, *d.SatelliteX4 };
+                       .arg(day.day)
+                       .arg(day.month)
+                       .arg(day.year)
+                       .arg(minutes % MinutesPerDay / MinutesPerHour, 2, 10, QLatin1Char('0'))
+                       .arg(minutes % MinutesPerHour, 2, 10, QLatin1Char('0'));
+    const double jd = paths_->startJulianDay + minutes / double(MinutesPerDay);
+    const std::array<double, SatelliteCount> x
+        = Proc::ComputeGalileanOffsets(Almanac::TheoryTime(jd)).fromEarth.x;
     for (int i = 0; i < SatelliteCount; ++i)
         text += QStringLiteral("\n%1 : %2")
                     .arg(QString::fromUtf8(Ui::JupiterLegend[i].text), TwoDecimals(x[i]));

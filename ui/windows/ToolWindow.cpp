@@ -123,10 +123,10 @@ void ToolWindow::clearResults()
 
 void ToolWindow::setActivationSize()
 {
-    setOuterSizeTwips(kind_.outerWidth, kind_.outerHeight);
+    resizeToOuterTwips(kind_.outerWidth, kind_.outerHeight);
 }
 
-void ToolWindow::setOuterSizeTwips(int width, int height)
+void ToolWindow::resizeToOuterTwips(int width, int height)
 {
     const QSize client = Ui::Twips::ClientSizeForOuter(width, height);
     QMdiSubWindow* sub = subWindow();

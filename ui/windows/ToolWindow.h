@@ -63,10 +63,11 @@ public:
     // Gives the window the outer size that each activation sets.
     void setActivationSize();
 
-    // Sets the outer size, in twips, as if the frame were the standard one:
-    // the client area becomes the outer size less that frame. A maximised or
-    // minimised window keeps its size.
-    void setOuterSizeTwips(int width, int height);
+    // Resizes the window to an outer size in twips, as if the frame were the
+    // standard one: the client area becomes the outer size less that frame. A
+    // maximised or minimised window keeps its size. (A drawing procedure asks
+    // for a size through DrawingWindow::SetOuterSizeTwips, which comes here.)
+    void resizeToOuterTwips(int width, int height);
 
     // The first input field, which holds the focus when the window opens.
     QLineEdit* firstInput() const { return inputs_.empty() ? nullptr : inputs_.front(); }

@@ -3,23 +3,17 @@
 
 #include "frmCalendrier.h"
 
-#include "LunarMonthExport.h"
 #include "LunarMonthPage.h"
+#include "LunarMonthPicture.h"
 #include "LunarMonthPress.h"
 #include "LunarMonthView.h"
 #include "PhaseCalendarFile.h"
-#include "PictureFile.h"
-#include "PictureFileDialog.h"
 #include "Twips.h"
 
 #include <QButtonGroup>
-#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QResizeEvent>
-#include <QSaveFile>
 #include <QScrollBar>
 
 #include <ctime>
@@ -46,8 +40,7 @@ const ControlSpec Layout[] = {
     { "cmdQuit", ControlKind::Button, "Quitter", 2640, 1560, 975, 255 },
 };
 
-// The caption of a button that cannot be pressed yet: grey on the light face.
-const QColor DisabledCaption(128, 128, 128);
+const PictureWindow::Naming FileNaming { "calendrier-lunaire", "Imprimer le calendrier lunaire" };
 
 // The pages stand under the controls, from the left edge.
 constexpr int PageTopTwips = 2040;
@@ -57,15 +50,13 @@ const std::vector<Almanac::LunarMonth> NoMonths;
 } // namespace
 
 frmCalendrier::frmCalendrier(QWidget* parent)
-    : ToolWindow(WindowKind, Layout, parent)
+    : PictureWindow(WindowKind, Layout, FileNaming, parent)
     , txtMois(control<QLineEdit>("txtMois"))
     , txtAnnee(control<QLineEdit>("txtAnnee"))
     , optMois(control<QRadioButton>("optMois"))
     , optAnnee(control<QRadioButton>("optAnnee"))
     , optNord(control<QRadioButton>("optNord"))
     , optSud(control<QRadioButton>("optSud"))
-    , cmdEnregistrer(control<QPushButton>("cmdEnregistrer"))
-    , cmdImprimer(control<QPushButton>("cmdImprimer"))
     , cmdExporter(control<QPushButton>("cmdExporter"))
     , view_(new LunarMonthView(this))
 {
@@ -95,19 +86,10 @@ frmCalendrier::frmCalendrier(QWidget* parent)
     setTabOrder(optAnnee, optNord);
     setTabOrder(optNord, optSud);
     setTabOrder(optSud, control<QPushButton>("cmdOk"));
-    setTabOrder(control<QPushButton>("cmdQuit"), cmdEnregistrer);
-    setTabOrder(cmdEnregistrer, cmdImprimer);
-    setTabOrder(cmdImprimer, cmdExporter);
+    setTabOrder(control<QPushButton>("cmdImprimer"), cmdExporter);
     setTabOrder(cmdExporter, view_);
-    // Nothing to save, print or export before a month is drawn.
-    for (QPushButton* button : { cmdEnregistrer, cmdImprimer, cmdExporter }) {
-        QPalette palette = button->palette();
-        palette.setColor(QPalette::Disabled, QPalette::ButtonText, DisabledCaption);
-        button->setPalette(palette);
-        button->setEnabled(false);
-    }
-    connect(cmdEnregistrer, &QPushButton::clicked, this, &frmCalendrier::chooseImageFile);
-    connect(cmdImprimer, &QPushButton::clicked, this, &frmCalendrier::print);
+    // Nothing to export before a month is drawn, as nothing to save or print.
+    addExportButton(cmdExporter);
     connect(cmdExporter, &QPushButton::clicked, this, &frmCalendrier::choosePhasesFile);
 }
 
@@ -140,8 +122,9 @@ void frmCalendrier::showMonths(std::vector<Almanac::LunarMonth> months)
     view_->setMonths(std::move(months),
         optSud->isChecked() ? LunarMonthPage::Hemisphere::South : LunarMonthPage::Hemisphere::North);
     view_->show();
-    for (QPushButton* button : { cmdEnregistrer, cmdImprimer, cmdExporter })
-        button->setEnabled(true);
+    const Almanac::LunarMonth& first = view_->months().front();
+    setPicture(std::make_unique<LunarMonthPicture>(view_->months(), view_->hemisphere()),
+        view_->months().size() > 1 ? QString::number(first.year) : FileDate(first.year, first.month));
     // Where a page does not fit whole, the window grows to show one at its
     // own size under the controls (a year's view keeps its scroll bar), as
     // the main window does to hold it.
@@ -153,86 +136,33 @@ void frmCalendrier::showMonths(std::vector<Almanac::LunarMonth> months)
     if (width() >= wanted.width() && height() >= wanted.height())
         return;
     wanted = wanted.expandedTo(size());
-    setOuterSizeTwips(wanted.width() * Ui::Twips::PerPixel + Ui::Twips::FrameWidth,
+    resizeToOuterTwips(wanted.width() * Ui::Twips::PerPixel + Ui::Twips::FrameWidth,
         wanted.height() * Ui::Twips::PerPixel + Ui::Twips::FrameHeight);
     emit drawingResized(view_->geometry());
-}
-
-QString frmCalendrier::suggestedName(const char* extension) const
-{
-    const Almanac::LunarMonth& first = months().front();
-    const QString dates = months().size() > 1
-        ? QString::number(first.year)
-        : QStringLiteral("%1-%2").arg(first.year).arg(first.month, 2, 10, QChar('0'));
-    return QDir::home().filePath(
-        QStringLiteral("calendrier-lunaire-%1.%2").arg(dates, QLatin1String(extension)));
-}
-
-bool frmCalendrier::saveImage(const QString& fileName)
-{
-    if (months().empty())
-        return false;
-    const std::optional<QString> warning
-        = Ui::PictureFile::Save(fileName, [&](Ui::PictureFile::Format format, QSaveFile& file) {
-              return Ui::LunarMonthExport::Write(months(), view_->hemisphere(), format, file);
-          });
-    if (warning)
-        warn(*warning);
-    return !warning;
 }
 
 bool frmCalendrier::exportPhases(const QString& fileName)
 {
     if (months().empty())
         return false;
-    const std::optional<QString> warning = Ui::SavePhaseCalendar(fileName, months(), std::time(nullptr));
-    if (warning)
-        warn(*warning);
-    return !warning;
-}
-
-void frmCalendrier::chooseImageFile()
-{
-    if (months().empty())
-        return;
-    const QString fileName = Ui::PictureFile::AskFileName(this, suggestedName("png"));
-    if (!fileName.isEmpty())
-        saveImage(fileName);
+    return saveFile(fileName,
+        [this](const QString& name) { return Ui::SavePhaseCalendar(name, months(), std::time(nullptr)); });
 }
 
 void frmCalendrier::choosePhasesFile()
 {
     if (months().empty())
         return;
-    QString fileName = QFileDialog::getSaveFileName(this, QStringLiteral("Exporter les phases"),
-        suggestedName("ics"), QStringLiteral("Calendrier iCalendar (*.ics)"));
-    if (fileName.isEmpty())
-        return;
-    if (QFileInfo(fileName).suffix().isEmpty())
-        fileName += QStringLiteral(".ics");
-    exportPhases(fileName);
-}
-
-void frmCalendrier::print()
-{
-    if (months().empty())
-        return;
-    const int pages = static_cast<int>(months().size());
-    QPrinter printer(QPrinter::HighResolution);
-    Ui::LunarMonthExport::SetUpA4(printer);
-    printer.setDocName(pages > 1 ? QStringLiteral("Calendrier lunaire %1").arg(months().front().year)
-                                 : QString::fromStdString(Almanac::MonthTitle(months().front())));
-    printer.setFromTo(1, pages);
-    QPrintDialog dialog(&printer, this);
-    dialog.setWindowTitle(QStringLiteral("Imprimer le calendrier lunaire"));
-    dialog.setMinMax(1, pages);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    // All the pages, or the range chosen in the dialog.
-    const bool range = printer.printRange() == QPrinter::PageRange;
-    if (!Ui::LunarMonthExport::Print(months(), view_->hemisphere(), printer, range ? printer.fromPage() : 1,
-            range ? printer.toPage() : 0))
-        warn(QStringLiteral("« Imprimer » : l'imprimante n'a pas pu être utilisée."));
+    askUntilSaved(
+        suggestedFileName(QStringLiteral("ics")),
+        [](QWidget* parent, const QString& suggested) {
+            QString fileName = QFileDialog::getSaveFileName(parent, QStringLiteral("Exporter les phases"),
+                suggested, QStringLiteral("Calendrier iCalendar (*.ics)"));
+            if (!fileName.isEmpty() && QFileInfo(fileName).suffix().isEmpty())
+                fileName += QStringLiteral(".ics");
+            return fileName;
+        },
+        [this](const QString& name) { return exportPhases(name); });
 }
 
 } // namespace Ui

@@ -10,7 +10,7 @@
 #pragma once
 
 #include "LunarMonth.h"
-#include "ToolWindow.h"
+#include "PictureWindow.h"
 
 #include <QRadioButton>
 
@@ -20,7 +20,7 @@ namespace Ui {
 
 class LunarMonthView;
 
-class frmCalendrier : public ToolWindow {
+class frmCalendrier : public PictureWindow {
     Q_OBJECT
 
 public:
@@ -31,12 +31,8 @@ public:
     // The view of the pages, under the controls.
     LunarMonthView* view() const { return view_; }
 
-    // Writes the pages shown into `fileName`, in the format its extension
-    // names; a warning names the file and the reason when it cannot. Returns
-    // whether the file was written.
-    bool saveImage(const QString& fileName);
     // Writes the phases of the months shown into `fileName` as an iCalendar
-    // file; warns as saveImage does. Returns whether the file was written.
+    // file; warns as savePicture does. Returns whether the file was written.
     bool exportPhases(const QString& fileName);
 
 protected:
@@ -47,11 +43,7 @@ private:
     // Shows the pages of an accepted press; at a size too small to show a
     // page whole, grows the window to show one.
     void showMonths(std::vector<Almanac::LunarMonth> months);
-    // The name a file of the months shown is offered under.
-    QString suggestedName(const char* extension) const;
-    void chooseImageFile();
     void choosePhasesFile();
-    void print();
 
     QLineEdit* txtMois;
     QLineEdit* txtAnnee;
@@ -59,8 +51,6 @@ private:
     QRadioButton* optAnnee;
     QRadioButton* optNord;
     QRadioButton* optSud;
-    QPushButton* cmdEnregistrer;
-    QPushButton* cmdImprimer;
     QPushButton* cmdExporter;
     LunarMonthView* view_;
 };

@@ -5,18 +5,12 @@
 
 #include "JupiterPress.h"
 #include "Look.h"
-#include "PictureFile.h"
-#include "PictureFileDialog.h"
 #include "Proc.h"
-#include "SatellitePathsExport.h"
+#include "SatellitePathsPicture.h"
 #include "SatellitePathsPress.h"
 #include "Twips.h"
 
-#include <QPainter>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QResizeEvent>
-#include <QSaveFile>
 
 namespace Ui {
 
@@ -67,22 +61,28 @@ constexpr int ChartTop = 1890;
 // chart has no Earth marker).
 constexpr int KeyEntries = 5;
 
-const QColor DisabledCaption(128, 128, 128);
+const PictureWindow::Naming FileNaming { "trajectoires", "Imprimer les trajectoires" };
 
-const QString DefaultFileName = QStringLiteral("trajectoires.png");
+// The first and the last day of the chart, for a file's name.
+QString FileDates(const Almanac::SatellitePaths& paths)
+{
+    const Almanac::DayLine& first = paths.dayLines.front();
+    const Almanac::DayLine& last = paths.dayLines.at(static_cast<std::size_t>(paths.days - 1));
+    return QStringLiteral("%1-au-%2")
+        .arg(PictureWindow::FileDate(first.year, first.month, first.day),
+            PictureWindow::FileDate(last.year, last.month, last.day));
+}
 
 } // namespace
 
 frmTrajectoires::frmTrajectoires(QWidget* parent)
-    : ToolWindow(WindowKind, Layout, parent)
+    : PictureWindow(WindowKind, Layout, FileNaming, parent)
     , txtJour(control<QLineEdit>("txtJour"))
     , txtMois(control<QLineEdit>("txtMois"))
     , txtAnnee(control<QLineEdit>("txtAnnee"))
     , txtNbJours(control<QLineEdit>("txtNbJours"))
     , optDirecte(new QRadioButton(this))
     , optTelescope(new QRadioButton(this))
-    , cmdEnregistrer(control<QPushButton>("cmdEnregistrer"))
-    , cmdImprimer(control<QPushButton>("cmdImprimer"))
     , scroll_(new QScrollArea(this))
     , chart_(new SatellitePathsView)
 {
@@ -133,20 +133,7 @@ frmTrajectoires::frmTrajectoires(QWidget* parent)
     setTabOrder(txtNbJours, optDirecte);
     setTabOrder(optDirecte, optTelescope);
     setTabOrder(optTelescope, control<QPushButton>("cmdOk"));
-    setTabOrder(control<QPushButton>("cmdQuit"), cmdEnregistrer);
-    setTabOrder(cmdEnregistrer, cmdImprimer);
-    setTabOrder(cmdImprimer, scroll_);
-
-    // Nothing to save or print before the first chart; the buttons say so
-    // with a greyed caption.
-    for (QPushButton* button : { cmdEnregistrer, cmdImprimer }) {
-        QPalette greyed = button->palette();
-        greyed.setColor(QPalette::Disabled, QPalette::ButtonText, DisabledCaption);
-        button->setPalette(greyed);
-        button->setEnabled(false);
-    }
-    connect(cmdEnregistrer, &QPushButton::clicked, this, &frmTrajectoires::chooseFileAndSave);
-    connect(cmdImprimer, &QPushButton::clicked, this, &frmTrajectoires::choosePrinterAndPrint);
+    setTabOrder(control<QPushButton>("cmdImprimer"), scroll_);
 }
 
 void frmTrajectoires::resizeEvent(QResizeEvent* event)
@@ -166,52 +153,8 @@ void frmTrajectoires::compute()
         [&](const Almanac::SatellitePaths& paths) {
             chart_->setPaths(paths);
             scroll_->ensureVisible(0, 0);
-            cmdEnregistrer->setEnabled(true);
-            cmdImprimer->setEnabled(true);
+            setPicture(std::make_unique<Ui::SatellitePathsPicture>(paths), FileDates(paths));
         });
-}
-
-void frmTrajectoires::saveChart(const QString& fileName)
-{
-    if (!chart_->paths())
-        return;
-    const Almanac::SatellitePaths& paths = *chart_->paths();
-    if (const std::optional<QString> warning
-        = Ui::PictureFile::Save(fileName, [&](Ui::PictureFile::Format format, QSaveFile& file) {
-              return Ui::WriteSatellitePaths(paths, format, file);
-          }))
-        warn(*warning);
-}
-
-void frmTrajectoires::printChart(QPrinter& printer)
-{
-    if (!chart_->paths())
-        return;
-    QPainter painter;
-    if (!painter.begin(&printer)) {
-        warn(QStringLiteral("L'impression n'a pas pu commencer."));
-        return;
-    }
-    Ui::PaintSatellitePathPages(painter, printer, *chart_->paths());
-    painter.end();
-}
-
-void frmTrajectoires::chooseFileAndSave()
-{
-    const QString fileName = Ui::PictureFile::AskFileName(this, DefaultFileName);
-    if (!fileName.isEmpty())
-        saveChart(fileName);
-}
-
-void frmTrajectoires::choosePrinterAndPrint()
-{
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setDocName(QStringLiteral("Trajectoires des satellites"));
-    QPrintDialog dialog(&printer, this);
-    dialog.setWindowTitle(QStringLiteral("Imprimer les trajectoires"));
-    if (dialog.exec() == QDialog::Accepted)
-        printChart(printer);
 }
 
 } // namespace Ui

@@ -8,17 +8,15 @@
 // as an image (PNG, SVG, PDF) or printed, one page per month.
 #pragma once
 
+#include "PictureWindow.h"
 #include "SatellitePathsView.h"
-#include "ToolWindow.h"
 
 #include <QRadioButton>
 #include <QScrollArea>
 
-class QPrinter;
-
 namespace Ui {
 
-class frmTrajectoires : public ToolWindow {
+class frmTrajectoires : public PictureWindow {
     Q_OBJECT
 
 public:
@@ -27,20 +25,11 @@ public:
     // The chart on the window.
     const SatellitePathsView& chart() const { return *chart_; }
 
-    // « Enregistrer l'image… » once the file is chosen: the whole chart into
-    // `fileName`, in the format its extension names. A file that cannot be
-    // written gives a warning naming it, with the system's reason.
-    void saveChart(const QString& fileName);
-    // « Imprimer… » once the printer is chosen: one page per month.
-    void printChart(QPrinter& printer);
-
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     void compute() override;
-    void chooseFileAndSave();
-    void choosePrinterAndPrint();
 
     QLineEdit* txtJour;
     QLineEdit* txtMois;
@@ -49,8 +38,6 @@ private:
     // « Vue »: the direct view, or the view mirrored as a telescope shows it.
     QRadioButton* optDirecte;
     QRadioButton* optTelescope;
-    QPushButton* cmdEnregistrer;
-    QPushButton* cmdImprimer;
     QScrollArea* scroll_;
     SatellitePathsView* chart_;
 };

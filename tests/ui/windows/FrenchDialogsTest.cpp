@@ -5,7 +5,7 @@
 // dialog of a picture, the print dialog with its options and the printer's
 // properties, and a warning. A text that neither Qt's catalogue nor the
 // program's own translates is caught as Qt looks it up.
-#include "PictureFileDialog.h"
+#include "PictureWindow.h"
 #include "QtTranslation.h"
 #include "UiTestSupport.h"
 
@@ -109,7 +109,7 @@ TEST_F(FrenchDialogs, TheSaveDialogOfAPicture)
     png.write("x");
     png.close();
 
-    WhileShown([&] { Ui::PictureFile::AskFileName(main.get(), dir.filePath("janvier.png")); },
+    WhileShown([&] { Ui::PictureWindow::AskFileName(main.get(), dir.filePath("janvier.png")); },
         [](QDialog* dialog) {
             // The list in its details, once the folder is read.
             auto* list = dialog->findChild<QTreeView*>("treeView");

@@ -130,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(DevicePixelRatios, ImageSurfaceTest, testing::Values(1.
 TEST(ImageSurface, WindowShowsTheDrawingKeptBeyondItsClientArea)
 {
     TestCanvas window;
-    window.setOuterSizeTwips(4080, 2445);
+    window.resizeToOuterTwips(4080, 2445);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     window.draw([](Proc::DrawingSurface& surface) {

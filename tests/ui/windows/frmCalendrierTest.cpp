@@ -2,10 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "frmCalendrier.h"
-#include "LunarMonthExport.h"
 #include "LunarMonthPage.h"
+#include "LunarMonthPicture.h"
 #include "LunarMonthPress.h"
 #include "LunarMonthView.h"
+#include "PictureExport.h"
 #include "UiTestSupport.h"
 
 #include <libical/ical.h>
@@ -277,21 +278,21 @@ TEST_F(Calendrier, SavesThePageAsPngSvgAndPdfAndNothingElse)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
 
-    ASSERT_TRUE(window->saveImage(dir.filePath("mois.png")));
+    ASSERT_TRUE(window->savePicture(dir.filePath("mois.png")));
     const QImage png(dir.filePath("mois.png"));
-    EXPECT_EQ(png.size(), Ui::LunarMonthPage::Size() * Ui::LunarMonthExport::PngScale);
+    EXPECT_EQ(png.size(), Ui::LunarMonthPage::Size() * Ui::LunarMonthPicture::ImageScale);
     // The saved picture is the page shown, at twice the size.
     const QImage half
         = png.scaled(Ui::LunarMonthPage::Size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     EXPECT_EQ(half.pixelColor(Ui::LunarMonthPage::MoonSquare(shownMonth(), 23).center().toPoint()),
         QColor(Qt::white)); // full moon on 24 February 2024
 
-    ASSERT_TRUE(window->saveImage(dir.filePath("mois.SVG")));
+    ASSERT_TRUE(window->savePicture(dir.filePath("mois.SVG")));
     QSvgRenderer svg(dir.filePath("mois.SVG"));
     EXPECT_TRUE(svg.isValid());
     EXPECT_EQ(svg.viewBox(), QRect(QPoint(0, 0), Ui::LunarMonthPage::Size()));
 
-    ASSERT_TRUE(window->saveImage(dir.filePath("mois.pdf")));
+    ASSERT_TRUE(window->savePicture(dir.filePath("mois.pdf")));
     QFile pdf(dir.filePath("mois.pdf"));
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     const QByteArray bytes = pdf.readAll();
@@ -300,7 +301,7 @@ TEST_F(Calendrier, SavesThePageAsPngSvgAndPdfAndNothingElse)
 
     // Another extension is refused, and writes nothing.
     warnings.clear();
-    EXPECT_FALSE(window->saveImage(dir.filePath("mois.jpg")));
+    EXPECT_FALSE(window->savePicture(dir.filePath("mois.jpg")));
     ASSERT_EQ(warnings.size(), 1);
     EXPECT_TRUE(warnings.front().contains("mois.jpg")) << warnings.front().toStdString();
     QStringList files = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
@@ -320,7 +321,7 @@ TEST_F(Calendrier, AFileThatCannotBeWrittenWarnsWithItsNameAndTheReasonAndLeaves
     for (const QString& name : { dir.filePath("missing/mois.png"), dir.filePath("plain/mois.pdf") }) {
         SCOPED_TRACE(name.toStdString());
         warnings.clear();
-        EXPECT_FALSE(window->saveImage(name));
+        EXPECT_FALSE(window->savePicture(name));
         ASSERT_EQ(warnings.size(), 1);
         EXPECT_TRUE(warnings.front().startsWith(QString::fromUtf8("« ") + QDir::toNativeSeparators(name)
             + QString::fromUtf8(" » : le fichier n'a pas pu être enregistré (")))
@@ -337,11 +338,11 @@ TEST_F(Calendrier, SavingAgainReplacesTheFileWhole)
     QTemporaryDir dir;
     const QString name = dir.filePath("mois.png");
     trace("2", "2024");
-    ASSERT_TRUE(window->saveImage(name));
+    ASSERT_TRUE(window->savePicture(name));
     trace("3", "2024");
-    ASSERT_TRUE(window->saveImage(name));
+    ASSERT_TRUE(window->savePicture(name));
     const QImage saved(name);
-    QImage expected = PaintedPage(Accepted("3", "2024"), Ui::LunarMonthExport::PngScale);
+    QImage expected = PaintedPage(Accepted("3", "2024"), Ui::LunarMonthPicture::ImageScale);
     expected.setDevicePixelRatio(1);
     EXPECT_TRUE(
         saved.convertToFormat(QImage::Format_RGB32) == expected.convertToFormat(QImage::Format_RGB32));
@@ -355,10 +356,11 @@ TEST(LunarMonthPrint, OneA4PageInsideTheMargins)
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(dir.filePath("print.pdf"));
-    Ui::LunarMonthExport::SetUpA4(printer);
+    printer.setPageLayout(Ui::PictureExport::PageLayout());
     EXPECT_EQ(printer.pageLayout().pageSize().id(), QPageSize::A4);
     EXPECT_EQ(printer.pageLayout().margins(QPageLayout::Millimeter), QMarginsF(15, 15, 15, 15));
-    ASSERT_TRUE(Ui::LunarMonthExport::Print({ month }, Ui::LunarMonthPage::Hemisphere::North, printer));
+    ASSERT_TRUE(Ui::PictureExport::PaintPages(
+        Ui::LunarMonthPicture({ month }, Ui::LunarMonthPage::Hemisphere::North), printer));
     QFile pdf(dir.filePath("print.pdf"));
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     const QByteArray bytes = pdf.readAll();
@@ -532,10 +534,10 @@ TEST_F(Calendrier, AYearShowsTwelvePagesSavesOnePictureAndTwelvePdfPages)
     EXPECT_TRUE(window->view()->viewport()->rect().contains(window->view()->pageRect(11)));
 
     QTemporaryDir dir;
-    ASSERT_TRUE(window->saveImage(dir.filePath("annee.png")));
+    ASSERT_TRUE(window->savePicture(dir.filePath("annee.png")));
     EXPECT_EQ(QImage(dir.filePath("annee.png")).size(),
-        Ui::LunarMonthExport::PictureSize(12) * Ui::LunarMonthExport::PngScale);
-    ASSERT_TRUE(window->saveImage(dir.filePath("annee.pdf")));
+        Ui::LunarMonthPicture::PictureSize(12) * Ui::LunarMonthPicture::ImageScale);
+    ASSERT_TRUE(window->savePicture(dir.filePath("annee.pdf")));
     QFile pdf(dir.filePath("annee.pdf"));
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     EXPECT_EQ(PdfPageCount(pdf.readAll()), 12);
@@ -556,9 +558,11 @@ TEST(LunarMonthPrint, AYearPrintsAllItsPagesOrTheRangeChosen)
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(dir.filePath("print.pdf"));
-        Ui::LunarMonthExport::SetUpA4(printer);
-        ASSERT_TRUE(Ui::LunarMonthExport::Print(
-            months, Ui::LunarMonthPage::Hemisphere::North, printer, row.first, row.last));
+        printer.setPageLayout(Ui::PictureExport::PageLayout());
+        if (row.last > 0)
+            printer.setFromTo(row.first, row.last);
+        ASSERT_TRUE(Ui::PictureExport::PaintPages(
+            Ui::LunarMonthPicture(months, Ui::LunarMonthPage::Hemisphere::North), printer));
         QFile pdf(dir.filePath("print.pdf"));
         ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
         EXPECT_EQ(PdfPageCount(pdf.readAll()), row.pages);

@@ -176,7 +176,7 @@ TEST_F(Jupiter, ChartsAreKeptAcrossActivationsAndPresses)
     EXPECT_EQ(label("lblio")->text(), "I : Io");
     EXPECT_LT(shown().width(), 450); // Jupiter's centre is out of sight
 
-    window->setOuterSizeTwips(first.outer.width, first.outer.height);
+    window->resizeToOuterTwips(first.outer.width, first.outer.height);
     expectShown(first, "first chart, window enlarged");
 
     chart("16", "12", "1992", "12", "0");

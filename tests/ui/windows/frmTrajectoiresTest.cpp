@@ -273,6 +273,28 @@ TEST_F(Trajectoires, HoverShowsTheInstantAndTheFourX)
     QToolTip::hideText();
 }
 
+// Hovering reads nothing from, and writes nothing into, the shared record:
+// what the Jupiter window's last press left there stays.
+TEST_F(Trajectoires, HoverLeavesTheSharedRecordAsItWas)
+{
+    chart("16", "12", "1992", "31");
+    main->findChild<QAction*>("jupiter")->trigger();
+    auto* jupiter = main->findChild<Ui::frmJupiter*>();
+    ASSERT_NE(jupiter, nullptr);
+    typeDateAndTime(jupiter, "1", "5", "2010", "3", "0");
+    press(jupiter);
+    const Proc::DataRecord before = Proc::Data;
+    for (int y : { 0, 100, 2000 })
+        EXPECT_FALSE(window->chart().toolTipAt(y).isEmpty());
+    EXPECT_EQ(Proc::Data.SatelliteX1, before.SatelliteX1);
+    EXPECT_EQ(Proc::Data.SatelliteX2, before.SatelliteX2);
+    EXPECT_EQ(Proc::Data.SatelliteX3, before.SatelliteX3);
+    EXPECT_EQ(Proc::Data.SatelliteX4, before.SatelliteX4);
+    EXPECT_EQ(Proc::Data.SatelliteAngle1, before.SatelliteAngle1);
+    EXPECT_EQ(Proc::Data.CalDay, before.CalDay);
+    EXPECT_EQ(Proc::Data.CalYear, before.CalYear);
+}
+
 // The whole chart into each format, read back by Qt; PDF and paper carry one
 // page per month; nothing but the file is left in the folder.
 TEST_F(Trajectoires, SavesEachFormatAndPrintsAPagePerMonth)
@@ -282,18 +304,18 @@ TEST_F(Trajectoires, SavesEachFormatAndPrintsAPagePerMonth)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
 
-    window->saveChart(dir.filePath("mois.png"));
+    window->savePicture(dir.filePath("mois.png"));
     const QImage png(dir.filePath("mois.png"));
     EXPECT_EQ(png.size(), size);
     // 62 days of paths as a PNG stay well under a megabyte.
     EXPECT_LT(QFileInfo(dir.filePath("mois.png")).size(), 1'000'000);
 
-    window->saveChart(dir.filePath("mois.SVG"));
+    window->savePicture(dir.filePath("mois.SVG"));
     QSvgRenderer svg(dir.filePath("mois.SVG"));
     EXPECT_TRUE(svg.isValid());
     EXPECT_EQ(svg.viewBox(), QRect(QPoint(0, 0), size));
 
-    window->saveChart(dir.filePath("mois.pdf"));
+    window->savePicture(dir.filePath("mois.pdf"));
     const QByteArray pdf = Contents(dir.filePath("mois.pdf"));
     EXPECT_TRUE(pdf.startsWith("%PDF"));
     EXPECT_EQ(PdfPages(pdf), 2);
@@ -301,7 +323,7 @@ TEST_F(Trajectoires, SavesEachFormatAndPrintsAPagePerMonth)
     QPrinter printer;
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(dir.filePath("imprime.pdf"));
-    window->printChart(printer);
+    window->printPicture(printer);
     const QByteArray printed = Contents(dir.filePath("imprime.pdf"));
     EXPECT_TRUE(printed.startsWith("%PDF"));
     EXPECT_EQ(PdfPages(printed), 2);
@@ -330,7 +352,7 @@ TEST_F(Trajectoires, UnwritableFolderWarnsAndLeavesNoFile)
     }
     for (const QString& path : unwritable) {
         warnings.clear();
-        window->saveChart(path);
+        window->savePicture(path);
         ASSERT_EQ(warnings.size(), 1) << path.toStdString();
         EXPECT_TRUE(warnings[0].startsWith("« " + path + " » : le fichier n'a pas pu être enregistré ("))
             << warnings[0].toStdString();
@@ -346,7 +368,7 @@ TEST_F(Trajectoires, UnwritableFolderWarnsAndLeavesNoFile)
 
     // An extension of no known format is refused before anything is written.
     warnings.clear();
-    window->saveChart(dir.filePath("mois.jpg"));
+    window->savePicture(dir.filePath("mois.jpg"));
     ASSERT_EQ(warnings.size(), 1);
     EXPECT_TRUE(warnings[0].startsWith("« " + dir.filePath("mois.jpg") + " » : "));
     EXPECT_FALSE(QFile::exists(dir.filePath("mois.jpg")));

@@ -5,9 +5,7 @@
 
 #include "FieldError.h"
 #include "PhaseCalendar.h"
-
-#include <QDir>
-#include <QSaveFile>
+#include "WholeFile.h"
 
 namespace Ui {
 
@@ -33,23 +31,7 @@ std::optional<QString> SavePhaseCalendar(
                 .arg(Almanac::PhaseCalendar::LastYear))
             .message();
 
-    const auto notSaved = [&](const QString& reason) {
-        return FieldError(QDir::toNativeSeparators(fileName),
-            QStringLiteral("le fichier n'a pas pu être enregistré (%1).").arg(reason))
-            .message();
-    };
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return notSaved(file.errorString());
-    const auto size = static_cast<qint64>(document->size());
-    if (file.write(document->data(), size) != size) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return notSaved(reason);
-    }
-    if (!file.commit())
-        return notSaved(file.errorString());
-    return std::nullopt;
+    return WholeFile::Save(fileName, QByteArray::fromStdString(*document));
 }
 
 } // namespace Ui

@@ -20,11 +20,10 @@ namespace Ui {
 // "Phases de la Lune 2026" for a year.
 QString PhaseCalendarName(const std::vector<Almanac::LunarMonth>& months);
 
-// Writes the phases of `months` into `fileName`, made at `stamp`: into a
-// temporary file of the same folder first, which then replaces the file in
-// one step, so that a failure leaves no partial file and an older file as it
-// was. Returns the warning to show (naming the file and the system's reason,
-// or the years a calendar file cannot hold), nothing once written.
+// Writes the phases of `months` into `fileName`, made at `stamp`, whole or
+// not at all (WholeFile). Returns the warning to show (naming the file and
+// the system's reason, or the years a calendar file cannot hold), nothing
+// once written.
 std::optional<QString> SavePhaseCalendar(
     const QString& fileName, const std::vector<Almanac::LunarMonth>& months, std::time_t stamp);
 

@@ -1,0 +1,186 @@
+// SPDX-FileCopyrightText: The Caelix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "PictureWindow.h"
+
+#include "PictureExport.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace Ui {
+
+namespace {
+
+// The caption of a button that cannot be pressed yet: grey on the light face.
+const QColor DisabledCaption(128, 128, 128);
+
+// The dialog's types, in the order of the formats.
+const QString DialogFilters = QStringLiteral("Image PNG (*.png);;Dessin SVG (*.svg);;Document PDF (*.pdf)");
+
+const QString PrintFailed = QStringLiteral("« Imprimer » : l'imprimante n'a pas pu être utilisée.");
+
+void Grey(QPushButton* button)
+{
+    QPalette greyed = button->palette();
+    greyed.setColor(QPalette::Disabled, QPalette::ButtonText, DisabledCaption);
+    button->setPalette(greyed);
+    button->setEnabled(false);
+}
+
+PictureWindow::FileNameAsker& Asker()
+{
+    static PictureWindow::FileNameAsker asker = PictureWindow::AskFileName;
+    return asker;
+}
+
+// The folder of the last file saved, for the run.
+QString& LastFolder()
+{
+    static QString folder = QDir::homePath();
+    return folder;
+}
+
+} // namespace
+
+PictureWindow::PictureWindow(
+    const Kind& kind, std::span<const ControlSpec> layout, const Naming& naming, QWidget* parent)
+    : ToolWindow(kind, layout, parent)
+    , naming_(naming)
+    , cmdEnregistrer(control<QPushButton>("cmdEnregistrer"))
+    , cmdImprimer(control<QPushButton>("cmdImprimer"))
+{
+    // Nothing to save or print before the first picture; the buttons say so
+    // with a greyed caption.
+    for (QPushButton* button : { cmdEnregistrer, cmdImprimer })
+        Grey(button);
+    connect(cmdEnregistrer, &QPushButton::clicked, this, &PictureWindow::chooseFileAndSave);
+    connect(cmdImprimer, &QPushButton::clicked, this, &PictureWindow::choosePrinterAndPrint);
+}
+
+void PictureWindow::setFields(
+    std::initializer_list<QLineEdit*> inputs, std::initializer_list<QLineEdit*> results)
+{
+    ToolWindow::setFields(inputs, results);
+    setTabOrder(control<QPushButton>("cmdQuit"), cmdEnregistrer);
+    setTabOrder(cmdEnregistrer, cmdImprimer);
+}
+
+void PictureWindow::setPicture(std::unique_ptr<const Picture> picture, const QString& dates)
+{
+    picture_ = std::move(picture);
+    dates_ = dates;
+    cmdEnregistrer->setEnabled(true);
+    cmdImprimer->setEnabled(true);
+    for (QPushButton* button : exportButtons_)
+        button->setEnabled(true);
+}
+
+void PictureWindow::addExportButton(QPushButton* button)
+{
+    Grey(button);
+    button->setEnabled(picture_ != nullptr);
+    exportButtons_.push_back(button);
+}
+
+QString PictureWindow::FileDate(int year, int month, int day)
+{
+    QString date = QStringLiteral("%1-%2").arg(year).arg(month, 2, 10, QLatin1Char('0'));
+    if (day > 0)
+        date += QStringLiteral("-%1").arg(day, 2, 10, QLatin1Char('0'));
+    return date;
+}
+
+QString PictureWindow::suggestedFileName(const QString& extension) const
+{
+    return QDir(LastFolder())
+        .filePath(QStringLiteral("%1-%2.%3").arg(QString::fromUtf8(naming_.fileStem), dates_, extension));
+}
+
+QString PictureWindow::AskFileName(QWidget* parent, const QString& suggested)
+{
+    QString filter;
+    QString fileName = QFileDialog::getSaveFileName(
+        parent, QStringLiteral("Enregistrer l'image"), suggested, DialogFilters, &filter);
+    if (!fileName.isEmpty() && QFileInfo(fileName).suffix().isEmpty()) {
+        // The filter ends in "(*.png)": its extension is the four characters after the star.
+        const int star = filter.lastIndexOf(QLatin1String("*."));
+        if (star >= 0)
+            fileName += filter.mid(star + 1, 4);
+    }
+    return fileName;
+}
+
+void PictureWindow::SetFileNameAsker(FileNameAsker asker)
+{
+    Asker() = asker ? std::move(asker) : AskFileName;
+}
+
+bool PictureWindow::savePicture(const QString& fileName)
+{
+    if (!picture_)
+        return false;
+    return saveFile(fileName, [this](const QString& name) { return PictureExport::Save(*picture_, name); });
+}
+
+bool PictureWindow::saveFile(const QString& fileName, const FileWriter& write)
+{
+    if (const std::optional<QString> warning = write(fileName)) {
+        warn(*warning);
+        return false;
+    }
+    LastFolder() = QFileInfo(fileName).absolutePath();
+    return true;
+}
+
+bool PictureWindow::printPicture(QPrinter& printer)
+{
+    if (!picture_)
+        return false;
+    if (!PictureExport::PaintPages(*picture_, printer)) {
+        warn(PrintFailed);
+        return false;
+    }
+    return true;
+}
+
+void PictureWindow::chooseFileAndSave()
+{
+    if (picture_)
+        askUntilSaved(
+            suggestedFileName(), Asker(), [this](const QString& name) { return savePicture(name); });
+}
+
+void PictureWindow::askUntilSaved(
+    QString suggested, const FileNameAsker& ask, const std::function<bool(const QString&)>& save)
+{
+    for (;;) {
+        suggested = ask(this, suggested);
+        if (suggested.isEmpty() || save(suggested))
+            return;
+    }
+}
+
+void PictureWindow::choosePrinterAndPrint()
+{
+    if (!picture_)
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageLayout(PictureExport::PageLayout());
+    printer.setDocName(picture_->title());
+    QPrintDialog dialog(&printer, this);
+    dialog.setWindowTitle(QString::fromUtf8(naming_.printTitle));
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange);
+    dialog.setMinMax(1, PictureExport::PageCount(*picture_, printer));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    // "All" prints every page, whatever range was typed before.
+    if (printer.printRange() != QPrinter::PageRange)
+        printer.setPageRanges({});
+    printPicture(printer);
+}
+
+} // namespace Ui
