@@ -3,6 +3,7 @@
 
 #include "ControlTable.h"
 
+#include "JupiterPress.h"
 #include "Look.h"
 #include "Twips.h"
 
@@ -158,4 +159,17 @@ void Ui::SetTextColour(QLabel* label, const QColor& colour)
     for (auto group : { QPalette::Active, QPalette::Inactive, QPalette::Disabled })
         palette.setColor(group, QPalette::WindowText, colour);
     label->setPalette(palette);
+}
+
+void Ui::SetUpJupiterLegend(QWidget* client, std::size_t count, bool writeTexts)
+{
+    for (std::size_t i = 0; i < count && i < std::size(Ui::JupiterLegend); ++i) {
+        const Ui::LegendEntry& entry = Ui::JupiterLegend[i];
+        auto* label = client->findChild<QLabel*>(QLatin1String(entry.label), Qt::FindDirectChildrenOnly);
+        const QString text = QString::fromUtf8(entry.text);
+        Ui::SetTextColour(label, QColor(entry.colour.r, entry.colour.g, entry.colour.b));
+        label->setFont(Ui::FittingFont(text, ControlKind::Label, label->width()));
+        if (writeTexts)
+            label->setText(text);
+    }
 }

@@ -12,22 +12,13 @@ namespace {
 const ToolWindow::Kind WindowKind { "frmDateJulien", "Conversion : Date en Jour Julien", 4080, 2445, 3960,
     2040 };
 
-const ControlSpec Layout[] = {
-    { "Label1", ControlKind::Label, "Date :", 360, 240, 1215, 255 },
-    { "txtJour", ControlKind::Field, "", 2040, 240, 375, 285, "Jour" },
-    { "Label2", ControlKind::Label, "/", 2400, 255, 135, 255 },
-    { "txtMois", ControlKind::Field, "", 2520, 240, 375, 285, "Mois" },
-    { "Label3", ControlKind::Label, "/", 2880, 240, 135, 255 },
-    { "txtAnnee", ControlKind::Field, "", 3000, 240, 615, 285, "Année" },
-    { "Label4", ControlKind::Label, "Heures (TU) :", 360, 600, 1215, 255 },
-    { "txtHeure", ControlKind::Field, "", 2040, 600, 375, 285, "Heures" },
-    { "Label5", ControlKind::Label, ":", 2445, 600, 135, 255 },
-    { "txtMinute", ControlKind::Field, "", 2520, 600, 375, 285, "Minutes" },
-    { "Label6", ControlKind::Label, "Jour Julien :", 360, 1080, 1215, 255 },
-    { "txtJulien", ControlKind::Field, "", 2040, 1080, 1575, 285, "Jour Julien" },
-    { "cmdOk", ControlKind::Button, "Convertir", 360, 1560, 975, 255 },
-    { "cmdQuit", ControlKind::Button, "Quitter", 2640, 1560, 975, 255 },
-};
+constexpr auto Layout = Table(DateRow({ 360, 1215, 2040, 240 }), TimeRow({ 360, 1215, 2040, 600 }),
+    std::to_array<ControlSpec>({
+        { "Label6", ControlKind::Label, "Jour Julien :", 360, 1080, 1215, 255 },
+        { "txtJulien", ControlKind::Field, "", 2040, 1080, 1575, 285, "Jour Julien" },
+        { "cmdOk", ControlKind::Button, "Convertir", 360, 1560, 975, 255 },
+        { "cmdQuit", ControlKind::Button, "Quitter", 2640, 1560, 975, 255 },
+    }));
 
 } // namespace
 

@@ -11,28 +11,14 @@ namespace {
 
 const ToolWindow::Kind WindowKind { "frmJupiter", "Satellites de Jupiter", 5450, 2445, 5715, 2070 };
 
-const ControlSpec Layout[] = {
-    { "Label1", ControlKind::Label, "Date :", 720, 240, 615, 255 },
-    { "txtJour", ControlKind::Field, "", 1440, 240, 375, 285, "Jour" },
-    { "Label2", ControlKind::Label, "/", 1800, 255, 135, 255 },
-    { "txtMois", ControlKind::Field, "", 1920, 240, 375, 285, "Mois" },
-    { "Label3", ControlKind::Label, "/", 2280, 240, 135, 255 },
-    { "txtAnnee", ControlKind::Field, "", 2400, 240, 615, 285, "Année" },
-    { "Label4", ControlKind::Label, "Heures (TU) :", 720, 600, 975, 255 },
-    { "txtHeure", ControlKind::Field, "", 2160, 600, 375, 285, "Heures" },
-    { "Label5", ControlKind::Label, ":", 2565, 600, 135, 255 },
-    { "txtMinute", ControlKind::Field, "", 2640, 600, 375, 285, "Minutes" },
-    { "lblio", ControlKind::Label, "", 360, 960, 1095, 255 },
-    { "lblEurope", ControlKind::Label, "", 1440, 960, 1095, 255 },
-    { "lblJupiter", ControlKind::Label, "", 2880, 960, 1095, 255 },
-    { "lblGanimede", ControlKind::Label, "", 360, 1200, 1095, 255 },
-    { "lblCalipso", ControlKind::Label, "", 1440, 1200, 1095, 255 },
-    { "lblTerre", ControlKind::Label, "", 2880, 1200, 1095, 255 },
-    { "cmdOk", ControlKind::Button, "Tracer", 360, 1560, 975, 255 },
-    { "cmdQuit", ControlKind::Button, "Quitter", 2640, 1560, 975, 255 },
-    { "Picture1", ControlKind::Picture, ":/pictures/jupiter.png", 3960, 0, 1455, 1935,
-        "Image de Jupiter et de ses satellites" },
-};
+constexpr auto Layout
+    = Table(DateRow({ 720, 615, 1440, 240 }), TimeRow({ 720, 975, 2160, 600 }), LegendRows<6>(),
+        std::to_array<ControlSpec>({
+            { "cmdOk", ControlKind::Button, "Tracer", 360, 1560, 975, 255 },
+            { "cmdQuit", ControlKind::Button, "Quitter", 2640, 1560, 975, 255 },
+            { "Picture1", ControlKind::Picture, ":/pictures/jupiter.png", 3960, 0, 1455, 1935,
+                "Image de Jupiter et de ses satellites" },
+        }));
 
 } // namespace
 
@@ -48,11 +34,7 @@ frmJupiter::frmJupiter(QWidget* parent)
 {
     setFields({ txtJour, txtMois, txtAnnee, txtHeure, txtMinute }, {});
     setDefaultFields(Defaults::DateAndTime, txtJour, txtMois, txtAnnee, txtHeure, txtMinute);
-    for (const Ui::LegendEntry& entry : Ui::JupiterLegend) {
-        auto* label = control<QLabel>(entry.label);
-        Ui::SetTextColour(label, QColor(entry.colour.r, entry.colour.g, entry.colour.b));
-        label->setFont(Ui::FittingFont(QString::fromUtf8(entry.text), ControlKind::Label, label->width()));
-    }
+    SetUpJupiterLegend(this, std::size(JupiterLegend), false);
 }
 
 void frmJupiter::compute()

@@ -11,29 +11,20 @@ namespace {
 
 const ToolWindow::Kind WindowKind { "frmPhase", "Phase de la Lune", 5415, 2445, 5295, 2040 };
 
-const ControlSpec Layout[] = {
-    { "Label1", ControlKind::Label, "Date :", 720, 240, 615, 255 },
-    { "txtJour", ControlKind::Field, "", 1440, 240, 375, 285, "Jour" },
-    { "Label2", ControlKind::Label, "/", 1800, 255, 135, 255 },
-    { "txtMois", ControlKind::Field, "", 1920, 240, 375, 285, "Mois" },
-    { "Label3", ControlKind::Label, "/", 2280, 240, 135, 255 },
-    { "txtAnnee", ControlKind::Field, "", 2400, 240, 615, 285, "Année" },
-    { "Label4", ControlKind::Label, "Heures (TU) :", 720, 600, 975, 255 },
-    { "txtHeure", ControlKind::Field, "", 2160, 600, 375, 285, "Heures" },
-    { "Label5", ControlKind::Label, ":", 2565, 600, 135, 255 },
-    { "txtMinute", ControlKind::Field, "", 2640, 600, 375, 285, "Minutes" },
-    { "Picture1", ControlKind::Picture, ":/pictures/moon.png", 3720, 240, 1335, 1335,
-        "Photographie de la pleine Lune" },
-    { "lblPLune", ControlKind::CentredLabel, "", 120, 960, 3735, 255 },
-    // 255 twips high this label would reach 15 twips under the buttons: each
-    // new line would then repaint the top row of "Tracer" just after the press
-    // has drawn the button, which makes the toolkit wait for the display to
-    // finish that drawing first. Its text is top-aligned: ending at the
-    // buttons' top edge changes nothing that shows.
-    { "lblNLune", ControlKind::CentredLabel, "", 120, 1320, 3735, 240 },
-    { "cmdOk", ControlKind::Button, "Tracer", 360, 1560, 975, 255 },
-    { "cmdQuit", ControlKind::Button, "Quitter", 2640, 1560, 975, 255 },
-};
+constexpr auto Layout = Table(DateRow({ 720, 615, 1440, 240 }), TimeRow({ 720, 975, 2160, 600 }),
+    std::to_array<ControlSpec>({
+        { "Picture1", ControlKind::Picture, ":/pictures/moon.png", 3720, 240, 1335, 1335,
+            "Photographie de la pleine Lune" },
+        { "lblPLune", ControlKind::CentredLabel, "", 120, 960, 3735, 255 },
+        // 255 twips high this label would reach 15 twips under the buttons: each
+        // new line would then repaint the top row of "Tracer" just after the press
+        // has drawn the button, which makes the toolkit wait for the display to
+        // finish that drawing first. Its text is top-aligned: ending at the
+        // buttons' top edge changes nothing that shows.
+        { "lblNLune", ControlKind::CentredLabel, "", 120, 1320, 3735, 240 },
+        { "cmdOk", ControlKind::Button, "Tracer", 360, 1560, 975, 255 },
+        { "cmdQuit", ControlKind::Button, "Quitter", 2640, 1560, 975, 255 },
+    }));
 
 } // namespace
 

@@ -21,26 +21,24 @@ namespace {
 const ToolWindow::Kind WindowKind { "frmTrajectoires", "Trajectoires des satellites", 5430, 3885, 5310,
     3480 };
 
-const ControlSpec Layout[] = {
-    { "Label1", ControlKind::Label, "Date :", 720, 240, 615, 255 },
-    { "txtJour", ControlKind::Field, "", 1440, 240, 375, 285, "Jour" },
-    { "Label2", ControlKind::Label, "/", 1800, 255, 135, 255 },
-    { "txtMois", ControlKind::Field, "", 1920, 240, 375, 285, "Mois" },
-    { "Label3", ControlKind::Label, "/", 2280, 240, 135, 255 },
-    { "txtAnnee", ControlKind::Field, "", 2400, 240, 615, 285, "Année" },
-    { "Label4", ControlKind::RightLabel, "Nombre de jours :", 3060, 240, 1485, 255 },
-    { "txtNbJours", ControlKind::Field, "", 4560, 240, 375, 285, "Nombre de jours" },
-    { "Label5", ControlKind::Label, "Vue :", 720, 600, 615, 255 },
-    { "lblio", ControlKind::Label, "", 360, 960, 1095, 255 },
-    { "lblEurope", ControlKind::Label, "", 1440, 960, 1095, 255 },
-    { "lblJupiter", ControlKind::Label, "", 2880, 960, 1095, 255 },
-    { "lblGanimede", ControlKind::Label, "", 360, 1200, 1095, 255 },
-    { "lblCalipso", ControlKind::Label, "", 1440, 1200, 1095, 255 },
-    { "cmdEnregistrer", ControlKind::Button, "Enregistrer l'image…", 3720, 1200, 1575, 255 },
-    { "cmdOk", ControlKind::Button, "Tracer", 360, 1560, 975, 255 },
-    { "cmdQuit", ControlKind::Button, "Quitter", 2640, 1560, 975, 255 },
-    { "cmdImprimer", ControlKind::Button, "Imprimer…", 3720, 1560, 1575, 255 },
-};
+// The key: the four satellites and Jupiter, as on the Jupiter window (the
+// chart has no Earth marker).
+constexpr int KeyEntries = 5;
+
+constexpr auto Layout = Table(DateRow({ 720, 615, 1440, 240 }),
+    std::to_array<ControlSpec>({
+        { "Label4", ControlKind::RightLabel, "Nombre de jours :", 3060, 240, 1485, 255 },
+        { "txtNbJours", ControlKind::Field, "", 4560, 240, 375, 285, "Nombre de jours" },
+        { "Label5", ControlKind::Label, "Vue :", 720, 600, 615, 255 },
+    }),
+    LegendRows<KeyEntries>(),
+    std::to_array<ControlSpec>({
+        { "cmdEnregistrer", ControlKind::Button, "Enregistrer l'image…", 3720, 1200, 1575, 255 },
+        { "cmdOk", ControlKind::Button, "Tracer", 360, 1560, 975, 255 },
+        { "cmdQuit", ControlKind::Button, "Quitter", 2640, 1560, 975, 255 },
+        { "cmdImprimer", ControlKind::Button, "Imprimer…", 3720, 1560, 1575, 255 },
+    }));
+
 // The choice of view, beside its label, and the chart below the buttons.
 // Two option buttons rather than a list: the choice is of two, and a list box
 // would cost the opening of the window some 0.8 MiB more of the toolkit.
@@ -56,10 +54,6 @@ constexpr OptionSpec VueOptions[] = {
     { "optTelescope", "Télescope (inversée)", 2520, 600, 2280, 255 },
 };
 constexpr int ChartTop = 1890;
-
-// The key: the four satellites and Jupiter, as on the Jupiter window (the
-// chart has no Earth marker).
-constexpr int KeyEntries = 5;
 
 const PictureWindow::Naming FileNaming { "trajectoires", "Imprimer les trajectoires" };
 
@@ -109,14 +103,7 @@ frmTrajectoires::frmTrajectoires(QWidget* parent)
     }
     optDirecte->setChecked(true);
 
-    for (int i = 0; i < KeyEntries; ++i) {
-        const Ui::LegendEntry& entry = Ui::JupiterLegend[i];
-        auto* label = control<QLabel>(entry.label);
-        const QString text = QString::fromUtf8(entry.text);
-        Ui::SetTextColour(label, QColor(entry.colour.r, entry.colour.g, entry.colour.b));
-        label->setFont(Ui::FittingFont(text, ControlKind::Label, label->width()));
-        label->setText(text);
-    }
+    SetUpJupiterLegend(this, KeyEntries, true);
 
     scroll_->setObjectName(QStringLiteral("scrChart"));
     scroll_->setFrameShape(QFrame::NoFrame);
