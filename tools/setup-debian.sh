@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Installs the Debian 12 packages that one of Caelix's commands needs, skipping
-# those already installed; runs apt-get through sudo when not root.
+# those already installed; runs apt-get through sudo when not root, and stops
+# with a hint when neither is at hand (Debian does not install sudo itself).
 #
 #   tools/setup-debian.sh run       build and start the program (tools/run)
 #   tools/setup-debian.sh test      build and run every test (tools/test)
@@ -34,10 +35,12 @@ qt6-l10n-tools
 # sanitizer and libFuzzer runtimes and llvm-symbolizer, every locale the
 # locale tests set, and the validators of the desktop entry, the metainfo,
 # the package (dpkg-shlibdeps, file, lintian), the hardening (devscripts'
-# hardening-check), the licences (reuse) and the format of the sources
-# (clang-format).
+# hardening-check), the licences (reuse, which takes the files to check
+# from git: without it, it finds no repository and checks the build trees)
+# and the format of the sources (clang-format).
 test="
 $run
+git
 libgtest-dev
 libgmock-dev
 liberfa-dev
@@ -95,7 +98,14 @@ for p in $packages; do
 done
 
 if [ -n "$missing" ]; then
-    if [ "$(id -u)" -eq 0 ]; then sudo=""; else sudo="sudo"; fi
+    if [ "$(id -u)" -eq 0 ]; then
+        sudo=""
+    elif command -v sudo >/dev/null 2>&1; then
+        sudo="sudo"
+    else
+        echo "tools/setup-debian.sh : paquets manquants :$missing ; lancez la commande en tant que root ou installez sudo." >&2
+        exit 1
+    fi
     $sudo apt-get update -qq
     $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $missing
 fi
