@@ -20,7 +20,12 @@
 //   (450, 100), the Earth marker 20 pixels below the lowest body, and the
 //   window as large as the chart with its margins;
 // - the press depends on its fields alone: the fields of the input before,
-//   pressed again after this one, place the satellites where they did.
+//   pressed again after this one, place the satellites where they did;
+// - a second evaluation of the theory (fmod for every reduction) places the
+//   four satellites where the record does, angle, distance and X, at the
+//   instant that the arguments of III and IV give, and that instant is the
+//   typed one (within the most ΔT can be, where a press adds it).
+#include "JupiterTheory.h"
 #include "ModelFuzzSupport.h"
 
 #include "Data.h"
@@ -98,6 +103,34 @@ double Instant(const Ui::DateTimeFields& f)
     return *Ui::ReadLocaleNumber(std::get<0>(jd).txtJulien, QLocale::c());
 }
 
+// Checks the satellites of the press just accepted against the second
+// evaluation of the theory.
+void CheckTheory(const Ui::DateTimeFields& f, const QStringList& typed, const Satellites& placed)
+{
+    const Proc::DataRecord& d = Proc::Data;
+    const double typedInstant = Instant(f);
+    const double reach = LargestTimeScaleOffset(typedInstant);
+    // A thousandth of a second of Io's motion, some hundred times what the
+    // two evaluations' roundings part them by 10 million days from 1900.
+    constexpr double Degrees = 1e-5;
+    const std::optional<double> instant = JupiterTheory::JulianDayOfArguments(
+        typedInstant, reach, d.Satellite3MeanAnomaly, d.Satellite4MeanAnomaly, Degrees);
+    const QStringList at { Number(typedInstant), Number(d.Satellite3MeanAnomaly),
+        Number(d.Satellite4MeanAnomaly) };
+    if (!instant || std::fabs(*instant - typedInstant) > reach)
+        Fail("the arguments of III and IV are not the theory's near the typed instant", typed, at);
+    const JupiterTheory::Satellites s = JupiterTheory::SatellitesAt(*instant);
+    for (int i = 0; i < 4; ++i) {
+        const double x = placed[i], r = placed[4 + i], u = placed[8 + i];
+        if (!MoonTheory::SameReducedAngle(u, s.angle[i], Degrees) || std::fabs(r - s.radius[i]) > 1e-9
+            || std::fabs(x - s.x[i]) > 1e-5)
+            Fail("a satellite is not where the theory places it", typed,
+                at
+                    + QStringList { QStringLiteral("satellite %1").arg(i + 1), Number(*instant), Number(u),
+                        Number(s.angle[i]), Number(r), Number(s.radius[i]), Number(x), Number(s.x[i]) });
+    }
+}
+
 const QString Legend[]
     = { QStringLiteral("I : Io"), QStringLiteral("II : Europe"), QStringLiteral("III : Ganimede"),
           QStringLiteral("IV : Calipso"), QStringLiteral("Jupiter"), QStringLiteral("Terre") };
@@ -137,6 +170,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             Fail("the legend does not name the bodies", typed, { legend[i] });
 
     const Satellites placed = Placed();
+    CheckTheory(f, typed, placed);
     ChartSurface chart;
     Ui::DrawJupiter(chart, chart);
     if (chart.discs.size() != 6)

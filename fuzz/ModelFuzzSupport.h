@@ -294,6 +294,17 @@ inline double WrittenError(double value)
     return lastDigit / 2 + 4 * std::ldexp(1.0, exponent - 53);
 }
 
+// The theories count dynamical time, which runs ahead of Universal Time by
+// ΔT, and a press hands them the typed instant plus ΔT. The most that can be
+// at a Julian Day, in days: the long-term parabola 32 u^2 s (u in centuries
+// from 1820), which every published model of ΔT follows within minutes, and
+// 600 s to spare.
+inline double LargestTimeScaleOffset(double julianDay)
+{
+    const double u = (2000 + (julianDay - 2451545.0) / 365.25 - 1820) / 100;
+    return (32 * u * u + 600) / 86400;
+}
+
 inline QString SignedText(std::int64_t value)
 {
     return (value < 0 ? QString() : QStringLiteral(" ")) + QString::number(value);

@@ -14,6 +14,13 @@
 // - the fraction lies in 0..1, and the drawing leaves the dark fraction 1 - k;
 // - the press depends on its fields alone: the fields of the input before,
 //   pressed again after this one, give the same lines, fraction and side;
+// - a second evaluation of the theory (fmod for every reduction) at the time
+//   the press handed the Sun and the Moon gives the elongation, the fraction
+//   and, from 0 h of the same day, the first new and full moon on or after
+//   it to the program's precision, and the order of the two; the anomalies
+//   the record keeps are those of one phase evaluated near them; that time
+//   is the typed instant (within the most ΔT can be, where a press adds it),
+//   and each line shows its phase less that offset, to its minute;
 // - within the centuries where the lunation estimate holds (the years -600 to
 //   2500), the new and the full moon of the lines lie on or after 0 h of the
 //   typed date and less than a lunation after it, half a lunation apart
@@ -21,6 +28,7 @@
 //   comes first (a waning Moon); and the fraction is within 0.2 of the one
 //   that the age of the Moon since the mean new moon before gives.
 #include "ModelFuzzSupport.h"
+#include "MoonTheory.h"
 
 #include "Data.h"
 #include "DrawingSurface.h"
@@ -135,6 +143,73 @@ const char* ExpectedRefusal(const Ui::DateTimeFields& f)
     return JulianDayRefuses(year, 1, "txtAnnee", "txtMois"); // 1 January of the year
 }
 
+// Checks the press just accepted against the second evaluation of the
+// theory.
+void CheckTheory(const Ui::DateTimeFields& f, const QStringList& typed, const State& state)
+{
+    using namespace MoonTheory;
+    const Proc::DataRecord& d = Proc::Data;
+    const double t = d.JulianCenturies;
+    const Elements e = ElementsAt(t);
+    const QStringList at { Number(t) };
+    if (std::fabs(d.MoonMeanElongation - e.elongation) > 1e-6)
+        Fail("the elongation is not the theory's", typed,
+            at + QStringList { Number(d.MoonMeanElongation), Number(e.elongation) });
+    if (std::fabs(state.fraction - e.fraction) > 1e-9)
+        Fail("the fraction is not the theory's", typed,
+            at + QStringList { Number(state.fraction), Number(e.fraction) });
+
+    // The phases are searched from 0 h of the typed date, in the theory's
+    // time: the instant less the minutes of the day typed.
+    const double minutes = *Whole(f.txtHeure) * 60 + *Whole(f.txtMinute);
+    const double instant = t * 36525 + 2415020.0;
+    const double date = instant - minutes / 1440;
+    // A phase within 90 s of the date may fall on either side of it by the
+    // rounding of the two evaluations, or by ΔT's change over the day.
+    constexpr double Tie = 1e-3;
+    const double kN = FirstLunationFrom(date, 0), kF = FirstLunationFrom(date, 0.5);
+    for (double k : { kN, kF })
+        if (std::fabs(PhaseOf(k).julianDay - date) < Tie || std::fabs(PhaseOf(k - 1).julianDay - date) < Tie)
+            return;
+    const double newMoon = PhaseOf(kN).julianDay, fullMoon = PhaseOf(kF).julianDay;
+    const QStringList phases = at
+        + QStringList { Number(*d.NewMoonJulianDay), Number(newMoon), Number(d.FullMoonJulianDay),
+              Number(fullMoon) };
+    if (std::fabs(*d.NewMoonJulianDay - newMoon) > 1e-6 || std::fabs(d.FullMoonJulianDay - fullMoon) > 1e-6)
+        Fail("a phase is not the theory's first on or after the date", typed, phases);
+    if (state.side != (newMoon < fullMoon ? 1 : 0))
+        Fail("the order of the phases is not the theory's", typed, phases);
+    bool kept = false;
+    for (double k = kN - 2; k <= kF + 2 && !kept; k += 0.5) {
+        const Phase p = PhaseOf(k);
+        kept = SameReducedAngle(d.SunMeanAnomaly, p.sunAnomaly, 1e-6)
+            && SameReducedAngle(d.MoonMeanAnomaly, p.moonAnomaly, 1e-6);
+    }
+    if (!kept)
+        Fail("the anomalies kept are not those of a phase evaluated", typed,
+            at + QStringList { Number(d.SunMeanAnomaly), Number(d.MoonMeanAnomaly) });
+
+    // The typed instant by the target's own calendar, where the month has a
+    // calendar meaning.
+    const std::optional<YearMonth> ym = CalendarMonth(*Whole(f.txtAnnee), *Whole(f.txtMois));
+    if (!ym)
+        return;
+    const double typedInstant = (GregorianDayNumber(*ym, *Whole(f.txtJour)) - 0.5) + minutes / 1440;
+    const double offset = instant - typedInstant;
+    if (std::fabs(offset) > LargestTimeScaleOffset(typedInstant))
+        Fail("the theory is not handed the typed instant", typed,
+            at + QStringList { Number(typedInstant), Number(offset) });
+    // The line is to the minute; ΔT moves by less than a minute between the
+    // instant and a phase some weeks away.
+    constexpr double TwoMinutes = 2.0 / 1440;
+    const std::optional<double> newLine = LineJulianDay(state.lines.lblNLune, u"Nouvelle lune le : ");
+    const std::optional<double> fullLine = LineJulianDay(state.lines.lblPLune, u"Pleine lune le : ");
+    if (!newLine || !fullLine || std::fabs(*newLine - (newMoon - offset)) > TwoMinutes
+        || std::fabs(*fullLine - (fullMoon - offset)) > TwoMinutes)
+        Fail("a line does not show its phase", typed,
+            phases + QStringList { Number(offset), state.lines.lblNLune, state.lines.lblPLune });
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -158,6 +233,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const double k = state.fraction;
     if (!(k >= 0 && k <= 1))
         Fail("the fraction leaves 0..1", typed, { Number(k) });
+    CheckTheory(f, typed, state);
 
     SideSurface surface;
     Ui::DrawPhase(surface);
