@@ -3,6 +3,7 @@
 
 #include "ControlTable.h"
 
+#include "ButtonStyle.h"
 #include "JupiterPress.h"
 #include "Look.h"
 #include "Twips.h"
@@ -48,6 +49,7 @@ QWidget* MakeButton(QWidget* parent, const ControlSpec& row)
     button->setAutoDefault(false);
     button->setDefault(false);
     SetColours(button, QPalette::Button, Ui::Look::ButtonFace, QPalette::ButtonText, Ui::Look::ButtonText);
+    button->setStyle(Ui::ButtonStyle());
     return button;
 }
 
