@@ -65,9 +65,14 @@ std::int32_t SomeDayOfMonth(std::int16_t year, std::int16_t month)
         const WrittenDate written { *Data.CalYear, *Data.CalMonth, *Data.CalDay };
         if (IsInMonth(written, year, month))
             return dayNumber;
-        julianDay += wanted
+        const double correction = wanted
             - Proc::JulianDay(ToShort(written.year, Proc::Quantity::Year),
                 ToShort(written.month, Proc::Quantity::Month), written.day);
+        // The Julian 29 February of a year the Gregorian calendar makes common
+        // (500, 1500) reads back as the Gregorian 1 March: no step, so one day
+        // toward the month.
+        const bool before = written.year < year || (written.year == year && written.month < month);
+        julianDay += correction != 0 ? correction : before ? 1.0 : -1.0;
     }
     RefuseYear(Proc::Quantity::DayNumber);
 }

@@ -74,7 +74,7 @@ struct MonthRow {
 
 // A recent month, February of leap and common years in both calendars (1500
 // is a leap year only in the Julian calendar), the months around the reform,
-// a month of year -500 and the last month the year field allows.
+// months of years -500 and 500 and the last month the year field allows.
 const MonthRow Months[] = {
     { 2026, 12, 31, Almanac::MonthCalendar::Gregorian, "Décembre 2026" },
     { 2024, 2, 29, Almanac::MonthCalendar::Gregorian, "Février 2024" },
@@ -86,6 +86,9 @@ const MonthRow Months[] = {
         "Octobre 1582 (calendrier julien jusqu'au 4, grégorien dès le 15)" },
     { 1582, 11, 30, Almanac::MonthCalendar::Gregorian, "Novembre 1582" },
     { -500, 3, 31, Almanac::MonthCalendar::Julian, "Mars -500 (calendrier julien)" },
+    // Its first day follows the Julian 29 February, which the Gregorian
+    // reading of a date puts on 1 March.
+    { 500, 3, 31, Almanac::MonthCalendar::Julian, "Mars 500 (calendrier julien)" },
     { 32767, 12, 31, Almanac::MonthCalendar::Gregorian, "Décembre 32767" },
 };
 
