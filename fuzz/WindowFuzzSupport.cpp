@@ -27,20 +27,23 @@ MainWindowDriver& Driver()
     return *driver;
 }
 
-// What the event loop does between two actions of the user: resizes, layout
-// and repaints that an action has posted.
-void Settle()
-{
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-}
-
 // The locales of the test suite: comma and point, grouping by three and by
 // lakh, native digits and a minus sign of their own.
 const char* const Locales[]
     = { "C", "fr_FR", "fr_CH", "en_US", "de_DE", "de_CH", "ar_EG", "fa_IR", "hi_IN", "bn_BD" };
 
 } // namespace
+
+Ui::frmCaelix* MainWindow()
+{
+    return Driver().main.get();
+}
+
+void Settle()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
 
 void Start(int* argc, char*** argv)
 {

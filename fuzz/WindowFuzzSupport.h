@@ -8,6 +8,7 @@
 
 #include "PressSteps.h"
 #include "ToolWindow.h"
+#include "frmCaelix.h"
 
 #include <QImage>
 #include <QLocale>
@@ -23,6 +24,13 @@ namespace WindowFuzz {
 // Starts the application once: offscreen platform, a fixed clock, warnings
 // recorded instead of shown, the main window shown.
 void Start(int* argc, char*** argv);
+
+// The main window of the run.
+Ui::frmCaelix* MainWindow();
+
+// Lets the events that a step posted run (resizes, layout, repaints), as the
+// event loop does between two actions of the user.
+void Settle();
 
 // Opens the tool window of a menu item (datejj, phase, ...) and returns it.
 Ui::ToolWindow* Open(const char* menuItem, const char* windowName);
