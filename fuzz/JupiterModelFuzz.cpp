@@ -132,8 +132,8 @@ void CheckTheory(const Ui::DateTimeFields& f, const QStringList& typed, const Sa
 }
 
 const QString Legend[]
-    = { QStringLiteral("I : Io"), QStringLiteral("II : Europe"), QStringLiteral("III : Ganimede"),
-          QStringLiteral("IV : Calipso"), QStringLiteral("Jupiter"), QStringLiteral("Terre") };
+    = { QStringLiteral("I : Io"), QStringLiteral("II : Europe"), QStringLiteral("III : Ganymède"),
+          QStringLiteral("IV : Callisto"), QStringLiteral("Jupiter"), QStringLiteral("Terre") };
 
 } // namespace
 

@@ -23,8 +23,8 @@ struct LegendEntry {
 inline constexpr LegendEntry JupiterLegend[] = {
     { "lblio", "I : Io", Proc::SatelliteColours[0] },
     { "lblEurope", "II : Europe", Proc::SatelliteColours[1] },
-    { "lblGanimede", "III : Ganimede", Proc::SatelliteColours[2] },
-    { "lblCalipso", "IV : Calipso", Proc::SatelliteColours[3] },
+    { "lblGanimede", "III : Ganymède", Proc::SatelliteColours[2] },
+    { "lblCalipso", "IV : Callisto", Proc::SatelliteColours[3] },
     { "lblJupiter", "Jupiter", Proc::JupiterColour },
     { "lblTerre", "Terre", Proc::EarthMarkerColour },
 };

@@ -93,8 +93,9 @@ TEST_F(Accessibility, TheJupiterChartNamesEachSatelliteFromEastToWest)
     EXPECT_NE(Image(window, QStringLiteral("Image de Jupiter et de ses satellites")), nullptr);
     QAccessibleInterface* chart = Image(window, QStringLiteral("Carte des satellites"));
     EXPECT_EQ(Description(chart), QString::fromUtf8("pas encore de tracé"));
-    const QRegularExpression part(QString::fromUtf8(
-        "^(\\w+) : (?:(\\d+,\\d) rayons? à l'(est|ouest), )?(devant|derrière) la planète$"));
+    const QRegularExpression part(
+        QString::fromUtf8("^(\\w+) : (?:(\\d+,\\d) rayons? à l'(est|ouest), )?(devant|derrière) la planète$"),
+        QRegularExpression::UseUnicodePropertiesOption);
     for (const Typed& t : Dates) {
         SCOPED_TRACE(std::string(t.day) + "/" + t.month + "/" + t.year);
         typeDateAndTime(window, t.day, t.month, t.year, t.hour, t.minute);
@@ -112,8 +113,8 @@ TEST_F(Accessibility, TheJupiterChartNamesEachSatelliteFromEastToWest)
         };
         std::vector<Satellite> satellites
             = { { "Io", *d.SatelliteX1, d.SatelliteAngle1 }, { "Europe", *d.SatelliteX2, d.SatelliteAngle2 },
-                  { "Ganimede", *d.SatelliteX3, d.SatelliteAngle3 },
-                  { "Calipso", *d.SatelliteX4, d.SatelliteAngle4 } };
+                  { "Ganymède", *d.SatelliteX3, d.SatelliteAngle3 },
+                  { "Callisto", *d.SatelliteX4, d.SatelliteAngle4 } };
         // X grows toward the west.
         std::sort(satellites.begin(), satellites.end(), [](auto& a, auto& b) { return a.x < b.x; });
         for (std::size_t k = 0; k < 4; ++k) {

@@ -281,7 +281,7 @@ TEST_F(FieldExtremes, JupiterSatellites)
     // An accepted press fills the legend (and draws the chart); a refused
     // one leaves legend, chart and size as they were.
     const QStringList legend
-        = { "I : Io", "II : Europe", "III : Ganimede", "IV : Calipso", "Jupiter", "Terre" };
+        = { "I : Io", "II : Europe", "III : Ganymède", "IV : Callisto", "Jupiter", "Terre" };
     std::vector<Extreme> table;
     AddWholeExtremes(table, "txtJour", "Jour", legend, legend);
     AddWholeExtremes(table, "txtMois", "Mois", legend, {});

@@ -28,7 +28,7 @@ namespace {
 const char* const LegendLabels[6]
     = { "lblio", "lblEurope", "lblGanimede", "lblCalipso", "lblJupiter", "lblTerre" };
 const char* const LegendTexts[6]
-    = { "I : Io", "II : Europe", "III : Ganimede", "IV : Calipso", "Jupiter", "Terre" };
+    = { "I : Io", "II : Europe", "III : Ganymède", "IV : Callisto", "Jupiter", "Terre" };
 const QColor LegendColours[6]
     = { { 255, 255, 255 }, { 0, 255, 255 }, { 0, 255, 0 }, { 255, 255, 0 }, { 255, 0, 0 }, { 0, 0, 255 } };
 
