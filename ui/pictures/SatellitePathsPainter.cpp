@@ -6,12 +6,15 @@
 #include "DrawGalileanSatellites.h"
 #include "Look.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPolygonF>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+
+namespace Ui {
 
 namespace {
 
@@ -20,17 +23,160 @@ QColor ToColour(Proc::Rgb c)
     return { c.r, c.g, c.b };
 }
 
-// The lines at 0 h: dimmer than the texts, so that the paths stand out.
-const QColor DayLineColour(96, 96, 96);
+// The colours of one ground: the screen's black, or paper's white, where the
+// satellites' light colours would not read and darker ones of the same hue
+// stand for them.
+struct Palette {
+    QColor ground, text, dayLine, band, bandEdge;
+    std::array<QColor, 4> satellites;
+};
+
+Palette PaletteFor(bool paper)
+{
+    if (paper)
+        return { Qt::white, Qt::black, QColor(176, 176, 176), QColor(255, 208, 208),
+            ToColour(Proc::JupiterColour),
+            { QColor(64, 64, 64), QColor(0, 130, 150), QColor(0, 140, 0), QColor(175, 130, 0) } };
+    return { Qt::black, Look::LabelText, QColor(96, 96, 96), ToColour(Proc::JupiterColour),
+        ToColour(Proc::JupiterColour),
+        { ToColour(Proc::SatelliteColours[0]), ToColour(Proc::SatelliteColours[1]),
+            ToColour(Proc::SatelliteColours[2]), ToColour(Proc::SatelliteColours[3]) } };
+}
+
 // A shadow: its satellite's colour darkened this much (percent), on the band.
 constexpr int ShadowDarkness = 300;
 
-// Printed pages: margins and the width of a line, in inches.
-constexpr double PageDayLabelWidth = 0.4;
-constexpr double PageHeaderHeight = 0.3;
+// Printed pages: margins, the width of a line and the text, in inches and points.
+constexpr double PageDayLabelWidth = 0.6;
 constexpr double PageMargin = 0.1;
 constexpr double PageLineWidth = 1.0 / 96;
-constexpr int PageFontPoints = 9;
+constexpr int PageFontPoints = 8;
+constexpr double PageLineSpacing = 1.3;
+constexpr double PointsPerInch = 72;
+
+// The whole picture: its scale across.
+constexpr double PicturePixelsPerRadius = 8;
+constexpr double PictureDayLabelWidth = 52;
+
+// The window's chart: its smallest scales.
+constexpr double ViewMinPixelsPerRadius = 5;
+constexpr double ViewMinPixelsPerHour = 1.5;
+
+// The scale of X above the chart, every ten radii.
+constexpr int ScaleStep = 10;
+// Hour ticks: a short one each hour when there is room, a longer one every six.
+constexpr double HourTickMinSpacing = 2.5;
+constexpr int LongTickHours = 6;
+
+const char* const MonthAbbreviations[]
+    = { "janv.", "févr.", "mars", "avr.", "mai", "juin", "juil.", "août", "sept.", "oct.", "nov.", "déc." };
+
+QString Month(int month)
+{
+    return QString::fromUtf8(MonthAbbreviations[std::clamp(month, 1, 12) - 1]);
+}
+
+// The rows above the chart: the title and the key when titled, then the
+// scale's row.
+double HeaderHeight(double lineHeight, bool titled)
+{
+    return lineHeight * (titled ? 4.6 : 1.3);
+}
+
+// The screen's fonts: a line's height in logical pixels.
+void SetScreenFont(PathsChartLayout& layout)
+{
+    layout.font = Look::ControlFont();
+    layout.lineHeight = QFontMetricsF(layout.font).height();
+}
+
+// The part of a run within the days shown, with one point beyond each end
+// so that the line reaches the edge; mirrored left to right when `sign` is -1.
+QPolygonF VisiblePart(const Almanac::PathSegment& run, const PathsChartLayout& layout, double sign)
+{
+    const double from = layout.firstDay * Almanac::HoursPerDay, to = layout.lastDay * Almanac::HoursPerDay;
+    QPolygonF line;
+    const std::size_t n = run.points.size();
+    for (std::size_t k = 0; k < n; ++k) {
+        const bool after = k + 1 < n && run.points[k + 1].hours >= from;
+        const bool before = k > 0 && run.points[k - 1].hours <= to;
+        const double h = run.points[k].hours;
+        if ((h >= from && h <= to) || (h < from && after) || (h > to && before))
+            line << layout.toPainter({ sign * run.points[k].x, h });
+    }
+    return line;
+}
+
+void PaintHeader(QPainter& painter, const Almanac::SatellitePaths& paths, const PathsChartLayout& layout,
+    const Palette& colours, double left, double right)
+{
+    const double line = layout.lineHeight;
+    const bool direct = paths.view == Almanac::ChartView::Direct;
+    painter.setPen(colours.text);
+    double top = 0;
+    if (layout.titled) {
+        QFont bold = layout.font;
+        bold.setBold(true);
+        painter.setFont(bold);
+        const QRectF row(layout.margin, 0, right - layout.margin, line);
+        painter.drawText(row, Qt::AlignLeft | Qt::AlignVCenter,
+            PathsTitle(paths) + QStringLiteral(", ") + PathsViewName(paths.view));
+        painter.setFont(layout.font);
+        if (layout.pages > 0)
+            painter.drawText(row, Qt::AlignRight | Qt::AlignVCenter,
+                QStringLiteral("page %1 / %2").arg(layout.page).arg(layout.pages));
+        // The key: a stroke of each satellite's colour before its name, then
+        // Jupiter's band and a shadow.
+        const double y = line * 1.6;
+        double x = layout.margin;
+        const double stroke = line * 0.9;
+        auto entry = [&](const QColor& colour, double width, const QString& name) {
+            painter.setPen(QPen(colour, width));
+            painter.drawLine(QPointF(x, y), QPointF(x + stroke, y));
+            x += stroke + line * 0.3;
+            painter.setPen(colours.text);
+            const double w = painter.fontMetrics().horizontalAdvance(name);
+            painter.drawText(QRectF(x, y - line / 2, w + 1, line), Qt::AlignLeft | Qt::AlignVCenter, name);
+            x += w + line * 0.7;
+        };
+        static const char* const Names[] = { "Io", "Europe", "Ganymède", "Callisto" };
+        for (int i = 0; i < 4; ++i)
+            entry(colours.satellites[i], 2 * layout.lineWidth, QString::fromUtf8(Names[i]));
+        entry(colours.band, line * 0.6, QStringLiteral("Jupiter"));
+        entry(colours.satellites[1].darker(ShadowDarkness), 2 * layout.lineWidth, QStringLiteral("ombre"));
+        // The unit of the scale, on its own row above it.
+        painter.drawText(QRectF(left, line * 2.3, right - left, line), Qt::AlignCenter,
+            QStringLiteral("X en rayons de Jupiter"));
+        top = line * 3.3;
+    }
+    // The scale's row: E and O at the sides, X in radii between.
+    const QRectF row(left, top, right - left, line);
+    painter.setPen(colours.text);
+    painter.drawText(
+        row, Qt::AlignLeft | Qt::AlignVCenter, direct ? QStringLiteral("E") : QStringLiteral("O"));
+    painter.drawText(
+        row, Qt::AlignRight | Qt::AlignVCenter, direct ? QStringLiteral("O") : QStringLiteral("E"));
+    const QString unit = QStringLiteral("X en rayons de Jupiter");
+    const double unitWidth = painter.fontMetrics().horizontalAdvance(unit);
+    const double centre = layout.toPainter({ 0, 0 }).x();
+    const double sign = direct ? 1 : -1;
+    const double bottom = layout.headerHeight;
+    for (int r = -20; r <= 20; r += ScaleStep) {
+        const double x = layout.toPainter({ sign * r, 0 }).x();
+        painter.setPen(QPen(colours.dayLine, layout.lineWidth));
+        painter.drawLine(QPointF(x, bottom - line * 0.25), QPointF(x, bottom));
+        if (r == 0)
+            continue;
+        painter.setPen(colours.text);
+        painter.drawText(
+            QRectF(x - line * 1.5, top, line * 3, line), Qt::AlignCenter, QString::number(std::abs(r)));
+    }
+    // The unit about 0, where the figures leave room for it (a picture that
+    // stands alone has it in its key).
+    if (!layout.titled
+        && unitWidth < std::fabs(layout.toPainter({ ScaleStep, 0 }).x() - centre) * 2 - line * 2)
+        painter.drawText(QRectF(centre - unitWidth / 2, top, unitWidth, line), Qt::AlignCenter, unit);
+}
 
 } // namespace
 
@@ -53,24 +199,49 @@ double PathsChartLayout::hoursAt(double y) const
     return std::clamp(hours, firstDay * Almanac::HoursPerDay, lastDay * Almanac::HoursPerDay);
 }
 
-PathsChartLayout Ui::ScreenLayout(const Almanac::SatellitePaths& paths)
+PathsChartLayout ViewLayout(const Almanac::SatellitePaths& paths, const QSizeF& viewport)
 {
     PathsChartLayout layout;
-    layout.font = Ui::Look::ControlFont();
+    SetScreenFont(layout);
+    layout.headerHeight = HeaderHeight(layout.lineHeight, false);
+    layout.firstDay = 0;
+    layout.lastDay = paths.days;
+    layout.daysHeld = paths.days;
+    layout.pixelsPerRadius = std::max(ViewMinPixelsPerRadius,
+        (viewport.width() - layout.dayLabelWidth - layout.margin) / (2 * PathsChartLayout::HalfWidthRadii));
+    const int shown = std::min(paths.days, DaysInView);
+    layout.pixelsPerHour = std::max(ViewMinPixelsPerHour,
+        (viewport.height() - layout.headerHeight - layout.margin) / (shown * Almanac::HoursPerDay));
+    return layout;
+}
+
+PathsChartLayout ScreenLayout(const Almanac::SatellitePaths& paths)
+{
+    PathsChartLayout layout;
+    SetScreenFont(layout);
+    layout.titled = true;
+    layout.headerHeight = HeaderHeight(layout.lineHeight, true);
+    layout.dayLabelWidth = PictureDayLabelWidth;
+    layout.pixelsPerRadius = PicturePixelsPerRadius;
     layout.firstDay = 0;
     layout.lastDay = paths.days;
     layout.daysHeld = paths.days;
     return layout;
 }
 
-std::vector<PathsChartLayout> Ui::PageLayouts(
+std::vector<PathsChartLayout> PageLayouts(
     const Almanac::SatellitePaths& paths, const QRectF& page, double dotsPerInch)
 {
     PathsChartLayout layout;
-    layout.font = Ui::Look::ControlFont();
-    layout.font.setPointSize(PageFontPoints);
+    layout.font = Look::ControlFont();
+    layout.font.setPointSizeF(PageFontPoints);
+    layout.titled = true;
+    layout.paper = true;
+    // A line of text in the device's units: the points at its resolution,
+    // with the font's spacing.
+    layout.lineHeight = PageFontPoints * PageLineSpacing / PointsPerInch * dotsPerInch;
+    layout.headerHeight = HeaderHeight(layout.lineHeight, true);
     layout.dayLabelWidth = PageDayLabelWidth * dotsPerInch;
-    layout.headerHeight = PageHeaderHeight * dotsPerInch;
     layout.margin = PageMargin * dotsPerInch;
     layout.lineWidth = PageLineWidth * dotsPerInch;
     // Every page has the scales of a full month, the last one too.
@@ -86,91 +257,116 @@ std::vector<PathsChartLayout> Ui::PageLayouts(
         layout.lastDay = std::min(first + DaysPerPage, paths.days);
         pages.push_back(layout);
     }
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        pages[i].page = static_cast<int>(i) + 1;
+        pages[i].pages = static_cast<int>(pages.size());
+    }
     return pages;
 }
 
-namespace {
-
-// The part of a run within the days shown, with one point beyond each end
-// so that the line reaches the edge; mirrored left to right when `sign` is -1.
-QPolygonF VisiblePart(const Almanac::PathSegment& run, const PathsChartLayout& layout, double sign)
+QString PathsTitle(const Almanac::SatellitePaths& paths)
 {
-    const double from = layout.firstDay * Almanac::HoursPerDay, to = layout.lastDay * Almanac::HoursPerDay;
-    QPolygonF line;
-    const std::size_t n = run.points.size();
-    for (std::size_t k = 0; k < n; ++k) {
-        const bool after = k + 1 < n && run.points[k + 1].hours >= from;
-        const bool before = k > 0 && run.points[k - 1].hours <= to;
-        const double h = run.points[k].hours;
-        if ((h >= from && h <= to) || (h < from && after) || (h > to && before))
-            line << layout.toPainter({ sign * run.points[k].x, h });
-    }
-    return line;
+    auto date = [](const Almanac::DayLine& d) {
+        return QStringLiteral("%1 %2 %3").arg(d.day).arg(Month(d.month)).arg(d.year);
+    };
+    const Almanac::DayLine& first = paths.dayLines.front();
+    const Almanac::DayLine& last = paths.dayLines.at(static_cast<std::size_t>(std::max(0, paths.days - 1)));
+    if (paths.days == 1)
+        return QStringLiteral("Satellites de Jupiter — le %1").arg(date(first));
+    return QStringLiteral("Satellites de Jupiter — du %1 au %2").arg(date(first), date(last));
 }
 
-} // namespace
+QString PathsViewName(Almanac::ChartView view)
+{
+    return view == Almanac::ChartView::Direct ? QStringLiteral("vue directe")
+                                              : QStringLiteral("vue télescope (inversée)");
+}
 
-void Ui::PaintSatellitePaths(
+void PaintSatellitePaths(
     QPainter& painter, const Almanac::SatellitePaths& paths, const PathsChartLayout& layout)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
+    const Palette colours = PaletteFor(layout.paper);
     const QSizeF size = layout.size();
-    painter.fillRect(QRectF(QPointF(0, 0), size), Qt::black);
+    painter.fillRect(QRectF(QPointF(0, 0), size), colours.ground);
     painter.setFont(layout.font);
 
     const double top = layout.headerHeight;
     const double bottom = layout.toPainter({ 0, layout.lastDay * Almanac::HoursPerDay }).y();
     const double left = layout.dayLabelWidth;
     const double right = size.width() - layout.margin;
+    PaintHeader(painter, paths, layout, colours, left, right);
 
-    // The sides of the sky: celestial west is positive X.
-    const bool direct = paths.view == Almanac::ChartView::Direct;
-    painter.setPen(Ui::Look::LabelText);
-    const QRectF header(left, 0, right - left, top);
-    painter.drawText(
-        header, Qt::AlignLeft | Qt::AlignVCenter, direct ? QStringLiteral("E") : QStringLiteral("O"));
-    painter.drawText(
-        header, Qt::AlignRight | Qt::AlignVCenter, direct ? QStringLiteral("O") : QStringLiteral("E"));
-
-    // A line and the day of the month at each 0 h.
-    const double labelHalfHeight = painter.fontMetrics().height() / 2.0;
-    for (const Almanac::DayLine& line : paths.dayLines) {
-        if (line.hours < layout.firstDay * Almanac::HoursPerDay
-            || line.hours > layout.lastDay * Almanac::HoursPerDay)
+    // A line and the date at each 0 h: the day of the month, with the month
+    // at the first line shown and wherever it changes.
+    const double line = layout.lineHeight;
+    const double from = layout.firstDay * Almanac::HoursPerDay, to = layout.lastDay * Almanac::HoursPerDay;
+    int shownMonth = 0;
+    for (const Almanac::DayLine& day : paths.dayLines) {
+        if (day.hours < from || day.hours > to)
             continue;
-        const double y = layout.toPainter({ 0, line.hours }).y();
-        painter.setPen(QPen(DayLineColour, layout.lineWidth));
+        const double y = layout.toPainter({ 0, day.hours }).y();
+        painter.setPen(QPen(colours.dayLine, layout.lineWidth));
         painter.drawLine(QPointF(left, y), QPointF(right, y));
-        painter.setPen(Ui::Look::LabelText);
-        painter.drawText(QRectF(0, y - labelHalfHeight, left - layout.lineWidth * 3, 2 * labelHalfHeight),
-            Qt::AlignRight | Qt::AlignVCenter, QString::number(line.day));
+        painter.setPen(colours.text);
+        const QString label = day.month != shownMonth
+            ? QStringLiteral("%1 %2").arg(day.day).arg(Month(day.month))
+            : QString::number(day.day);
+        shownMonth = day.month;
+        painter.drawText(QRectF(0, y - line / 2, left - layout.lineWidth * 4, line),
+            Qt::AlignRight | Qt::AlignVCenter, label);
+    }
+
+    // Ticks at the hours on both edges, longer every six hours, with the
+    // hour written at 12 h where there is room.
+    const bool everyHour = layout.pixelsPerHour >= HourTickMinSpacing * layout.lineWidth;
+    for (int hour = layout.firstDay * 24; hour < layout.lastDay * 24; ++hour) {
+        const int ofDay = hour % 24;
+        if (ofDay == 0 || (!everyHour && ofDay % LongTickHours != 0))
+            continue;
+        const double y = layout.toPainter({ 0, static_cast<double>(hour) }).y();
+        const double length = (ofDay % LongTickHours == 0 ? 0.6 : 0.3) * line;
+        painter.setPen(QPen(colours.dayLine, layout.lineWidth));
+        painter.drawLine(QPointF(left, y), QPointF(left + length, y));
+        painter.drawLine(QPointF(right - length, y), QPointF(right, y));
+        if (ofDay == 12 && layout.pixelsPerHour * 12 >= line * 1.5) {
+            painter.setPen(colours.dayLine);
+            painter.drawText(QRectF(0, y - line / 2, left - layout.lineWidth * 4, line),
+                Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("12 h"));
+        }
     }
 
     // Jupiter, a band two radii wide.
     const double west = layout.toPainter({ 1, 0 }).x(), east = layout.toPainter({ -1, 0 }).x();
-    painter.fillRect(QRectF(QPointF(std::min(west, east), top), QPointF(std::max(west, east), bottom)),
-        ToColour(Proc::JupiterColour));
+    const QRectF band(QPointF(std::min(west, east), top), QPointF(std::max(west, east), bottom));
+    painter.fillRect(band, colours.band);
+    if (colours.band != colours.bandEdge) {
+        painter.setPen(QPen(colours.bandEdge, layout.lineWidth));
+        painter.drawLine(band.topLeft(), band.bottomLeft());
+        painter.drawLine(band.topRight(), band.bottomRight());
+    }
 
     // The shadows on the band, darker and wider than the lines; then the
     // satellites' lines, those in front of the planet over the band.
     painter.setClipRect(QRectF(QPointF(0, top), QPointF(size.width(), bottom)), Qt::IntersectClip);
-    const double sign = direct ? 1.0 : -1.0;
-    auto draw = [&](const Almanac::PathSegment& run, QColor colour, double width) {
-        const QPolygonF line = VisiblePart(run, layout, sign);
-        if (line.size() < 2)
+    const double sign = paths.view == Almanac::ChartView::Direct ? 1.0 : -1.0;
+    auto draw = [&](const Almanac::PathSegment& run, const QColor& colour, double width) {
+        const QPolygonF points = VisiblePart(run, layout, sign);
+        if (points.size() < 2)
             return;
         QPen pen(colour, width);
         pen.setJoinStyle(Qt::RoundJoin);
         pen.setCapStyle(Qt::FlatCap);
         painter.setPen(pen);
-        painter.drawPolyline(line);
+        painter.drawPolyline(points);
     };
     for (const Almanac::PathSegment& run : paths.shadows)
-        draw(run, ToColour(Proc::SatelliteColours[run.satellite]).darker(ShadowDarkness),
-            2 * layout.lineWidth);
+        draw(run, colours.satellites[run.satellite].darker(ShadowDarkness), 2 * layout.lineWidth);
     for (const Almanac::PathSegment& run : paths.segments)
-        draw(run, ToColour(Proc::SatelliteColours[run.satellite]), layout.lineWidth);
+        draw(run, colours.satellites[run.satellite], layout.lineWidth);
     painter.restore();
 }
+
+} // namespace Ui

@@ -5,6 +5,12 @@
 
 #include "SatellitePathsPainter.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <algorithm>
+#include <cmath>
+
 namespace Ui {
 
 SatellitePathsPicture::SatellitePathsPicture(Almanac::SatellitePaths paths)
@@ -14,7 +20,25 @@ SatellitePathsPicture::SatellitePathsPicture(Almanac::SatellitePaths paths)
 
 QString SatellitePathsPicture::title() const
 {
-    return QStringLiteral("Trajectoires des satellites");
+    return PathsTitle(paths_);
+}
+
+QString SatellitePathsPicture::description() const
+{
+    return QStringLiteral(
+        "Trajectoires des quatre grands satellites de Jupiter (Io, Europe, Ganymède, Callisto) "
+        "sur %1 jour(s), %2 : le temps descend depuis 0 h TU du premier jour, X en rayons de "
+        "Jupiter en travers, Jupiter en bande au milieu ; les lignes s'interrompent derrière la "
+        "planète et dans son ombre, les ombres des satellites passent sur la bande.")
+        .arg(paths_.days)
+        .arg(PathsViewName(paths_.view));
+}
+
+int SatellitePathsPicture::imageScale() const
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const double ratio = screen ? screen->devicePixelRatio() : 1.0;
+    return 2 * std::max(1, static_cast<int>(std::ceil(ratio)));
 }
 
 QSize SatellitePathsPicture::size() const

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The satellites' paths as a picture to save and print, through the one
-// painting of the chart: the whole chart as on screen for an image or a
-// drawing, one page per month of 31 days on paper, every page at the scales
-// of a full month.
+// painting of the chart: the whole chart, titled with its dates and view and
+// with its key, for an image or a drawing; one page per month of 31 days on
+// paper, every page at the scales of a full month, titled and numbered.
 #pragma once
 
 #include "Picture.h"
@@ -18,10 +18,13 @@ public:
 
     const Almanac::SatellitePaths& paths() const { return paths_; }
 
+    // « Satellites de Jupiter — du 25 déc. 2026 au 24 janv. 2027 »
     QString title() const override;
+    QString description() const override;
     QSize size() const override;
-    // The image is the screen's chart, pixel for pixel.
-    int imageScale() const override { return 1; }
+    // Twice the screen's scale, so that the image stays sharp when it is
+    // shown larger or printed.
+    int imageScale() const override;
     void paint(QPainter& painter) const override;
     int pageCount(const PageArea& area) const override;
     void paintPage(QPainter& painter, int index, const PageArea& area) const override;

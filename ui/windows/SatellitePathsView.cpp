@@ -3,12 +3,9 @@
 
 #include "SatellitePathsView.h"
 
-#include "GalileanOffsets.h"
-#include "JupiterPress.h"
-#include "SatelliteSamples.h"
+#include "SatellitePathsTip.h"
 
 #include <QHelpEvent>
-#include <QLocale>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QToolTip>
@@ -19,20 +16,7 @@ namespace Ui {
 
 namespace {
 
-constexpr int MinutesPerHour = 60;
-// The first entries of the key are the four satellites, I to IV.
-constexpr int SatelliteCount = 4;
-constexpr int MinutesPerDay = 1440;
-
-// X to two decimals with the locale's separator; a value that rounds to zero
-// is written without a sign.
-QString TwoDecimals(double x)
-{
-    QString text = QString::number(x, 'f', 2);
-    if (text == QLatin1String("-0.00"))
-        text = QStringLiteral("0.00");
-    return text.replace(QLatin1Char('.'), QLocale().decimalPoint());
-}
+constexpr double MinutesPerHour = 60.0;
 
 } // namespace
 
@@ -40,14 +24,47 @@ SatellitePathsView::SatellitePathsView(QWidget* parent)
     : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setAccessibleName(QStringLiteral("Trajectoires des satellites"));
+    setAccessibleDescription(
+        QStringLiteral("Tracé des trajectoires des quatre grands satellites de Jupiter : "
+                       "le temps descend, X en rayons de Jupiter en travers. Le tableau des "
+                       "phénomènes en donne les passages, ombres, occultations et éclipses."));
 }
 
 void SatellitePathsView::setPaths(Almanac::SatellitePaths paths)
 {
-    layout_ = Ui::ScreenLayout(paths);
     paths_ = std::move(paths);
+    lay();
+}
+
+void SatellitePathsView::setView(Almanac::ChartView view)
+{
+    if (!paths_ || paths_->view == view)
+        return;
+    paths_->view = view;
+    update();
+}
+
+void SatellitePathsView::setSpace(const QSize& space)
+{
+    if (space == space_)
+        return;
+    space_ = space;
+    lay();
+}
+
+void SatellitePathsView::lay()
+{
+    if (!paths_)
+        return;
+    layout_ = ViewLayout(*paths_, space_);
     setFixedSize(layout_.size().toSize());
     update();
+}
+
+int SatellitePathsView::heightAt(double hours) const
+{
+    return static_cast<int>(std::floor(layout_.toPainter({ 0, hours }).y()));
 }
 
 void SatellitePathsView::paintEvent(QPaintEvent* event)
@@ -58,31 +75,16 @@ void SatellitePathsView::paintEvent(QPaintEvent* event)
         return;
     }
     painter.setClipRegion(event->region());
-    Ui::PaintSatellitePaths(painter, *paths_, layout_);
+    PaintSatellitePaths(painter, *paths_, layout_);
 }
 
 QString SatellitePathsView::toolTipAt(int y) const
 {
     if (!paths_)
         return {};
-    // The time at the top of the pixel row, to the minute, and its date
-    // from the day line above it; the satellites there from the theory
-    // itself. Nothing is read from the shared record, nor written into it.
-    const int minutes = static_cast<int>(std::lround(layout_.hoursAt(y) * MinutesPerHour));
-    const Almanac::DayLine& day = paths_->dayLines.at(static_cast<std::size_t>(minutes / MinutesPerDay));
-    QString text = QStringLiteral("%1/%2/%3 %4:%5 (TU)")
-                       .arg(day.day)
-                       .arg(day.month)
-                       .arg(day.year)
-                       .arg(minutes % MinutesPerDay / MinutesPerHour, 2, 10, QLatin1Char('0'))
-                       .arg(minutes % MinutesPerHour, 2, 10, QLatin1Char('0'));
-    const double jd = paths_->startJulianDay + minutes / double(MinutesPerDay);
-    const std::array<double, SatelliteCount> x
-        = Proc::ComputeGalileanOffsets(Almanac::TheoryTime(jd)).fromEarth.x;
-    for (int i = 0; i < SatelliteCount; ++i)
-        text += QStringLiteral("\n%1 : %2")
-                    .arg(QString::fromUtf8(Ui::JupiterLegend[i].text), TwoDecimals(x[i]));
-    return text;
+    // The time at the top of the pixel row, to the minute.
+    const double minutes = std::round(layout_.hoursAt(y) * MinutesPerHour);
+    return SatellitePathsTip(*paths_, static_cast<int>(minutes));
 }
 
 bool SatellitePathsView::event(QEvent* event)

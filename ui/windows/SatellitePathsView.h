@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The satellites' paths on the screen: the whole chart, painted from its
-// geometry whenever it is exposed, as large as the chart (a scroll area shows
-// the part in view). Hovering a point shows the date and time in Universal
-// Time at that height and the four satellites' X there.
+// geometry whenever it is exposed, as wide as the space it is given and with
+// ten days in its height (a scroll area shows the part in view). Hovering a
+// point tells the date and time in Universal Time at that height, each
+// satellite's offsets and what it is doing.
 #pragma once
 
 #include "SatellitePaths.h"
@@ -22,14 +23,20 @@ class SatellitePathsView : public QWidget {
 public:
     explicit SatellitePathsView(QWidget* parent = nullptr);
 
-    // Shows a new chart; the widget takes the chart's size.
+    // Shows a new chart at the scales that fill the space given.
     void setPaths(Almanac::SatellitePaths paths);
     // The chart shown, none before the first.
     const std::optional<Almanac::SatellitePaths>& paths() const { return paths_; }
+    // Turns the chart shown to `view`, without computing it again.
+    void setView(Almanac::ChartView view);
+    // The space the chart fills (the scroll area's viewport), logical pixels.
+    void setSpace(const QSize& space);
+    // The layout the chart is painted with.
+    const PathsChartLayout& layout() const { return layout_; }
+    // The height of the chart at an instant (hours since its start).
+    int heightAt(double hours) const;
 
-    // The tooltip's text at a height of the chart, empty without a chart:
-    // "16/12/1992 05:40 (TU)", then the X of I to IV to two decimals with the
-    // locale's decimal separator, each after its name in the key.
+    // The tooltip's text at a height of the chart, empty without a chart.
     QString toolTipAt(int y) const;
 
 protected:
@@ -37,8 +44,11 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    void lay();
+
     std::optional<Almanac::SatellitePaths> paths_;
     PathsChartLayout layout_;
+    QSize space_;
 };
 
 } // namespace Ui

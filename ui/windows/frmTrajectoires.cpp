@@ -10,7 +10,12 @@
 #include "SatellitePathsPress.h"
 #include "Twips.h"
 
+#include <QGuiApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QResizeEvent>
+#include <QScreen>
+#include <QScrollBar>
 
 namespace Ui {
 
@@ -54,6 +59,12 @@ constexpr OptionSpec VueOptions[] = {
     { "optTelescope", "Télescope (inversée)", 2520, 600, 2280, 255 },
 };
 constexpr int ChartTop = 1890;
+// The table of phenomena, right of the chart, pixels.
+constexpr int TableWidth = 370;
+// The chart shown after a press: at least 5 pixels a radius across, and
+// DaysInView days at 3 pixels an hour down where the screen has the room.
+constexpr double GrownPixelsPerRadius = 5;
+constexpr double GrownPixelsPerHour = 3;
 
 const PictureWindow::Naming FileNaming { "trajectoires", "Imprimer les trajectoires" };
 
@@ -79,6 +90,7 @@ frmTrajectoires::frmTrajectoires(QWidget* parent)
     , optTelescope(new QRadioButton(this))
     , scroll_(new QScrollArea(this))
     , chart_(new SatellitePathsView)
+    , phenomena_(new PhenomenaTable(this))
 {
     txtNbJours->setText(QStringLiteral("31"));
 
@@ -121,13 +133,80 @@ frmTrajectoires::frmTrajectoires(QWidget* parent)
     setTabOrder(optDirecte, optTelescope);
     setTabOrder(optTelescope, control<QPushButton>("cmdOk"));
     setTabOrder(control<QPushButton>("cmdImprimer"), scroll_);
+    // The view turns the chart shown, and the picture saved, round at once.
+    connect(optTelescope, &QRadioButton::toggled, this, [this](bool telescope) {
+        chart_->setView(telescope ? Almanac::ChartView::Telescope : Almanac::ChartView::Direct);
+        if (chart_->paths())
+            setPicture(
+                std::make_unique<Ui::SatellitePathsPicture>(*chart_->paths()), FileDates(*chart_->paths()));
+    });
+    phenomena_->setObjectName(QStringLiteral("phenomenes"));
+    phenomena_->hide();
+    connect(phenomena_, &PhenomenaTable::instantChosen, this, &frmTrajectoires::showInstant);
+    connect(phenomena_, &PhenomenaTable::warning, this, [this](const QString& message) { warn(message); });
+    setTabOrder(scroll_, phenomena_);
 }
 
 void frmTrajectoires::resizeEvent(QResizeEvent* event)
 {
     ToolWindow::resizeEvent(event);
+    layChart();
+}
+
+void frmTrajectoires::layChart()
+{
     const int top = Ui::Twips::ToPixels(ChartTop);
-    scroll_->setGeometry(0, top, width(), std::max(0, height() - top));
+    const int below = std::max(0, height() - top);
+    const int chartWidth = std::max(0, width() - (phenomena_->isHidden() ? 0 : TableWidth));
+    scroll_->setGeometry(0, top, chartWidth, below);
+    phenomena_->setGeometry(chartWidth, top, width() - chartWidth, below);
+    chart_->setSpace(chartSpace());
+}
+
+QSize frmTrajectoires::chartSpace() const
+{
+    // The chart scrolls down: the space beside the vertical scroll bar.
+    const QSize viewport = scroll_->maximumViewportSize();
+    const bool scrolls = chart_->paths() && chart_->paths()->days > DaysInView;
+    return { viewport.width() - (scrolls ? scroll_->verticalScrollBar()->sizeHint().width() : 0),
+        viewport.height() };
+}
+
+void frmTrajectoires::showInstant(double hours)
+{
+    // The instant a third of the way down the view.
+    const int y = chart_->heightAt(hours);
+    scroll_->verticalScrollBar()->setValue(y - scroll_->viewport()->height() / 3);
+}
+
+void frmTrajectoires::growForChart()
+{
+    // DaysInView days at the grown scales (the whole chart when shorter),
+    // the table beside, within the screen's available height: less the main
+    // window's frame, menu and client area's margins, and this window's frame.
+    QMdiSubWindow* sub = subWindow();
+    if (!sub || sub->isMaximized() || sub->isMinimized() || !chart_->paths())
+        return;
+    const int days = std::min(chart_->paths()->days, DaysInView);
+    PathsChartLayout wanted = chart_->layout();
+    wanted.pixelsPerRadius = GrownPixelsPerRadius;
+    wanted.pixelsPerHour = GrownPixelsPerHour;
+    wanted.daysHeld = days;
+    const QSize chartSize = wanted.size().toSize();
+    const int scrollBar
+        = chart_->paths()->days > DaysInView ? scroll_->verticalScrollBar()->sizeHint().width() : 0;
+    QSize client(std::max(width(), chartSize.width() + scrollBar + TableWidth),
+        std::max(height(), Ui::Twips::ToPixels(ChartTop) + chartSize.height()));
+    const QWidget* main = window();
+    const QScreen* screen = main->screen() ? main->screen() : QGuiApplication::primaryScreen();
+    const int aroundMdi = main->frameGeometry().height() - sub->mdiArea()->viewport()->height();
+    const int frame = sub->frameGeometry().height() - height();
+    const int room = screen->availableGeometry().height() - aroundMdi - frame;
+    client.setHeight(std::max(height(), std::min(client.height(), room)));
+    const QSize outer = client + (sub->frameGeometry().size() - size());
+    if (outer != sub->size())
+        sub->resize(outer);
+    emit drawingResized(rect());
 }
 
 void frmTrajectoires::compute()
@@ -139,8 +218,12 @@ void frmTrajectoires::compute()
                     { txtJour->text(), txtMois->text(), txtAnnee->text(), txtNbJours->text(), view }),
         [&](const Almanac::SatellitePaths& paths) {
             chart_->setPaths(paths);
-            scroll_->ensureVisible(0, 0);
             setPicture(std::make_unique<Ui::SatellitePathsPicture>(paths), FileDates(paths));
+            phenomena_->setPhenomena(paths, FileDates(paths));
+            phenomena_->show();
+            growForChart();
+            layChart();
+            scroll_->verticalScrollBar()->setValue(0);
         });
 }
 

@@ -8,6 +8,7 @@
 // as an image (PNG, SVG, PDF) or printed, one page per month.
 #pragma once
 
+#include "PhenomenaTable.h"
 #include "PictureWindow.h"
 #include "SatellitePathsView.h"
 
@@ -24,12 +25,25 @@ public:
 
     // The chart on the window.
     const SatellitePathsView& chart() const { return *chart_; }
+    // The table of phenomena beside it.
+    const PhenomenaTable& phenomena() const { return *phenomena_; }
+    // The chart's scroll area.
+    const QScrollArea& chartArea() const { return *scroll_; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     void compute() override;
+    // The chart and the table below the controls, side by side.
+    void layChart();
+    // The space the chart fills beside the table.
+    QSize chartSpace() const;
+    // Scrolls the chart to an instant, hours since its start.
+    void showInstant(double hours);
+    // Grows the window after a press to show DaysInView days of the chart
+    // beside the table, within the screen.
+    void growForChart();
 
     QLineEdit* txtJour;
     QLineEdit* txtMois;
@@ -40,6 +54,7 @@ private:
     QRadioButton* optTelescope;
     QScrollArea* scroll_;
     SatellitePathsView* chart_;
+    PhenomenaTable* phenomena_;
 };
 
 } // namespace Ui

@@ -8,10 +8,15 @@
 #include "JulianDay.h"
 #include "SatellitePaths.h"
 #include "SatellitePathsPainter.h"
+#include "SatellitePathsPicture.h"
+#include "SatellitePhenomenaTable.h"
 #include "SatellitesAtInstant.h"
 #include "frmJupiter.h"
 
+#include <QAccessible>
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QHelpEvent>
@@ -22,12 +27,17 @@
 #include <QPrinter>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSvgRenderer>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QToolTip>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
 
 #include <unistd.h>
 
@@ -56,6 +66,11 @@ protected:
         QTest::mouseClick(
             child<QRadioButton>(window, view == 1 ? "optTelescope" : "optDirecte"), Qt::LeftButton);
         press(window);
+        // The window grows after the press; the chart fills what it is given.
+        for (int round = 0; round < 3; ++round) {
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+        }
     }
 
     const SatellitePaths& shownPaths() const
@@ -117,8 +132,8 @@ TEST_F(Trajectoires, OpensFromThePlanetsMenuAfterJupiterAndInView)
     EXPECT_FALSE(child<QRadioButton>(window, "optTelescope")->isChecked());
     // The key of the Jupiter window, without the Earth that this chart lacks.
     const std::pair<const char*, QColor> key[] = { { "I : Io", { 255, 255, 255 } },
-        { "II : Europe", { 0, 255, 255 } }, { "III : Ganimede", { 0, 255, 0 } },
-        { "IV : Calipso", { 255, 255, 0 } }, { "Jupiter", { 255, 0, 0 } } };
+        { "II : Europe", { 0, 255, 255 } }, { "III : Ganymède", { 0, 255, 0 } },
+        { "IV : Callisto", { 255, 255, 0 } }, { "Jupiter", { 255, 0, 0 } } };
     const char* const labels[] = { "lblio", "lblEurope", "lblGanimede", "lblCalipso", "lblJupiter" };
     for (int i = 0; i < 5; ++i) {
         auto* label = child<QLabel>(window, labels[i]);
@@ -144,13 +159,16 @@ TEST_F(Trajectoires, ChartsTheTypedDaysAsTheJupiterWindowDoesAtEachMidnight)
     const SatellitePaths expected = Almanac::ComputeSatellitePaths(StartOf(1992, 12, 1), 31);
     EXPECT_EQ(shown.samples.julianDays, expected.samples.julianDays);
     EXPECT_EQ(shown.samples.fromEarth.x, expected.samples.fromEarth.x);
-    EXPECT_EQ(window->chart().size(), Ui::ScreenLayout(expected).size().toSize());
+    // As wide as its scroll area, less the scroll bar.
+    EXPECT_LE(window->chart().width(), window->chartArea().viewport()->width());
+    EXPECT_GE(window->chart().width() + window->chartArea().verticalScrollBar()->width() + 2,
+        window->chartArea().width());
     EXPECT_TRUE(child<QPushButton>(window, "cmdEnregistrer")->isEnabled());
     EXPECT_TRUE(child<QPushButton>(window, "cmdImprimer")->isEnabled());
     // Tab goes in reading order, then through the buttons, then to the chart.
     child<QLineEdit>(window, "txtJour")->setFocus(Qt::OtherFocusReason);
     const char* const order[] = { "txtMois", "txtAnnee", "txtNbJours", "optDirecte", "cmdOk", "cmdQuit",
-        "cmdEnregistrer", "cmdImprimer", "scrChart", "txtJour" };
+        "cmdEnregistrer", "cmdImprimer", "scrChart", "cmdTableau", "tblPhenomenes", "txtJour" };
     for (const char* next : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), child<QWidget>(window, next)) << next;
@@ -174,7 +192,7 @@ TEST_F(Trajectoires, ChartsTheTypedDaysAsTheJupiterWindowDoesAtEachMidnight)
     // Painted antialiased: Jupiter's band in red across the chart, black
     // beside it where no line passes.
     const QImage image = shownChart();
-    const PathsChartLayout layout = Ui::ScreenLayout(expected);
+    const Ui::PathsChartLayout layout = window->chart().layout();
     const QPoint band = layout.toPainter({ 0, 12.25 }).toPoint();
     const QColor inBand = image.pixelColor(band);
     if (inBand != QColor(255, 0, 0)) {
@@ -238,38 +256,46 @@ TEST_F(Trajectoires, RefusedPressesLeaveTheChartAsItWas)
     }
 }
 
-// Hovering the chart tells the date and time in UT at that height and the
-// four X there, to two decimals.
-TEST_F(Trajectoires, HoverShowsTheInstantAndTheFourX)
+// Hovering the chart tells the date and time in UT at that height, then each
+// satellite's X and Y in radii with the side they are on, and what it is
+// doing: the words a user reads, at the instant of a phenomenon of the table.
+TEST_F(Trajectoires, HoverTellsTheInstantTheOffsetsAndThePhenomenaUnderWay)
 {
-    chart("16", "12", "1992", "31");
-    const PathsChartLayout layout = Ui::ScreenLayout(shownPaths());
-    // The line of 0 h on 31 December, and 20 minutes lower.
-    const int midnight = static_cast<int>(layout.toPainter({ 0, 15 * 24.0 }).y());
-    struct Case {
-        int y;
-        const char* when;
-        double minutes;
-    };
-    const Case cases[] = { { midnight, "31/12/1992 00:00 (TU)", 0 },
-        { midnight + 1, "31/12/1992 00:20 (TU)", 20 }, { 0, "16/12/1992 00:00 (TU)", -15 * 1440 } };
-    for (const Case& c : cases) {
-        const QStringList lines = window->chart().toolTipAt(c.y).split('\n');
-        ASSERT_EQ(lines.size(), 5);
-        EXPECT_EQ(lines[0], c.when);
-        Almanac::ComputeSatellitesAt(StartOf(1992, 12, 31) + c.minutes / 1440);
-        const double x[4] = { *Proc::Data.SatelliteX1, *Proc::Data.SatelliteX2, *Proc::Data.SatelliteX3,
-            *Proc::Data.SatelliteX4 };
-        const char* const names[4] = { "I : Io", "II : Europe", "III : Ganimede", "IV : Calipso" };
-        for (int i = 0; i < 4; ++i)
-            EXPECT_EQ(lines[i + 1], QString("%1 : %2").arg(names[i]).arg(x[i], 0, 'f', 2)) << c.when;
-    }
+    chart("24", "1", "2015", "2");
+    const Ui::PathsChartLayout& layout = window->chart().layout();
+    // 6:40 UT on 24 January 2015: the shadows of Io, Europa and Callisto on
+    // the disc together.
+    const int y = static_cast<int>(std::ceil(layout.toPainter({ 0, 6 + 40 / 60.0 }).y()));
+    const QString tip = window->chart().toolTipAt(y);
+    const QStringList lines = tip.split('\n');
+    ASSERT_EQ(lines.size(), 5) << tip.toStdString();
+    const QRegularExpression when(QStringLiteral("^24/01/2015 06:4\\d TU$"));
+    EXPECT_TRUE(when.match(lines[0]).hasMatch()) << lines[0].toStdString();
+    const QRegularExpression satellite(
+        QString::fromUtf8("^(Io|Europe|Ganymède|Callisto) : X \\d+[,.]\\d\\d rayons? "
+                          "à l'(est|ouest), Y \\d[,.]\\d\\d rayon au (nord|sud)"));
+    for (int i = 1; i <= 4; ++i)
+        EXPECT_TRUE(satellite.match(lines[i]).hasMatch()) << lines[i].toStdString();
+    EXPECT_TRUE(lines[1].endsWith(QString::fromUtf8("ombre sur le disque"))) << lines[1].toStdString();
+    EXPECT_TRUE(lines[2].endsWith(QString::fromUtf8("ombre sur le disque"))) << lines[2].toStdString();
+    EXPECT_TRUE(lines[4].contains(QString::fromUtf8("ombre sur le disque"))) << lines[4].toStdString();
+    EXPECT_FALSE(lines[3].contains(QString::fromUtf8("—"))) << lines[3].toStdString();
+    // East or west as the sky shows it, whichever way the chart faces; the
+    // tooltip's X is the sample's where the chart has one.
+    const QString direct = tip;
+    QTest::mouseClick(child<QRadioButton>(window, "optTelescope"), Qt::LeftButton);
+    EXPECT_EQ(window->chart().toolTipAt(y), direct);
+    const std::size_t k = 13; // 6:30
+    const double x = shownPaths().samples.fromEarth.x[0][k];
+    const int top = static_cast<int>(std::ceil(layout.toPainter({ 0, 6.5 }).y()));
+    EXPECT_TRUE(window->chart().toolTipAt(top).split('\n')[1].contains(
+        QString::fromUtf8(x < 0 ? "à l'est" : "à l'ouest")));
     // Through the toolkit, as a pointer resting on the chart.
     QWidget* view = window->findChild<QWidget*>("picTrajectoires");
-    const QPoint at(100, midnight);
+    const QPoint at(100, y);
     QHelpEvent hover(QEvent::ToolTip, at, view->mapToGlobal(at));
     QCoreApplication::sendEvent(view, &hover);
-    EXPECT_TRUE(QToolTip::text().startsWith("31/12/1992 00:00 (TU)")) << QToolTip::text().toStdString();
+    EXPECT_EQ(QToolTip::text(), direct);
     QToolTip::hideText();
 }
 
@@ -300,19 +326,27 @@ TEST_F(Trajectoires, HoverLeavesTheSharedRecordAsItWas)
 TEST_F(Trajectoires, SavesEachFormatAndPrintsAPagePerMonth)
 {
     chart("1", "1", "2001", "62");
-    const QSize size = window->chart().size();
+    // The picture stands alone: titled, with its key, whatever the window's size.
+    const QSize size = Ui::ScreenLayout(shownPaths()).size().toSize();
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
 
     window->savePicture(dir.filePath("mois.png"));
     const QImage png(dir.filePath("mois.png"));
-    EXPECT_EQ(png.size(), size);
+    // Twice the screen's scale or more.
+    EXPECT_EQ(png.size(), size * window->picture()->imageScale());
+    EXPECT_GE(window->picture()->imageScale(), 2);
+    std::printf("PNG of 62 days: %d x %d pixels\n", png.width(), png.height());
     // 62 days of paths as a PNG stay well under a megabyte.
     EXPECT_LT(QFileInfo(dir.filePath("mois.png")).size(), 1'000'000);
 
     window->savePicture(dir.filePath("mois.SVG"));
     QSvgRenderer svg(dir.filePath("mois.SVG"));
     EXPECT_TRUE(svg.isValid());
+    const QByteArray svgText = Contents(dir.filePath("mois.SVG"));
+    EXPECT_TRUE(svgText.contains("<title>Satellites de Jupiter — du 1 janv. 2001 au 3 mars 2001</title>"));
+    EXPECT_TRUE(svgText.contains("<desc>Trajectoires des quatre grands satellites de Jupiter"));
+    EXPECT_FALSE(svgText.contains("Generated with Qt"));
     EXPECT_EQ(svg.viewBox(), QRect(QPoint(0, 0), size));
 
     window->savePicture(dir.filePath("mois.pdf"));
@@ -372,4 +406,146 @@ TEST_F(Trajectoires, UnwritableFolderWarnsAndLeavesNoFile)
     ASSERT_EQ(warnings.size(), 1);
     EXPECT_TRUE(warnings[0].startsWith("« " + dir.filePath("mois.jpg") + " » : "));
     EXPECT_FALSE(QFile::exists(dir.filePath("mois.jpg")));
+}
+
+// After "Tracer" at the start size the main window grows to show ten days of
+// the chart beside the table, within the screen's available height.
+TEST_F(Trajectoires, GrowsToShowTenDaysBesideTheTable)
+{
+    chart("25", "12", "2026", "31");
+    const QScrollArea& area = window->chartArea();
+    const Ui::PathsChartLayout& layout = window->chart().layout();
+    const double tenDays = Ui::DaysInView * 24 * layout.pixelsPerHour;
+    EXPECT_GE(area.viewport()->height(), tenDays - 1);
+    EXPECT_LE(area.viewport()->height(), tenDays + layout.headerHeight + layout.margin + 1);
+    EXPECT_GE(layout.pixelsPerRadius, 5.0);
+    EXPECT_TRUE(window->phenomena().isVisible());
+    // The main window holds it, within the screen.
+    EXPECT_TRUE(main->mdiArea()->viewport()->rect().contains(window->subWindow()->geometry()));
+    EXPECT_TRUE(main->screen()->availableGeometry().contains(main->frameGeometry()));
+    // Maximised, the chart fills the space: wider, the same ten days taller.
+    const int before = window->chart().width();
+    window->subWindow()->showMaximized();
+    QCoreApplication::processEvents();
+    EXPECT_GE(window->chart().width(), before);
+    EXPECT_GE(area.viewport()->height(), Ui::DaysInView * 24 * window->chart().layout().pixelsPerHour - 1);
+}
+
+// The table lists the phenomena of the days drawn, in time order, as the
+// chart's accessible form: a table with its headers. A row chosen scrolls the
+// chart to its instant; Ctrl+C copies the rows chosen; the CSV file reads
+// back as the rows, UTF-8, with ISO 8601 times in UTC.
+TEST_F(Trajectoires, TableOfPhenomenaScrollsCopiesAndSaves)
+{
+    chart("24", "1", "2015", "31");
+    const SatellitePaths& paths = shownPaths();
+    const QTableWidget& table = window->phenomena().table();
+    ASSERT_EQ(table.rowCount(), static_cast<int>(paths.phenomena.size()));
+    ASSERT_GT(table.rowCount(), 200);
+    // The triple shadow transit of that morning, in the table's words.
+    QStringList morning;
+    for (int r = 0; r < table.rowCount() && table.item(r, 0)->text() == "24/01/2015"; ++r)
+        if (table.item(r, 3)->text().endsWith("d'ombre"))
+            morning << table.item(r, 2)->text() + " " + table.item(r, 3)->text();
+    EXPECT_EQ(morning,
+        QStringList({ "Callisto début d'ombre", "Io début d'ombre", "Europe début d'ombre", "Io fin d'ombre",
+            "Callisto fin d'ombre", "Europe fin d'ombre" }));
+
+    QAccessibleInterface* access = QAccessible::queryAccessibleInterface(const_cast<QTableWidget*>(&table));
+    ASSERT_NE(access, nullptr);
+    EXPECT_EQ(access->role(), QAccessible::Table);
+    EXPECT_EQ(access->text(QAccessible::Name), QString::fromUtf8("Phénomènes"));
+    QAccessibleTableInterface* cells = access->tableInterface();
+    ASSERT_NE(cells, nullptr);
+    EXPECT_EQ(cells->rowCount(), table.rowCount());
+    EXPECT_EQ(cells->columnCount(), 4);
+    EXPECT_EQ(cells->columnDescription(1), "Heure (TU)");
+    EXPECT_EQ(cells->cellAt(0, 3)->text(QAccessible::Name), table.item(0, 3)->text());
+    QAccessibleInterface* chartAccess
+        = QAccessible::queryAccessibleInterface(const_cast<Ui::SatellitePathsView*>(&window->chart()));
+    EXPECT_EQ(chartAccess->text(QAccessible::Name), "Trajectoires des satellites");
+    EXPECT_FALSE(chartAccess->text(QAccessible::Description).isEmpty());
+
+    // A row late in the month brings its instant into view.
+    QTableWidget* rows = const_cast<QTableWidget*>(&table);
+    const int last = table.rowCount() - 1;
+    rows->setCurrentCell(last, 0);
+    const double hours = (paths.phenomena.back().julianDay - paths.startJulianDay) * 24;
+    const int y = window->chart().heightAt(hours);
+    const QScrollBar* bar = window->chartArea().verticalScrollBar();
+    EXPECT_GE(y, bar->value());
+    EXPECT_LT(y, bar->value() + window->chartArea().viewport()->height());
+
+    rows->clearSelection();
+    rows->selectRow(2);
+    rows->setFocus();
+    QTest::keyClick(rows, Qt::Key_C, Qt::ControlModifier);
+    const QString copied = QApplication::clipboard()->text();
+    EXPECT_EQ(copied,
+        "Date\tHeure (TU)\tSatellite\tPhénomène\n" + table.item(2, 0)->text() + "\t"
+            + table.item(2, 1)->text() + "\t" + table.item(2, 2)->text() + "\t" + table.item(2, 3)->text()
+            + "\n");
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    EXPECT_EQ(window->phenomena().saveCsv(dir.filePath("phenomenes.csv")), std::nullopt);
+    QFile csv(dir.filePath("phenomenes.csv"));
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(csv.readAll()).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), table.rowCount() + 1);
+    EXPECT_EQ(lines[0], "instant (UTC),satellite,phénomène");
+    for (int r = 0; r < table.rowCount(); r += 17) {
+        const QStringList fields = lines[r + 1].split(',');
+        ASSERT_EQ(fields.size(), 3);
+        const QStringList date = table.item(r, 0)->text().split('/');
+        EXPECT_EQ(fields[0], date[2] + "-" + date[1] + "-" + date[0] + "T" + table.item(r, 1)->text() + "Z");
+        EXPECT_EQ(fields[1], table.item(r, 2)->text());
+        EXPECT_EQ(fields[2], table.item(r, 3)->text());
+    }
+    EXPECT_NE(window->phenomena().saveCsv(dir.filePath("absent/phenomenes.csv")), std::nullopt);
+}
+
+// Choosing the view turns the chart shown and the picture saved round at
+// once, without computing the chart again.
+TEST_F(Trajectoires, ViewSwitchTurnsTheSavedPictureWithoutAPress)
+{
+    chart("10", "6", "2008", "5");
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    window->savePicture(dir.filePath("directe.png"));
+    const std::vector<double> samples = shownPaths().samples.fromEarth.x[3];
+    QTest::mouseClick(child<QRadioButton>(window, "optTelescope"), Qt::LeftButton);
+    EXPECT_EQ(shownPaths().view, ChartView::Telescope);
+    EXPECT_EQ(shownPaths().samples.fromEarth.x[3], samples);
+    window->savePicture(dir.filePath("telescope.png"));
+    const QImage direct(dir.filePath("directe.png")), telescope(dir.filePath("telescope.png"));
+    ASSERT_EQ(direct.size(), telescope.size());
+    EXPECT_NE(direct, telescope);
+    // Callisto's line at the first 0 h: on the other side of the band.
+    const Ui::PathsChartLayout layout = Ui::ScreenLayout(shownPaths());
+    const double scale = window->picture()->imageScale();
+    auto yellowAt = [&](const QImage& image, double x) {
+        const QPointF p = layout.toPainter({ x, 0.25 }) * scale;
+        const QColor c = image.pixelColor(p.toPoint());
+        return c.red() > 128 && c.green() > 128 && c.blue() < 96;
+    };
+    const double x = samples[0];
+    EXPECT_TRUE(yellowAt(direct, x) || yellowAt(direct, samples[1] * 0.5 + x * 0.5));
+    EXPECT_TRUE(yellowAt(telescope, -x) || yellowAt(telescope, -(samples[1] * 0.5 + x * 0.5)));
+}
+
+// A print of 62 days on two pages, with the print dialog's range set to the
+// second: one page.
+TEST_F(Trajectoires, PrintHonoursThePageRange)
+{
+    chart("1", "1", "2001", "62");
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath("page2.pdf"));
+    printer.setPrintRange(QPrinter::PageRange);
+    printer.setFromTo(2, 2);
+    window->printPicture(printer);
+    EXPECT_EQ(PdfPages(Contents(dir.filePath("page2.pdf"))), 1);
 }

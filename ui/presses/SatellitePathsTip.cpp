@@ -1,0 +1,71 @@
+// SPDX-FileCopyrightText: The Caelix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "SatellitePathsTip.h"
+
+#include "GalileanOffsets.h"
+#include "SatellitePhenomenaTable.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Ui {
+
+namespace {
+
+constexpr int MinutesPerDay = 1440;
+constexpr int MinutesPerHour = 60;
+
+// A size in radii to two decimals, « rayon » below 2 as French counts.
+QString Radii(double value, const QLocale& locale)
+{
+    const double size = std::round(std::fabs(value) * 100) / 100;
+    QString number = QString::number(size, 'f', 2);
+    number.replace(QLatin1Char('.'), locale.decimalPoint());
+    return number + (size < 2 ? QStringLiteral(" rayon") : QStringLiteral(" rayons"));
+}
+
+} // namespace
+
+QString SatellitePathsTip(const Almanac::SatellitePaths& paths, int minutes, const QLocale& locale)
+{
+    minutes = std::clamp(minutes, 0, paths.days * MinutesPerDay);
+    const int dayIndex = std::min(minutes / MinutesPerDay, paths.days);
+    const Almanac::DayLine& day = paths.dayLines.at(static_cast<std::size_t>(dayIndex));
+    const int ofDay = minutes - dayIndex * MinutesPerDay;
+    QString text = QStringLiteral("%1/%2/%3 %4:%5 TU")
+                       .arg(day.day, 2, 10, QLatin1Char('0'))
+                       .arg(day.month, 2, 10, QLatin1Char('0'))
+                       .arg(day.year)
+                       .arg(ofDay / MinutesPerHour, 2, 10, QLatin1Char('0'))
+                       .arg(ofDay % MinutesPerHour, 2, 10, QLatin1Char('0'));
+
+    const double jd = paths.startJulianDay + static_cast<double>(minutes) / MinutesPerDay;
+    const Proc::GalileanOffsets offsets = Proc::ComputeGalileanOffsets(Almanac::TheoryTime(jd));
+    const Proc::SatelliteOffsets& earth = offsets.fromEarth;
+    const Proc::SatelliteOffsets& sun = offsets.fromSun;
+    for (int i = 0; i < 4; ++i) {
+        // X grows toward celestial west, Y toward Jupiter's north.
+        text += QStringLiteral("\n%1 : X %2 %3, Y %4 %5")
+                    .arg(SatelliteName(i), Radii(earth.x[i], locale),
+                        earth.x[i] < 0 ? QStringLiteral("à l'est") : QStringLiteral("à l'ouest"),
+                        Radii(earth.y[i], locale),
+                        earth.y[i] < 0 ? QStringLiteral("au sud") : QStringLiteral("au nord"));
+        QStringList under;
+        if (Almanac::OverDiscNearSide(earth.x[i], earth.y[i], earth.angle[i]))
+            under << QStringLiteral("passage devant le disque");
+        if (Almanac::OverDiscFarSide(earth.x[i], earth.y[i], earth.angle[i]))
+            under << QStringLiteral("occultation derrière le disque");
+        if (Almanac::OverDiscNearSide(sun.x[i], sun.y[i], sun.angle[i]))
+            under << QStringLiteral("ombre sur le disque");
+        if (Almanac::OverDiscFarSide(sun.x[i], sun.y[i], sun.angle[i]))
+            under << QStringLiteral("éclipse dans l'ombre de Jupiter");
+        if (!under.isEmpty())
+            text += QStringLiteral(" — ") + under.join(QStringLiteral(", "));
+    }
+    return text;
+}
+
+} // namespace Ui

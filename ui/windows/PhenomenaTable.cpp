@@ -1,0 +1,154 @@
+// SPDX-FileCopyrightText: The Caelix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "PhenomenaTable.h"
+
+#include "FieldError.h"
+#include "Look.h"
+#include "SatellitePhenomenaTable.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QTableWidget>
+
+#include <set>
+
+namespace Ui {
+
+namespace {
+
+constexpr double HoursPerDay = 24.0;
+constexpr int ButtonHeight = 17;
+constexpr int ButtonGap = 4;
+constexpr int RowPadding = 4;
+
+PhenomenaTable::FileNameAsker& Asker()
+{
+    static PhenomenaTable::FileNameAsker asker = [](QWidget* parent, const QString& suggested) {
+        return QFileDialog::getSaveFileName(parent, QStringLiteral("Enregistrer le tableau des phénomènes"),
+            suggested, QStringLiteral("Tableau CSV (*.csv)"));
+    };
+    return asker;
+}
+
+} // namespace
+
+void PhenomenaTable::SetFileNameAsker(FileNameAsker asker)
+{
+    Asker() = std::move(asker);
+}
+
+PhenomenaTable::PhenomenaTable(QWidget* parent)
+    : QWidget(parent)
+    , cmdTableau(new QPushButton(QStringLiteral("Enregistrer le tableau…"), this))
+    , table_(new QTableWidget(0, 4, this))
+{
+    cmdTableau->setObjectName(QStringLiteral("cmdTableau"));
+    cmdTableau->setFont(Look::ControlFont());
+    cmdTableau->setEnabled(false);
+    table_->setObjectName(QStringLiteral("tblPhenomenes"));
+    table_->setHorizontalHeaderLabels(PhenomenaHeaders());
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    table_->verticalHeader()->hide();
+    table_->horizontalHeader()->setStretchLastSection(true);
+    table_->setWordWrap(false);
+    // Tab leaves the table for the next control; the arrows go from row to row.
+    table_->setTabKeyNavigation(false);
+    table_->setFont(Look::ControlFont());
+    table_->horizontalHeader()->setFont(Look::ControlFont());
+    // One line of text a row.
+    table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table_->verticalHeader()->setDefaultSectionSize(QFontMetrics(Look::ControlFont()).height() + RowPadding);
+    table_->setAccessibleName(QStringLiteral("Phénomènes"));
+    table_->setAccessibleDescription(
+        QStringLiteral("Passages, ombres, occultations et éclipses des satellites "
+                       "pendant les jours tracés, heures en temps universel"));
+
+    auto* copyAction = new QAction(table_);
+    copyAction->setShortcut(QKeySequence::Copy);
+    copyAction->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    table_->addAction(copyAction);
+    connect(copyAction, &QAction::triggered, this, &PhenomenaTable::copy);
+    connect(table_, &QTableWidget::currentCellChanged, this, [this](int row, int, int, int) {
+        if (row >= 0 && row < static_cast<int>(phenomena_.size()))
+            emit instantChosen(
+                (phenomena_[static_cast<std::size_t>(row)].julianDay - startJulianDay_) * HoursPerDay);
+    });
+    connect(cmdTableau, &QPushButton::clicked, this, &PhenomenaTable::chooseFileAndSave);
+    setTabOrder(cmdTableau, table_);
+}
+
+void PhenomenaTable::setPhenomena(const Almanac::SatellitePaths& paths, const QString& fileDates)
+{
+    phenomena_ = paths.phenomena;
+    startJulianDay_ = paths.startJulianDay;
+    fileDates_ = fileDates;
+    table_->clearContents();
+    table_->setRowCount(static_cast<int>(phenomena_.size()));
+    for (std::size_t r = 0; r < phenomena_.size(); ++r) {
+        const QStringList row = PhenomenonRow(phenomena_[r]);
+        for (int c = 0; c < row.size(); ++c)
+            table_->setItem(static_cast<int>(r), c, new QTableWidgetItem(row[c]));
+    }
+    table_->resizeColumnsToContents();
+    cmdTableau->setEnabled(true);
+}
+
+void PhenomenaTable::copy() const
+{
+    std::set<int> rows;
+    for (const QModelIndex& index : table_->selectionModel()->selectedRows())
+        rows.insert(index.row());
+    std::vector<Almanac::ListedPhenomenon> chosen;
+    for (std::size_t r = 0; r < phenomena_.size(); ++r)
+        if (rows.empty() || rows.count(static_cast<int>(r)))
+            chosen.push_back(phenomena_[r]);
+    QApplication::clipboard()->setText(PhenomenaText(chosen));
+}
+
+std::optional<QString> PhenomenaTable::saveCsv(const QString& fileName) const
+{
+    QSaveFile file(fileName);
+    if (file.open(QIODevice::WriteOnly)) {
+        const QByteArray bytes = PhenomenaCsv(phenomena_).toUtf8();
+        if (file.write(bytes) == bytes.size() && file.commit())
+            return std::nullopt;
+    }
+    // In the words of a picture not saved.
+    return FieldError(QDir::toNativeSeparators(fileName),
+        QStringLiteral("le fichier n'a pas pu être enregistré (%1).").arg(file.errorString()))
+        .message();
+}
+
+void PhenomenaTable::chooseFileAndSave()
+{
+    const QString suggested = QDir::home().filePath(QStringLiteral("phenomenes-%1.csv").arg(fileDates_));
+    for (;;) {
+        const QString fileName = Asker()(this, suggested);
+        if (fileName.isEmpty())
+            return;
+        const std::optional<QString> refused = saveCsv(fileName);
+        if (!refused)
+            return;
+        emit warning(*refused);
+    }
+}
+
+void PhenomenaTable::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    cmdTableau->setGeometry(0, 0, width(), ButtonHeight);
+    table_->setGeometry(
+        0, ButtonHeight + ButtonGap, width(), std::max(0, height() - ButtonHeight - ButtonGap));
+}
+
+} // namespace Ui
