@@ -2,14 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // One press of "Tracer" on the lunar calendar window: the month's computation
-// (a phase window's press for each day, the phases marked) and the painting
-// of its page into the kept image, measured apart and together.
+// (a phase window's press for each day, the four phases marked), a year's,
+// and the painting of a page as the view keeps it, measured apart and
+// together.
 #include "LunarMonth.h"
 #include "LunarMonthPage.h"
 #include "LunarMonthPress.h"
 
-#include <QImage>
 #include <QPainter>
+#include <QPixmap>
 
 #include <benchmark/benchmark.h>
 
@@ -24,35 +25,46 @@ void Computation(benchmark::State& state)
 }
 BENCHMARK(Computation)->Unit(benchmark::kMicrosecond);
 
-// The page as the window keeps it, at a device pixel ratio of 1 or 2.
+// The twelve months of « Année ».
+void YearComputation(benchmark::State& state)
+{
+    for (auto _ : state) {
+        std::vector<Almanac::LunarMonth> year = Almanac::ComputeLunarYear(2026);
+        benchmark::DoNotOptimize(year);
+    }
+}
+BENCHMARK(YearComputation)->Unit(benchmark::kMicrosecond);
+
+// The page as the view keeps it (a pixmap of the page at its own size), at a
+// device pixel ratio of 1 or 2.
+void PaintPage(const Almanac::LunarMonth& month, qreal ratio)
+{
+    QPixmap page(Ui::LunarMonthPage::Size() * ratio);
+    page.setDevicePixelRatio(ratio);
+    QPainter painter(&page);
+    Ui::LunarMonthPage::Paint(painter, month);
+    painter.end();
+    benchmark::DoNotOptimize(page.cacheKey());
+}
+
 void Painting(benchmark::State& state)
 {
     const Almanac::LunarMonth month = Almanac::ComputeLunarMonth(2026, 12);
     const qreal ratio = static_cast<qreal>(state.range(0));
-    for (auto _ : state) {
-        QImage page(Ui::LunarMonthPage::Size() * ratio, QImage::Format_ARGB32_Premultiplied);
-        page.setDevicePixelRatio(ratio);
-        QPainter painter(&page);
-        Ui::LunarMonthPage::Paint(painter, month);
-        painter.end();
-        benchmark::DoNotOptimize(page.constBits());
-    }
+    for (auto _ : state)
+        PaintPage(month, ratio);
 }
 BENCHMARK(Painting)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
-// From the field texts to the painted page.
+// From the field texts to the painted page, at a device pixel ratio of 1 or 2.
 void Press(benchmark::State& state)
 {
+    const qreal ratio = static_cast<qreal>(state.range(0));
     for (auto _ : state) {
         const auto outcome = Ui::PressLunarMonth(QStringLiteral("12"), QStringLiteral("2026"));
-        const Almanac::LunarMonth& month = std::get<Almanac::LunarMonth>(outcome);
-        QImage page(Ui::LunarMonthPage::Size(), QImage::Format_ARGB32_Premultiplied);
-        QPainter painter(&page);
-        Ui::LunarMonthPage::Paint(painter, month);
-        painter.end();
-        benchmark::DoNotOptimize(page.constBits());
+        PaintPage(std::get<Almanac::LunarMonth>(outcome), ratio);
     }
 }
-BENCHMARK(Press)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Press)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 } // namespace

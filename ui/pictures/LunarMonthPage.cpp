@@ -47,7 +47,7 @@ constexpr int MarkHeight = 11;
 constexpr double PictureLeft = 250, PictureTop = 10, PictureSide = 101;
 // The Moon is drawn this many times finer than shown, and shown with at most
 // MaxMoonPixels a side (a printed page's Moon stays a small image).
-constexpr int Supersampling = 3;
+constexpr int Supersampling = 2;
 constexpr int MaxMoonPixels = 256;
 constexpr qreal VectorMoonScale = 4;
 
@@ -145,6 +145,30 @@ void ToPaper(QImage& picture, double scale, const Palette& palette)
     }
 }
 
+// The picture reduced Supersampling times in each direction, each pixel the
+// average of the fine pixels it covers. The Moon's pictures hold greys only
+// (black, white, the paper's dark grey): one channel is averaged.
+QImage Reduced(const QImage& fine, int side)
+{
+    QImage shown(side, side, QImage::Format_RGB32);
+    constexpr int Samples = Supersampling * Supersampling;
+    for (int y = 0; y < side; ++y) {
+        auto* out = reinterpret_cast<QRgb*>(shown.scanLine(y));
+        const QRgb* rows[Supersampling];
+        for (int j = 0; j < Supersampling; ++j)
+            rows[j] = reinterpret_cast<const QRgb*>(fine.constScanLine(y * Supersampling + j));
+        for (int x = 0; x < side; ++x) {
+            int sum = 0;
+            for (const QRgb* row : rows)
+                for (int i = x * Supersampling; i < (x + 1) * Supersampling; ++i)
+                    sum += qBlue(row[i]);
+            const int grey = (sum + Samples / 2) / Samples;
+            out[x] = qRgb(grey, grey, grey);
+        }
+    }
+    return shown;
+}
+
 // The Moon of a day, `side` pixels a side: the phase window's own drawing,
 // scaled, turned left to right for the southern hemisphere. It is drawn
 // sharp-edged, as on the window, at Supersampling times that size, then
@@ -164,26 +188,27 @@ QImage MoonPicture(const Almanac::LunarDay& day, int side, const Style& style)
     painter.end();
     if (style.medium == Medium::Paper)
         ToPaper(picture, scale, PaletteOf(style));
-    const QImage shown = picture.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage shown = Reduced(picture, side);
     return style.hemisphere == Hemisphere::South ? shown.mirrored(true, false) : shown;
 }
 
 void PaintCell(QPainter& painter, const Almanac::LunarMonth& month, std::size_t index, const Style& style)
 {
     const QRectF cell = CellRect(month, index);
-    const Almanac::LunarDay& day = month.days[index];
-    const Palette& palette = PaletteOf(style);
-
-    painter.setPen(palette.cellBorder);
     painter.drawRect(cell.adjusted(0.5, 0.5, -0.5, -0.5));
-
-    painter.setPen(palette.text);
-    painter.setFont(PageFont(NumberSize));
-    painter.drawText(QRectF(cell.left() + NumberInset, cell.top() + 1, CellWidth, NumberHeight),
-        Qt::AlignLeft | Qt::AlignTop, QString::number(day.day));
-
     const QRectF square = MoonSquare(month, index);
-    painter.drawImage(square, MoonPicture(day, MoonPixels(painter, square.width()), style));
+    painter.drawImage(square, MoonPicture(month.days[index], MoonPixels(painter, square.width()), style));
+}
+
+// The days' numbers, at the top left of their cells.
+void PaintNumbers(QPainter& painter, const Almanac::LunarMonth& month)
+{
+    painter.setFont(PageFont(NumberSize));
+    for (std::size_t i = 0; i < month.days.size(); ++i) {
+        const QRectF cell = CellRect(month, i);
+        painter.drawText(QRectF(cell.left() + NumberInset, cell.top() + 1, CellWidth, NumberHeight),
+            Qt::AlignLeft | Qt::AlignTop, QString::number(month.days[i].day));
+    }
 }
 
 void PaintMarks(QPainter& painter, const Almanac::LunarMonth& month)
@@ -252,9 +277,11 @@ void Paint(QPainter& painter, const Almanac::LunarMonth& month, const Style& sty
     painter.setPen(palette.text);
     PaintTitle(painter, month);
     PaintHeadings(painter);
+    painter.setPen(palette.cellBorder);
     for (std::size_t i = 0; i < month.days.size(); ++i)
         PaintCell(painter, month, i, style);
     painter.setPen(palette.text);
+    PaintNumbers(painter, month);
     PaintMarks(painter, month);
     PaintKey(painter, style, pageNumber);
     painter.restore();
