@@ -36,7 +36,8 @@ import time
 
 import xclient
 
-# Client area of the main window, pixels (4035 twips).
+# Client area of the main window, logical pixels (4035 twips); times the
+# scale factor of --scale on the screen.
 MDI_HEIGHT = 269
 # Time a window is given to settle before its pixels become the reference.
 SETTLE_S = 1.0
@@ -68,24 +69,38 @@ TO_TRACER = ["Tab"] * 5
 TO_DAY = ["shift+Tab"] * 5
 # The two days typed in turn before the presses, so that each press redraws.
 DAYS = ["7", "21"]
+# The lunar calendar: from "Tracer" back to the month field (past the year
+# and the two choices), and the two months typed in turn.
+TO_MONTH = ["shift+Tab"] * 4
+MONTHS = ["3", "9"]
 
-# The windows whose "Tracer" press is timed: how the program opens it and
-# whether the press depends on typed fields.
+# The windows whose "Tracer" press is timed: how the program opens it, and
+# the keys back to the field typed before each press with the texts typed in
+# turn (none when the press depends on no field).
 DRAWING_WINDOWS = {
-    "baseline": (["alt+l", "p"], False),
-    "frmPhase": (OPEN_TOOL["frmPhase"], True),
-    "frmJupiter": (OPEN_TOOL["frmJupiter"], True),
+    "baseline": (["alt+l", "p"], None),
+    "frmPhase": (OPEN_TOOL["frmPhase"], (TO_DAY, DAYS)),
+    "frmJupiter": (OPEN_TOOL["frmJupiter"], (TO_DAY, DAYS)),
+    "frmCalendrier": (["alt+l", "c"], (TO_MONTH, MONTHS)),
 }
+# The windows whose first press grows the main window: pressed once before
+# the client area is measured, which gives the resident memory a drawing adds.
+GROWING_WINDOWS = {"frmCalendrier"}
+# Set by --scale: Qt's scale factor for both programs.
+SCALE = 1.0
 
 
 def program_env(display, runtime_dir):
-    return {
+    env = {
         "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
         "HOME": os.environ.get("HOME", "/tmp"),
         "LANG": "C.UTF-8",
         "DISPLAY": f":{display}",
         "XDG_RUNTIME_DIR": runtime_dir,
     }
+    if SCALE != 1.0:
+        env["QT_SCALE_FACTOR"] = f"{SCALE:g}"
+    return env
 
 
 class Server:
@@ -158,12 +173,15 @@ class Program:
         self.server.send(f"windowfocus --sync {self.window}")
         time.sleep(STEP_S)
 
-    def peak_kib(self):
+    def status_kib(self, key):
         with open(f"/proc/{self.proc.pid}/status") as f:
             for line in f:
-                if line.startswith("VmHWM:"):
+                if line.startswith(key + ":"):
                     return int(line.split()[1])
-        raise RuntimeError("no VmHWM")
+        raise RuntimeError(f"no {key}")
+
+    def peak_kib(self):
+        return self.status_kib("VmHWM")
 
     def cpu(self):
         """(CPU time in ms, context switches) summed over all threads."""
@@ -260,7 +278,7 @@ def client_origin(image, width, height):
     the MDI area places at its top left corner: the first black pixel inside
     the frame, going down a column near the left and along a row below the
     title bar."""
-    mdi_top = height - MDI_HEIGHT
+    mdi_top = height - round(MDI_HEIGHT * SCALE)
     column = 10
     y = mdi_top
     while y < height and xclient.pixel(image, width, column, y) == (0, 0, 0):
@@ -284,6 +302,32 @@ class DrawingWindow:
         self.program.focus()
         server.keys(keys)
         time.sleep(SETTLE_S)
+        self.locate()
+        self.added_mib = None
+        if name in GROWING_WINDOWS:
+            # One press by the keyboard (to "Tracer" past the fields and the
+            # choices), then the client area as it has grown, from the same
+            # corner of the child window.
+            before = self.program.status_kib("VmRSS")
+            wx, wy = server.x.root_position(self.program.window)
+            server.keys(["Tab"] * 4 + ["space"])
+            time.sleep(SETTLE_S)
+            self.added_mib = (self.program.status_kib("VmRSS") - before) / 1024
+            nx, ny = server.x.root_position(self.program.window)
+            _, _, self.program.width, self.program.height = server.x.geometry(self.program.window)
+            self.client = (self.client[0] + nx - wx, self.client[1] + ny - wy)
+            self.tracer = (self.tracer[0] + nx - wx, self.tracer[1] + ny - wy)
+            self.size = (nx + self.program.width - self.client[0], ny + self.program.height - self.client[1])
+            server.keys(self.typed[0])
+        self.references = {}
+        self.presses = 0
+        if self.typed:
+            # The focus is on the field typed, its text selected.
+            server.send(f"type {self.typed[1][0]}")
+
+    def locate(self):
+        """The client area of the window and its "Tracer" button on screen."""
+        server = self.server
         image = self.program.screen()
         left, top = client_origin(image, self.program.width, self.program.height)
         wx, wy = server.x.root_position(self.program.window)
@@ -291,13 +335,8 @@ class DrawingWindow:
         # What of the child window's client area the MDI area shows: the
         # Jupiter chart makes its window larger than the main window's.
         self.size = (self.program.width - left, self.program.height - top)
-        x, y, w, h = TRACER
+        x, y, w, h = (round(v * SCALE) for v in TRACER)
         self.tracer = (self.client[0] + x + w // 2, self.client[1] + y + h // 2)
-        self.references = {}
-        self.presses = 0
-        if self.typed:
-            # The focus is on the day field, its text selected.
-            server.send(f"type {DAYS[0]}")
 
     def client_image(self):
         return self.server.x.image(self.server.x.root, *self.client, *self.size)
@@ -332,9 +371,10 @@ class DrawingWindow:
         self.presses += 1
         time.sleep(STEP_S)
         if self.typed:
-            # The next day into the day field, for a different drawing.
-            self.server.keys(TO_DAY, pause=0.05)
-            self.server.send(f"type {DAYS[self.presses % 2]}")
+            # The next text into the field, for a different drawing.
+            back, texts = self.typed
+            self.server.keys(back, pause=0.05)
+            self.server.send(f"type {texts[self.presses % 2]}")
             time.sleep(STEP_S)
         return shown
 
@@ -374,19 +414,26 @@ def main():
     parser.add_argument("--presses", type=int, default=20, help="measured presses of each drawing window")
     parser.add_argument("--warmup", type=int, default=2)
     parser.add_argument("--out", default=None, help="folder for the screenshots taken on the way")
+    parser.add_argument("--scale", type=float, default=1.0, help="Qt's scale factor (QT_SCALE_FACTOR)")
+    parser.add_argument("--presses-only", action="store_true",
+                        help="only the responses to \"Tracer\", not the start-ups, memory and idle")
     args = parser.parse_args()
+    global SCALE
+    SCALE = args.scale
 
     out_dir = args.out or tempfile.mkdtemp(prefix="caelix-perf-")
     os.makedirs(out_dir, exist_ok=True)
     runtime_dir = tempfile.mkdtemp(prefix="caelix-perf-runtime-")
     programs = [("caelix", args.caelix), ("baseline", args.baseline)]
 
-    server = Server(runtime_dir)
-    try:
-        startup = measure_startup(server, programs, args.runs, args.warmup)
-        full = measure_full(server, programs, args.full_runs, 1, out_dir)
-    finally:
-        server.close()
+    startup = full = None
+    if not args.presses_only:
+        server = Server(runtime_dir)
+        try:
+            startup = measure_startup(server, programs, args.runs, args.warmup)
+            full = measure_full(server, programs, args.full_runs, 1, out_dir)
+        finally:
+            server.close()
 
     servers = [Server(runtime_dir) for _ in DRAWING_WINDOWS]
     windows = []
@@ -395,51 +442,66 @@ def main():
             exe = args.baseline if name == "baseline" else args.caelix
             windows.append(DrawingWindow(server, name, exe, out_dir))
         response = measure_response(windows, args.presses, args.warmup)
+        added = {w.name: w.added_mib for w in windows if w.added_mib is not None}
     finally:
         for w in windows:
             w.close()
         for server in servers:
             server.close()
 
-    c, b = startup["caelix"], startup["baseline"]
     print(f"Caelix against the bare Qt program, {datetime.date.today().isoformat()}, "
-          f"{platform.node()} ({os.cpu_count()} CPUs), Xvfb without a window manager")
-    print(f"{args.runs} start-ups, {args.full_runs} full runs and {args.presses} presses of each, "
-          f"after warm-up; medians, minimum, maximum")
+          f"{platform.node()} ({os.cpu_count()} CPUs), Xvfb without a window manager, scale {SCALE:g}")
+    if startup:
+        print(f"{args.runs} start-ups, {args.full_runs} full runs and {args.presses} presses of each, "
+              f"after warm-up; medians, minimum, maximum")
+    else:
+        print(f"{args.presses} presses of each, after warm-up; medians, minimum, maximum")
     print()
     print("| Figure | Median | Min | Max | Unit |")
     print("|---|---|---|---|---|")
-    print(row("Caelix: start to mapped", c["map"], "ms"))
-    print(row("Bare: start to mapped", b["map"], "ms"))
-    print(row("Caelix: start to first paint", c["paint"], "ms"))
-    print(row("Bare: start to first paint", b["paint"], "ms"))
-    print(row("Caelix: peak resident at 1 s", c["peak"], "MiB"))
-    print(row("Bare: peak resident at 1 s", b["peak"], "MiB"))
-    print(row("Caelix: peak resident, all windows, both charts", full["caelix"]["peak"], "MiB"))
-    print(row("Bare: peak resident, its window, rectangle drawn", full["baseline"]["peak"], "MiB"))
-    print(row("Caelix: CPU over 5 s idle", full["caelix"]["cpu"], "ms", 3))
-    print(row("Bare: CPU over 5 s idle", full["baseline"]["cpu"], "ms", 3))
-    print(row("Caelix: context switches over 5 s idle", full["caelix"]["switches"], "", 0))
-    print(row("Bare: context switches over 5 s idle", full["baseline"]["switches"], "", 0))
-    for name in ("frmPhase", "frmJupiter", "baseline"):
+    if startup:
+        c, b = startup["caelix"], startup["baseline"]
+        print(row("Caelix: start to mapped", c["map"], "ms"))
+        print(row("Bare: start to mapped", b["map"], "ms"))
+        print(row("Caelix: start to first paint", c["paint"], "ms"))
+        print(row("Bare: start to first paint", b["paint"], "ms"))
+        print(row("Caelix: peak resident at 1 s", c["peak"], "MiB"))
+        print(row("Bare: peak resident at 1 s", b["peak"], "MiB"))
+        print(row("Caelix: peak resident, all windows, both charts", full["caelix"]["peak"], "MiB"))
+        print(row("Bare: peak resident, its window, rectangle drawn", full["baseline"]["peak"], "MiB"))
+        print(row("Caelix: CPU over 5 s idle", full["caelix"]["cpu"], "ms", 3))
+        print(row("Bare: CPU over 5 s idle", full["baseline"]["cpu"], "ms", 3))
+        print(row("Caelix: context switches over 5 s idle", full["caelix"]["switches"], "", 0))
+        print(row("Bare: context switches over 5 s idle", full["baseline"]["switches"], "", 0))
+    for name in DRAWING_WINDOWS:
         label = "Bare: click to rectangle on screen" if name == "baseline" else f"{name}: click to drawing on screen"
         print(row(label, response[name], "ms", 2))
+    for name, mib in added.items():
+        print(f"| {name}: resident added by the first drawing | {mib:.2f} | | | MiB |")
     print()
 
     def median(values):
         return statistics.median(values)
 
-    checks = [
-        ("start to mapped", median(c["map"]) / median(b["map"]), "ratio", 1.10),
-        ("start to first paint", median(c["paint"]) / median(b["paint"]), "ratio", 1.10),
-        ("peak resident at 1 s", median(c["peak"]) - median(b["peak"]), "MiB more", 3.0),
-        ("peak resident, all windows", median(full["caelix"]["peak"]) - median(b["peak"]), "MiB more", 10.0),
-        ("CPU over 5 s idle", max(full["caelix"]["cpu"]), "ms (max)", 0.0),
-        ("context switches over 5 s idle", max(full["caelix"]["switches"]), "(max)", 0),
-        ("frmPhase click to screen", median(response["frmPhase"]) / median(response["baseline"]), "ratio", 1.5),
-        ("frmJupiter click to screen", median(response["frmJupiter"]) / median(response["baseline"]), "ratio",
-         1.5),
-    ]
+    checks = []
+    if startup:
+        checks += [
+            ("start to mapped", median(c["map"]) / median(b["map"]), "ratio", 1.10),
+            ("start to first paint", median(c["paint"]) / median(b["paint"]), "ratio", 1.10),
+            ("peak resident at 1 s", median(c["peak"]) - median(b["peak"]), "MiB more", 3.0),
+            ("peak resident, all windows", median(full["caelix"]["peak"]) - median(b["peak"]), "MiB more",
+             10.0),
+            ("CPU over 5 s idle", max(full["caelix"]["cpu"]), "ms (max)", 0.0),
+            ("context switches over 5 s idle", max(full["caelix"]["switches"]), "(max)", 0),
+        ]
+    # The lunar calendar's page: within 1.5 times the bare click at scale 1,
+    # twice at scale 2; a drawn month under 2 MiB.
+    limits = {"frmPhase": 1.5, "frmJupiter": 1.5, "frmCalendrier": 1.5 if SCALE <= 1 else 2.0}
+    for name, limit in limits.items():
+        checks.append((f"{name} click to screen", median(response[name]) / median(response["baseline"]), "ratio",
+                       limit))
+    for name, mib in added.items():
+        checks.append((f"{name} first drawing, resident added", mib, "MiB", 2.0))
     print("| Budget | Caelix | | Limit | Verdict |")
     print("|---|---|---|---|---|")
     for label, value, unit, limit in checks:

@@ -122,12 +122,20 @@ const QPixmap& LunarMonthView::pagePicture(std::size_t index)
 void LunarMonthView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(viewport());
+    if (months_.size() == 1) {
+        // A month is painted where it stands, and kept by the screen alone.
+        const QRect at = pageRect(0);
+        painter.translate(at.topLeft());
+        painter.scale(scale_, scale_);
+        LunarMonthPage::Paint(painter, months_.front(), { hemisphere_, LunarMonthPage::Medium::Screen });
+        return;
+    }
+    // A year's pages are kept while in view, for the scrolling.
     for (std::size_t i = 0; i < months_.size(); ++i) {
         const QRect at = pageRect(i);
         if (at.intersects(event->rect()))
             painter.drawPixmap(at.topLeft(), pagePicture(i));
-        else if (months_.size() > 1)
-            // A year keeps in memory only the pages in view.
+        else
             pictures_[i] = QPixmap();
     }
 }
