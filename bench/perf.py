@@ -104,12 +104,14 @@ def program_env(display, runtime_dir):
 
 
 class Server:
-    """One Xvfb with a watcher and an xdotool command stream."""
+    """One Xvfb with a watcher and an xdotool command stream; its screen
+    1280 x 1024 logical pixels at the scale factor."""
 
     def __init__(self, runtime_dir):
         read_end, write_end = os.pipe()
         self.proc = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-wr", "-noreset",
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0",
+             f"{round(1280 * SCALE)}x{round(1024 * SCALE)}x24", "-wr", "-noreset",
              "-nolisten", "tcp"],
             pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_end)
