@@ -23,8 +23,10 @@ namespace {
 
 // The window nearly fills the main window's client area at its start size
 // (5535 x 4035), so that as much of the chart as possible is in view.
-const ToolWindow::Kind WindowKind { "frmTrajectoires", "Trajectoires des satellites", 5430, 3885, 5310,
-    3480 };
+// Not under the activation rule: the days typed, the view and the chart stay
+// while the user works in other tools; today's date is written when it opens.
+const ToolWindow::Kind WindowKind { "frmTrajectoires", "Trajectoires des satellites", 5430, 3885, 5310, 3480,
+    true };
 
 // The key: the four satellites and Jupiter, as on the Jupiter window (the
 // chart has no Earth marker).

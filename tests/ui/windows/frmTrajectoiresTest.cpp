@@ -505,6 +505,26 @@ TEST_F(Trajectoires, TableOfPhenomenaScrollsCopiesAndSaves)
     EXPECT_NE(window->phenomena().saveCsv(dir.filePath("absent/phenomenes.csv")), std::nullopt);
 }
 
+// The window keeps what the user typed and drew while other tools are used:
+// only its opening writes today's date.
+TEST_F(Trajectoires, KeepsItsDaysViewAndChartAcrossActivations)
+{
+    chart("10", "6", "2008", "5", 1);
+    const SatellitePaths before = shownPaths();
+    main->findChild<QAction*>("jupiter")->trigger();
+    ASSERT_NE(main->mdiArea()->activeSubWindow(), window->subWindow());
+    main->mdiArea()->setActiveSubWindow(window->subWindow());
+    ASSERT_EQ(main->mdiArea()->activeSubWindow(), window->subWindow());
+    EXPECT_EQ(text(window, "txtJour"), "10");
+    EXPECT_EQ(text(window, "txtMois"), "6");
+    EXPECT_EQ(text(window, "txtAnnee"), "2008");
+    EXPECT_EQ(text(window, "txtNbJours"), "5");
+    EXPECT_TRUE(child<QRadioButton>(window, "optTelescope")->isChecked());
+    EXPECT_EQ(shownPaths().startJulianDay, before.startJulianDay);
+    EXPECT_EQ(shownPaths().view, ChartView::Telescope);
+    EXPECT_TRUE(child<QPushButton>(window, "cmdEnregistrer")->isEnabled());
+}
+
 // Choosing the view turns the chart shown and the picture saved round at
 // once, without computing the chart again.
 TEST_F(Trajectoires, ViewSwitchTurnsTheSavedPictureWithoutAPress)
