@@ -10,6 +10,12 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <cerrno>
+#include <cstring>
+
 namespace {
 
 QByteArray Contents(const QString& path)
@@ -91,4 +97,34 @@ TEST(WholeFile, AFileThatCannotBeCreatedGivesTheSystemsReason)
         ExpectNotSaved(Ui::WholeFile::Save(name, "x"), name);
     }
     EXPECT_TRUE(Entries(dir.path()).isEmpty());
+}
+
+// The system refuses every byte past a size, as a full disc does (here the
+// process's file size limit): the save is no success, the warning gives the
+// system's own words for it, and the old file stays whole with nothing
+// beside it.
+TEST(WholeFile, AWriteRefusedMidwayGivesTheSystemsReasonAndLeavesTheOldFile)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString name = dir.filePath("plein.bin");
+    ASSERT_FALSE(Ui::WholeFile::Save(name, "ancien").has_value());
+
+    struct sigaction ignore {
+    }, handler {};
+    ignore.sa_handler = SIG_IGN; // EFBIG instead of the signal
+    ASSERT_EQ(sigaction(SIGXFSZ, &ignore, &handler), 0);
+    rlimit limit {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+    const rlimit unlimited = limit;
+    limit.rlim_cur = 1000;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    const std::optional<QString> warning = Ui::WholeFile::Save(name, QByteArray(300'000, 'x'));
+    setrlimit(RLIMIT_FSIZE, &unlimited);
+    sigaction(SIGXFSZ, &handler, nullptr);
+
+    ExpectNotSaved(warning, name);
+    EXPECT_TRUE(warning->contains(QString::fromLocal8Bit(std::strerror(EFBIG)))) << warning->toStdString();
+    EXPECT_EQ(Contents(name), "ancien");
+    EXPECT_EQ(Entries(dir.path()), QStringList({ "plein.bin" }));
 }
