@@ -63,7 +63,8 @@ double HoursAt(const SatelliteSamples& samples, const OutlineCrossing& c)
 
 // A satellite's line: drawn clear of the disc and in front of it, broken
 // where it meets the outline, absent behind the planet.
-void TraceSatellite(const SatelliteSamples& samples, int satellite, std::vector<PathSegment>& runs)
+void TraceSatellite(const SatelliteSamples& samples, int satellite,
+    const std::vector<OutlineCrossing>& crossings, std::vector<PathSegment>& runs)
 {
     const SampledOffsets& seen = samples.fromEarth;
     const std::vector<double>& x = seen.x[satellite];
@@ -74,7 +75,6 @@ void TraceSatellite(const SatelliteSamples& samples, int satellite, std::vector<
             return PathSide::Transit;
         return PathSide::Clear;
     };
-    const std::vector<OutlineCrossing> crossings = FindOutlineCrossings(samples, satellite, true);
     auto crossing = crossings.begin();
     RunBuilder run(satellite, runs);
     run.open(sideAt(0), { x[0], samples.hours[0] });
@@ -103,7 +103,8 @@ double ShadowSeenFromEarth(double x, double y, double phaseAngle)
 }
 
 // A satellite's shadow while it falls on the disc.
-void TraceShadow(const SatelliteSamples& samples, int satellite, std::vector<PathSegment>& runs)
+void TraceShadow(const SatelliteSamples& samples, int satellite,
+    const std::vector<OutlineCrossing>& crossings, std::vector<PathSegment>& runs)
 {
     const SampledOffsets& seen = samples.fromSun;
     const std::vector<double>& x = seen.x[satellite];
@@ -111,7 +112,6 @@ void TraceShadow(const SatelliteSamples& samples, int satellite, std::vector<Pat
     auto pointAt = [&](std::size_t k) {
         return PathPoint { ShadowSeenFromEarth(x[k], y[k], samples.phaseAngle[k]), samples.hours[k] };
     };
-    const std::vector<OutlineCrossing> crossings = FindOutlineCrossings(samples, satellite, false);
     auto crossing = crossings.begin();
     RunBuilder run(satellite, runs);
     if (OverDiscNearSide(x[0], y[0], seen.angle[satellite][0]))
@@ -151,11 +151,12 @@ SatellitePaths ComputeSatellitePaths(double startJulianDay, int days)
     paths.startJulianDay = startJulianDay;
     paths.days = days;
     paths.samples = SampleSatellites(startJulianDay, PathStepHours, days * SamplesPerDay + 1);
+    const SatelliteCrossings crossings = FindAllCrossings(paths.samples);
     for (int i = 0; i < SatelliteCount; ++i) {
-        TraceSatellite(paths.samples, i, paths.segments);
-        TraceShadow(paths.samples, i, paths.shadows);
+        TraceSatellite(paths.samples, i, crossings.fromEarth[i], paths.segments);
+        TraceShadow(paths.samples, i, crossings.fromSun[i], paths.shadows);
     }
-    const std::vector<Phenomenon> phenomena = FindSatellitePhenomena(paths.samples);
+    const std::vector<Phenomenon> phenomena = PhenomenaOf(crossings);
 
     // The dates last, once every instant has been computed, and only when
     // every day converts: the days run on from the first, so the first and

@@ -15,10 +15,14 @@ namespace {
 
 constexpr int SatelliteCount = 4;
 constexpr double HoursPerDay = 24.0;
-// Bisection steps on one sample interval: 2^-24 of half an hour is 0.1 ms.
-constexpr int BisectionSteps = 24;
-// Golden-section steps for a closest approach: 0.618^30 of an interval.
-constexpr int GoldenSteps = 30;
+// A crossing found to within this fraction of a sample interval: 0.02 s of
+// half an hour, in a few steps of the root search and never more than its
+// largest number.
+constexpr double Tolerance = 1e-5;
+constexpr int MaxRootSteps = 40;
+// Golden-section steps for a closest approach: 0.618^20 of half an hour is
+// 0.12 s.
+constexpr int GoldenSteps = 20;
 // A sample this near the outline (in the squared measure below) that is
 // nearer than its neighbours is looked at for a grazing passage beside it.
 constexpr double GrazingWatch = 0.5;
@@ -64,18 +68,36 @@ struct Track {
     double outsideAt(std::size_t k, double s) const { return Outside(xAt(k, s), interpolate(y, k, s)); }
 
     // The fraction of interval k where the outline is crossed, between
-    // fractions `from` and `to` on either side of it.
+    // fractions `from` and `to` on either side of it: regula falsi with the
+    // Illinois step (the end kept twice has its value halved), until two
+    // estimates agree within Tolerance.
     double crossing(std::size_t k, double from, double to) const
     {
-        const bool fromInside = outsideAt(k, from) < 0;
-        for (int step = 0; step < BisectionSteps; ++step) {
-            const double middle = (from + to) / 2;
-            if ((outsideAt(k, middle) < 0) == fromInside)
-                from = middle;
-            else
-                to = middle;
+        double fa = outsideAt(k, from), fb = outsideAt(k, to);
+        double estimate = from;
+        int kept = 0;
+        for (int step = 0; step < MaxRootSteps; ++step) {
+            const double s = (from * fb - to * fa) / (fb - fa);
+            const double fs = outsideAt(k, s);
+            const bool done = std::fabs(s - estimate) < Tolerance || fs == 0;
+            estimate = s;
+            if (done)
+                break;
+            if ((fs < 0) == (fa < 0)) {
+                from = s;
+                fa = fs;
+                if (kept == -1)
+                    fb /= 2;
+                kept = -1;
+            } else {
+                to = s;
+                fb = fs;
+                if (kept == 1)
+                    fa /= 2;
+                kept = 1;
+            }
         }
-        return (from + to) / 2;
+        return estimate;
     }
 
     // The fraction of interval k where the satellite comes nearest the
@@ -163,12 +185,22 @@ std::vector<OutlineCrossing> FindOutlineCrossings(
     return found;
 }
 
-std::vector<Phenomenon> FindSatellitePhenomena(const SatelliteSamples& samples)
+SatelliteCrossings FindAllCrossings(const SatelliteSamples& samples)
+{
+    SatelliteCrossings crossings;
+    for (int i = 0; i < SatelliteCount; ++i) {
+        crossings.fromEarth[i] = FindOutlineCrossings(samples, i, true);
+        crossings.fromSun[i] = FindOutlineCrossings(samples, i, false);
+    }
+    return crossings;
+}
+
+std::vector<Phenomenon> PhenomenaOf(const SatelliteCrossings& crossings)
 {
     std::vector<Phenomenon> found;
     for (int i = 0; i < SatelliteCount; ++i) {
         for (bool fromEarth : { true, false }) {
-            for (const OutlineCrossing& c : FindOutlineCrossings(samples, i, fromEarth))
+            for (const OutlineCrossing& c : (fromEarth ? crossings.fromEarth : crossings.fromSun)[i])
                 found.push_back({ c.julianDay, i, KindOf(fromEarth, c.nearSide), c.entering });
         }
     }
@@ -178,6 +210,11 @@ std::vector<Phenomenon> FindSatellitePhenomena(const SatelliteSamples& samples)
         return a.satellite < b.satellite;
     });
     return found;
+}
+
+std::vector<Phenomenon> FindSatellitePhenomena(const SatelliteSamples& samples)
+{
+    return PhenomenaOf(FindAllCrossings(samples));
 }
 
 } // namespace Almanac

@@ -9,6 +9,7 @@
 
 #include "SatelliteSamples.h"
 
+#include <array>
 #include <cstddef>
 #include <vector>
 
@@ -53,15 +54,24 @@ bool OverDiscFarSide(double x, double y, double angle);
 // time order. A crossing is the instant when the satellite's centre, or the
 // line from the Sun through it, meets Jupiter's outline: found between two
 // samples on the cubic through the four samples around them (X and Y apart),
-// solved by bisection; against the theory evaluated at the instant itself
+// solved by regula falsi; against the theory evaluated at the instant itself
 // the crossings lie within a second. A passage that grazes the outline
 // between two samples is found from the closest approach on the same cubics.
 std::vector<OutlineCrossing> FindOutlineCrossings(
     const SatelliteSamples& samples, int satellite, bool fromEarth);
 
-// Every start and end within the samples, in time order (by satellite at the
+// The crossings of the four satellites, I..IV, from both viewpoints.
+struct SatelliteCrossings {
+    std::array<std::vector<OutlineCrossing>, 4> fromEarth, fromSun;
+};
+SatelliteCrossings FindAllCrossings(const SatelliteSamples& samples);
+
+// Every start and end of the crossings, in time order (by satellite at the
 // same instant). A phenomenon under way at the first sample has no start in
 // the list, one under way at the last no end.
+std::vector<Phenomenon> PhenomenaOf(const SatelliteCrossings& crossings);
+
+// The phenomena within the samples: PhenomenaOf(FindAllCrossings(samples)).
 std::vector<Phenomenon> FindSatellitePhenomena(const SatelliteSamples& samples);
 
 } // namespace Almanac

@@ -97,17 +97,37 @@ constexpr double DistancePhase = -100.5;
 
 constexpr std::size_t SatelliteCount = 4;
 
-// The corrected angles, X and Y of a viewpoint, from its angles before the
-// periodic corrections, the corrections and the radii.
-void Place(SatelliteOffsets& seen, const double (&angles)[SatelliteCount],
-    const double (&corrections)[SatelliteCount], const double (&radii)[SatelliteCount])
+// The Earth's view: the corrected angles, X and Y, from the angles before
+// the periodic corrections, the corrections and the radii; the sines and
+// cosines of the corrected angles, for the Sun's view.
+void PlaceSeenFromEarth(SatelliteOffsets& seen, const double (&angles)[SatelliteCount],
+    const double (&corrections)[SatelliteCount], const double (&radii)[SatelliteCount],
+    double (&sines)[SatelliteCount], double (&cosines)[SatelliteCount])
 {
     const double sinDeclination = SinDegrees(seen.declination);
     for (std::size_t i = 0; i < SatelliteCount; ++i) {
         seen.radius[i] = radii[i];
         seen.angle[i] = NormalizeDegrees(angles[i] + corrections[i]);
-        seen.x[i] = radii[i] * SinDegrees(seen.angle[i]);
-        seen.y[i] = -radii[i] * CosDegrees(seen.angle[i]) * sinDeclination;
+        sines[i] = SinDegrees(seen.angle[i]);
+        cosines[i] = CosDegrees(seen.angle[i]);
+        seen.x[i] = radii[i] * sines[i];
+        seen.y[i] = -radii[i] * cosines[i] * sinDeclination;
+    }
+}
+
+// The Sun's view: the same angles less the phase angle, turned with its sine
+// and cosine rather than evaluated again.
+void PlaceSeenFromSun(SatelliteOffsets& seen, const SatelliteOffsets& fromEarth, double phaseAngle,
+    const double (&sines)[SatelliteCount], const double (&cosines)[SatelliteCount])
+{
+    const double sinDeclination = SinDegrees(seen.declination);
+    const double sinPhase = SinDegrees(phaseAngle), cosPhase = CosDegrees(phaseAngle);
+    for (std::size_t i = 0; i < SatelliteCount; ++i) {
+        const double r = fromEarth.radius[i];
+        seen.radius[i] = r;
+        seen.angle[i] = NormalizeDegrees(fromEarth.angle[i] - phaseAngle);
+        seen.x[i] = r * (sines[i] * cosPhase - cosines[i] * sinPhase);
+        seen.y[i] = -r * (cosines[i] * cosPhase + sines[i] * sinPhase) * sinDeclination;
     }
 }
 
@@ -145,14 +165,12 @@ GalileanOffsets ComputeGalileanOffsets(double jd)
     // their shadows on the planet and their eclipses.
     const double tau = d - earthJupiter / AstronomicalUnitsPerLightDay;
 
-    double fromEarth[SatelliteCount], fromSun[SatelliteCount];
-    for (std::size_t i = 0; i < SatelliteCount; ++i) {
+    // Seen from the Sun, the same angles without the phase angle (reduced
+    // from values within a few degrees of 0..360, they never fail where the
+    // Earth's do not).
+    double fromEarth[SatelliteCount];
+    for (std::size_t i = 0; i < SatelliteCount; ++i)
         fromEarth[i] = NormalizeDegrees(((SatelliteMotions[i].At(tau) + phaseAngle) - jupiterCentre));
-        // Seen from the Sun, the same angle without the phase angle: reduced
-        // from a value within a few degrees of 0..360, it never fails where
-        // the Earth's does not.
-        fromSun[i] = NormalizeDegrees(fromEarth[i] - phaseAngle);
-    }
     GalileanOffsets offsets;
     offsets.phaseAngle = phaseAngle;
     const double g = NormalizeDegrees(Satellite3Argument.At(tau));
@@ -182,8 +200,9 @@ GalileanOffsets ComputeGalileanOffsets(double jd)
         - DistanceTerm * ((jupiterDistance - earthJupiter) / earthJupiter)
             * SinDegrees(longitude + DistancePhase);
 
-    Place(offsets.fromEarth, fromEarth, corrections, radii);
-    Place(offsets.fromSun, fromSun, corrections, radii);
+    double sines[SatelliteCount], cosines[SatelliteCount];
+    PlaceSeenFromEarth(offsets.fromEarth, fromEarth, corrections, radii, sines, cosines);
+    PlaceSeenFromSun(offsets.fromSun, offsets.fromEarth, phaseAngle, sines, cosines);
     return offsets;
 }
 

@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // One press of "Tracer" on the satellites' paths window for 62 days: the
-// chart's geometry, then its painting into an image of the window's size,
-// each timed on its own and then together.
+// chart's geometry with its phenomena, then the painting of the part the
+// window shows (ten days, at the scales of the window grown after the press)
+// into an image at a device pixel ratio of 1 and of 2, each timed on its own
+// and then together.
 #include "JulianDay.h"
 #include "SatellitePaths.h"
 #include "SatellitePathsPainter.h"
@@ -25,15 +27,23 @@ Almanac::SatellitePaths Compute(int days)
     return Almanac::ComputeSatellitePaths(start, days);
 }
 
+// The chart's part of the window grown after a press at the start size on a
+// 1280 x 1024 screen: ten days at 3 pixels an hour beside the table.
+const QSize Viewport(338, 738);
+
 void Paint(const Almanac::SatellitePaths& paths, QImage& image)
 {
     QPainter painter(&image);
-    Ui::PaintSatellitePaths(painter, paths, Ui::ScreenLayout(paths));
+    // The window paints what is exposed: the part in view.
+    painter.setClipRect(QRect(QPoint(0, 0), Viewport));
+    Ui::PaintSatellitePaths(painter, paths, Ui::ViewLayout(paths, Viewport));
 }
 
-QImage ImageFor(const Almanac::SatellitePaths& paths)
+QImage ImageFor(int ratio)
 {
-    return QImage(Ui::ScreenLayout(paths).size().toSize(), QImage::Format_ARGB32_Premultiplied);
+    QImage image(Viewport * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    return image;
 }
 
 void SatellitePathsGeometry(benchmark::State& state)
@@ -48,23 +58,23 @@ BENCHMARK(SatellitePathsGeometry)->Arg(31)->Arg(62)->Unit(benchmark::kMillisecon
 void SatellitePathsPainting(benchmark::State& state)
 {
     const Almanac::SatellitePaths paths = Compute(static_cast<int>(state.range(0)));
-    QImage image = ImageFor(paths);
+    QImage image = ImageFor(static_cast<int>(state.range(1)));
     for (auto _ : state) {
         Paint(paths, image);
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(SatellitePathsPainting)->Arg(31)->Arg(62)->Unit(benchmark::kMillisecond);
+BENCHMARK(SatellitePathsPainting)->Args({ 62, 1 })->Args({ 62, 2 })->Unit(benchmark::kMillisecond);
 
 void SatellitePathsPress(benchmark::State& state)
 {
     for (auto _ : state) {
         const Almanac::SatellitePaths paths = Compute(static_cast<int>(state.range(0)));
-        QImage image = ImageFor(paths);
+        QImage image = ImageFor(static_cast<int>(state.range(1)));
         Paint(paths, image);
         benchmark::DoNotOptimize(image);
     }
 }
-BENCHMARK(SatellitePathsPress)->Arg(62)->Unit(benchmark::kMillisecond);
+BENCHMARK(SatellitePathsPress)->Args({ 62, 1 })->Args({ 62, 2 })->Unit(benchmark::kMillisecond);
 
 } // namespace
