@@ -2,10 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // docs/trajectoires.png: the paths of Jupiter's satellites from 1 January 2001
-// for a month, the window made taller as a user would to see more of it.
+// for a month, as the window shows them after the press: ten days beside the
+// table of phenomena.
 #include "Stage.h"
-
-#include <QMdiSubWindow>
 
 namespace {
 
@@ -14,13 +13,6 @@ const Scene Trajectoires("trajectoires", [](Stage& stage) {
     QWidget* window = stage.open("trajectoires");
     stage.type(window, "txtNbJours", "31");
     stage.press(window);
-    // The main window and the tool window drawn 480 pixels taller: nine days
-    // of the month in view, the rest a scroll away.
-    Ui::frmCaelix& main = *stage.main;
-    constexpr int Taller = 480;
-    main.resize(main.size() + QSize(0, Taller));
-    QMdiSubWindow* sub = main.mdiArea()->activeSubWindow();
-    sub->resize(sub->size() + QSize(0, Taller));
 });
 
 } // namespace

@@ -90,11 +90,13 @@ void SetScreenFont(PathsChartLayout& layout)
     layout.lineHeight = QFontMetricsF(layout.font).height();
 }
 
-// The part of a run within the days shown, with one point beyond each end
+// The part of a run within the hours shown, with one point beyond each end
 // so that the line reaches the edge; mirrored left to right when `sign` is -1.
-QPolygonF VisiblePart(const Almanac::PathSegment& run, const PathsChartLayout& layout, double sign)
+QPolygonF VisiblePart(
+    const Almanac::PathSegment& run, const PathsChartLayout& layout, double sign, double from, double to)
 {
-    const double from = layout.firstDay * Almanac::HoursPerDay, to = layout.lastDay * Almanac::HoursPerDay;
+    if (run.points.back().hours < from || run.points.front().hours > to)
+        return {};
     QPolygonF line;
     const std::size_t n = run.points.size();
     for (std::size_t k = 0; k < n; ++k) {
@@ -352,8 +354,15 @@ void PaintSatellitePaths(
     // satellites' lines, those in front of the planet over the band.
     painter.setClipRect(QRectF(QPointF(0, top), QPointF(size.width(), bottom)), Qt::IntersectClip);
     const double sign = paths.view == Almanac::ChartView::Direct ? 1.0 : -1.0;
+    // Only the hours the painter may paint: the part of the window exposed.
+    double shownFrom = from, shownTo = to;
+    if (painter.hasClipping()) {
+        const QRectF clip = painter.clipBoundingRect();
+        shownFrom = std::max(from, layout.hoursAt(clip.top()) - 1);
+        shownTo = std::min(to, layout.hoursAt(clip.bottom()) + 1);
+    }
     auto draw = [&](const Almanac::PathSegment& run, const QColor& colour, double width) {
-        const QPolygonF points = VisiblePart(run, layout, sign);
+        const QPolygonF points = VisiblePart(run, layout, sign, shownFrom, shownTo);
         if (points.size() < 2)
             return;
         QPen pen(colour, width);

@@ -7,6 +7,7 @@
 #include "Look.h"
 #include "SatellitePhenomenaTable.h"
 
+#include <QAbstractTableModel>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -16,7 +17,7 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QSaveFile>
-#include <QTableWidget>
+#include <QTableView>
 
 #include <set>
 
@@ -28,6 +29,7 @@ constexpr double HoursPerDay = 24.0;
 constexpr int ButtonHeight = 17;
 constexpr int ButtonGap = 4;
 constexpr int RowPadding = 4;
+constexpr int ColumnPadding = 12;
 
 PhenomenaTable::FileNameAsker& Asker()
 {
@@ -40,6 +42,44 @@ PhenomenaTable::FileNameAsker& Asker()
 
 } // namespace
 
+// The rows, written when they are shown: a chart of 62 days has some 550.
+class PhenomenaTable::Rows : public QAbstractTableModel {
+public:
+    Rows(const std::vector<Almanac::ListedPhenomenon>& phenomena, QObject* parent)
+        : QAbstractTableModel(parent)
+        , phenomena_(phenomena)
+    {
+    }
+
+    // Runs `change`, which replaces the phenomena, as a reset of the rows.
+    template <typename Change> void replace(Change&& change)
+    {
+        beginResetModel();
+        change();
+        endResetModel();
+    }
+    int rowCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : static_cast<int>(phenomena_.size());
+    }
+    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : 4; }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (role != Qt::DisplayRole || !index.isValid())
+            return {};
+        return PhenomenonRow(phenomena_[static_cast<std::size_t>(index.row())]).at(index.column());
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (role != Qt::DisplayRole || orientation != Qt::Horizontal)
+            return {};
+        return PhenomenaHeaders().at(section);
+    }
+
+private:
+    const std::vector<Almanac::ListedPhenomenon>& phenomena_;
+};
+
 void PhenomenaTable::SetFileNameAsker(FileNameAsker asker)
 {
     Asker() = std::move(asker);
@@ -48,13 +88,14 @@ void PhenomenaTable::SetFileNameAsker(FileNameAsker asker)
 PhenomenaTable::PhenomenaTable(QWidget* parent)
     : QWidget(parent)
     , cmdTableau(new QPushButton(QStringLiteral("Enregistrer le tableau…"), this))
-    , table_(new QTableWidget(0, 4, this))
+    , rows_(new Rows(phenomena_, this))
+    , table_(new QTableView(this))
 {
+    table_->setModel(rows_);
     cmdTableau->setObjectName(QStringLiteral("cmdTableau"));
     cmdTableau->setFont(Look::ControlFont());
     cmdTableau->setEnabled(false);
     table_->setObjectName(QStringLiteral("tblPhenomenes"));
-    table_->setHorizontalHeaderLabels(PhenomenaHeaders());
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -68,6 +109,13 @@ PhenomenaTable::PhenomenaTable(QWidget* parent)
     // One line of text a row.
     table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table_->verticalHeader()->setDefaultSectionSize(QFontMetrics(Look::ControlFont()).height() + RowPadding);
+    // Columns as wide as their longest text, measured once rather than over
+    // every row of every chart.
+    const QFontMetrics metrics(Look::ControlFont());
+    const QString widest[] = { QStringLiteral("00/00/0000"), QStringLiteral("Heure (TU)"),
+        QStringLiteral("Ganymède"), QStringLiteral("début d'occultation") };
+    for (int c = 0; c < 4; ++c)
+        table_->setColumnWidth(c, metrics.horizontalAdvance(widest[c]) + ColumnPadding);
     table_->setAccessibleName(QStringLiteral("Phénomènes"));
     table_->setAccessibleDescription(
         QStringLiteral("Passages, ombres, occultations et éclipses des satellites "
@@ -78,28 +126,22 @@ PhenomenaTable::PhenomenaTable(QWidget* parent)
     copyAction->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     table_->addAction(copyAction);
     connect(copyAction, &QAction::triggered, this, &PhenomenaTable::copy);
-    connect(table_, &QTableWidget::currentCellChanged, this, [this](int row, int, int, int) {
-        if (row >= 0 && row < static_cast<int>(phenomena_.size()))
-            emit instantChosen(
-                (phenomena_[static_cast<std::size_t>(row)].julianDay - startJulianDay_) * HoursPerDay);
-    });
+    connect(
+        table_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& at) {
+            const int row = at.row();
+            if (row >= 0 && row < static_cast<int>(phenomena_.size()))
+                emit instantChosen(
+                    (phenomena_[static_cast<std::size_t>(row)].julianDay - startJulianDay_) * HoursPerDay);
+        });
     connect(cmdTableau, &QPushButton::clicked, this, &PhenomenaTable::chooseFileAndSave);
     setTabOrder(cmdTableau, table_);
 }
 
 void PhenomenaTable::setPhenomena(const Almanac::SatellitePaths& paths, const QString& fileDates)
 {
-    phenomena_ = paths.phenomena;
+    rows_->replace([&] { phenomena_ = paths.phenomena; });
     startJulianDay_ = paths.startJulianDay;
     fileDates_ = fileDates;
-    table_->clearContents();
-    table_->setRowCount(static_cast<int>(phenomena_.size()));
-    for (std::size_t r = 0; r < phenomena_.size(); ++r) {
-        const QStringList row = PhenomenonRow(phenomena_[r]);
-        for (int c = 0; c < row.size(); ++c)
-            table_->setItem(static_cast<int>(r), c, new QTableWidgetItem(row[c]));
-    }
-    table_->resizeColumnsToContents();
     cmdTableau->setEnabled(true);
 }
 

@@ -19,7 +19,7 @@
 #include <vector>
 
 class QPushButton;
-class QTableWidget;
+class QTableView;
 
 namespace Ui {
 
@@ -31,7 +31,7 @@ public:
 
     // The phenomena of a new chart, and the dates a file's name gives them.
     void setPhenomena(const Almanac::SatellitePaths& paths, const QString& fileDates);
-    const QTableWidget& table() const { return *table_; }
+    const QTableView& table() const { return *table_; }
 
     // The rows chosen, or all of them, as text with tabs, on the clipboard.
     void copy() const;
@@ -56,9 +56,11 @@ protected:
 private:
     void chooseFileAndSave();
 
-    QPushButton* cmdTableau;
-    QTableWidget* table_;
+    class Rows;
     std::vector<Almanac::ListedPhenomenon> phenomena_;
+    QPushButton* cmdTableau;
+    Rows* rows_;
+    QTableView* table_;
     double startJulianDay_ = 0;
     QString fileDates_;
 };

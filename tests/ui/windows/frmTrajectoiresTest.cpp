@@ -30,7 +30,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSvgRenderer>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QToolTip>
 
@@ -439,37 +439,40 @@ TEST_F(Trajectoires, TableOfPhenomenaScrollsCopiesAndSaves)
 {
     chart("24", "1", "2015", "31");
     const SatellitePaths& paths = shownPaths();
-    const QTableWidget& table = window->phenomena().table();
-    ASSERT_EQ(table.rowCount(), static_cast<int>(paths.phenomena.size()));
-    ASSERT_GT(table.rowCount(), 200);
+    const QTableView& table = window->phenomena().table();
+    const QAbstractItemModel& model = *table.model();
+    auto cell = [&](int row, int column) { return model.index(row, column).data().toString(); };
+    const int rowCount = model.rowCount();
+    ASSERT_EQ(rowCount, static_cast<int>(paths.phenomena.size()));
+    ASSERT_GT(rowCount, 200);
     // The triple shadow transit of that morning, in the table's words.
     QStringList morning;
-    for (int r = 0; r < table.rowCount() && table.item(r, 0)->text() == "24/01/2015"; ++r)
-        if (table.item(r, 3)->text().endsWith("d'ombre"))
-            morning << table.item(r, 2)->text() + " " + table.item(r, 3)->text();
+    for (int r = 0; r < rowCount && cell(r, 0) == "24/01/2015"; ++r)
+        if (cell(r, 3).endsWith("d'ombre"))
+            morning << cell(r, 2) + " " + cell(r, 3);
     EXPECT_EQ(morning,
         QStringList({ "Callisto début d'ombre", "Io début d'ombre", "Europe début d'ombre", "Io fin d'ombre",
             "Callisto fin d'ombre", "Europe fin d'ombre" }));
 
-    QAccessibleInterface* access = QAccessible::queryAccessibleInterface(const_cast<QTableWidget*>(&table));
+    QAccessibleInterface* access = QAccessible::queryAccessibleInterface(const_cast<QTableView*>(&table));
     ASSERT_NE(access, nullptr);
     EXPECT_EQ(access->role(), QAccessible::Table);
     EXPECT_EQ(access->text(QAccessible::Name), QString::fromUtf8("Phénomènes"));
     QAccessibleTableInterface* cells = access->tableInterface();
     ASSERT_NE(cells, nullptr);
-    EXPECT_EQ(cells->rowCount(), table.rowCount());
+    EXPECT_EQ(cells->rowCount(), rowCount);
     EXPECT_EQ(cells->columnCount(), 4);
     EXPECT_EQ(cells->columnDescription(1), "Heure (TU)");
-    EXPECT_EQ(cells->cellAt(0, 3)->text(QAccessible::Name), table.item(0, 3)->text());
+    EXPECT_EQ(cells->cellAt(0, 3)->text(QAccessible::Name), cell(0, 3));
     QAccessibleInterface* chartAccess
         = QAccessible::queryAccessibleInterface(const_cast<Ui::SatellitePathsView*>(&window->chart()));
     EXPECT_EQ(chartAccess->text(QAccessible::Name), "Trajectoires des satellites");
     EXPECT_FALSE(chartAccess->text(QAccessible::Description).isEmpty());
 
     // A row late in the month brings its instant into view.
-    QTableWidget* rows = const_cast<QTableWidget*>(&table);
-    const int last = table.rowCount() - 1;
-    rows->setCurrentCell(last, 0);
+    QTableView* rows = const_cast<QTableView*>(&table);
+    const int last = rowCount - 1;
+    rows->setCurrentIndex(model.index(last, 0));
     const double hours = (paths.phenomena.back().julianDay - paths.startJulianDay) * 24;
     const int y = window->chart().heightAt(hours);
     const QScrollBar* bar = window->chartArea().verticalScrollBar();
@@ -482,9 +485,8 @@ TEST_F(Trajectoires, TableOfPhenomenaScrollsCopiesAndSaves)
     QTest::keyClick(rows, Qt::Key_C, Qt::ControlModifier);
     const QString copied = QApplication::clipboard()->text();
     EXPECT_EQ(copied,
-        "Date\tHeure (TU)\tSatellite\tPhénomène\n" + table.item(2, 0)->text() + "\t"
-            + table.item(2, 1)->text() + "\t" + table.item(2, 2)->text() + "\t" + table.item(2, 3)->text()
-            + "\n");
+        "Date\tHeure (TU)\tSatellite\tPhénomène\n" + cell(2, 0) + "\t" + cell(2, 1) + "\t" + cell(2, 2) + "\t"
+            + cell(2, 3) + "\n");
 
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -492,15 +494,15 @@ TEST_F(Trajectoires, TableOfPhenomenaScrollsCopiesAndSaves)
     QFile csv(dir.filePath("phenomenes.csv"));
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromUtf8(csv.readAll()).split('\n', Qt::SkipEmptyParts);
-    ASSERT_EQ(lines.size(), table.rowCount() + 1);
+    ASSERT_EQ(lines.size(), rowCount + 1);
     EXPECT_EQ(lines[0], "instant (UTC),satellite,phénomène");
-    for (int r = 0; r < table.rowCount(); r += 17) {
+    for (int r = 0; r < rowCount; r += 17) {
         const QStringList fields = lines[r + 1].split(',');
         ASSERT_EQ(fields.size(), 3);
-        const QStringList date = table.item(r, 0)->text().split('/');
-        EXPECT_EQ(fields[0], date[2] + "-" + date[1] + "-" + date[0] + "T" + table.item(r, 1)->text() + "Z");
-        EXPECT_EQ(fields[1], table.item(r, 2)->text());
-        EXPECT_EQ(fields[2], table.item(r, 3)->text());
+        const QStringList date = cell(r, 0).split('/');
+        EXPECT_EQ(fields[0], date[2] + "-" + date[1] + "-" + date[0] + "T" + cell(r, 1) + "Z");
+        EXPECT_EQ(fields[1], cell(r, 2));
+        EXPECT_EQ(fields[2], cell(r, 3));
     }
     EXPECT_NE(window->phenomena().saveCsv(dir.filePath("absent/phenomenes.csv")), std::nullopt);
 }
