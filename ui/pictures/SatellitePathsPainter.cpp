@@ -371,8 +371,11 @@ void PaintSatellitePaths(
         painter.setPen(pen);
         painter.drawPolyline(points);
     };
+    std::array<QColor, 4> shadowColours;
+    for (std::size_t i = 0; i < shadowColours.size(); ++i)
+        shadowColours[i] = colours.satellites[i].darker(ShadowDarkness);
     for (const Almanac::PathSegment& run : paths.shadows)
-        draw(run, colours.satellites[run.satellite].darker(ShadowDarkness), 2 * layout.lineWidth);
+        draw(run, shadowColours[static_cast<std::size_t>(run.satellite)], 2 * layout.lineWidth);
     for (const Almanac::PathSegment& run : paths.segments)
         draw(run, colours.satellites[run.satellite], layout.lineWidth);
     painter.restore();

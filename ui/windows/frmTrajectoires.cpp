@@ -92,7 +92,6 @@ frmTrajectoires::frmTrajectoires(QWidget* parent)
     , optTelescope(new QRadioButton(this))
     , scroll_(new QScrollArea(this))
     , chart_(new SatellitePathsView)
-    , phenomena_(new PhenomenaTable(this))
 {
     txtNbJours->setText(QStringLiteral("31"));
 
@@ -142,11 +141,18 @@ frmTrajectoires::frmTrajectoires(QWidget* parent)
             setPicture(
                 std::make_unique<Ui::SatellitePathsPicture>(*chart_->paths()), FileDates(*chart_->paths()));
     });
+}
+
+void frmTrajectoires::addTable()
+{
+    // Made at the first chart: a window opened and closed without one does
+    // not pay for the table view.
+    phenomena_ = new PhenomenaTable(this);
     phenomena_->setObjectName(QStringLiteral("phenomenes"));
-    phenomena_->hide();
     connect(phenomena_, &PhenomenaTable::instantChosen, this, &frmTrajectoires::showInstant);
     connect(phenomena_, &PhenomenaTable::warning, this, [this](const QString& message) { warn(message); });
     setTabOrder(scroll_, phenomena_);
+    phenomena_->show();
 }
 
 void frmTrajectoires::resizeEvent(QResizeEvent* event)
@@ -159,9 +165,10 @@ void frmTrajectoires::layChart()
 {
     const int top = Ui::Twips::ToPixels(ChartTop);
     const int below = std::max(0, height() - top);
-    const int chartWidth = std::max(0, width() - (phenomena_->isHidden() ? 0 : TableWidth));
+    const int chartWidth = std::max(0, width() - (phenomena_ ? TableWidth : 0));
     scroll_->setGeometry(0, top, chartWidth, below);
-    phenomena_->setGeometry(chartWidth, top, width() - chartWidth, below);
+    if (phenomena_)
+        phenomena_->setGeometry(chartWidth, top, width() - chartWidth, below);
     chart_->setSpace(chartSpace());
 }
 
@@ -221,8 +228,9 @@ void frmTrajectoires::compute()
         [&](const Almanac::SatellitePaths& paths) {
             chart_->setPaths(paths);
             setPicture(std::make_unique<Ui::SatellitePathsPicture>(paths), FileDates(paths));
+            if (!phenomena_)
+                addTable();
             phenomena_->setPhenomena(paths, FileDates(paths));
-            phenomena_->show();
             growForChart();
             layChart();
             scroll_->verticalScrollBar()->setValue(0);

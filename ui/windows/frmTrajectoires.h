@@ -25,7 +25,7 @@ public:
 
     // The chart on the window.
     const SatellitePathsView& chart() const { return *chart_; }
-    // The table of phenomena beside it.
+    // The table of phenomena beside it, from the first chart on.
     const PhenomenaTable& phenomena() const { return *phenomena_; }
     // The chart's scroll area.
     const QScrollArea& chartArea() const { return *scroll_; }
@@ -35,6 +35,8 @@ protected:
 
 private:
     void compute() override;
+    // The table of phenomena, at the first chart.
+    void addTable();
     // The chart and the table below the controls, side by side.
     void layChart();
     // The space the chart fills beside the table.
@@ -54,7 +56,7 @@ private:
     QRadioButton* optTelescope;
     QScrollArea* scroll_;
     SatellitePathsView* chart_;
-    PhenomenaTable* phenomena_;
+    PhenomenaTable* phenomena_ = nullptr;
 };
 
 } // namespace Ui
