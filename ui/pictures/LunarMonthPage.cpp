@@ -6,6 +6,7 @@
 #include "DrawMoonPhase.h"
 #include "Look.h"
 #include "PainterCanvas.h"
+#include "RecordedDrawing.h"
 #include "ScaledSurface.h"
 
 #include <QFontMetricsF>
@@ -14,6 +15,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
+#include <utility>
+#include <vector>
 
 namespace Ui::LunarMonthPage {
 
@@ -169,35 +173,81 @@ QImage Reduced(const QImage& fine, int side)
     return shown;
 }
 
-// The Moon of a day, `side` pixels a side: the phase window's own drawing,
-// scaled, turned left to right for the southern hemisphere. It is drawn
-// sharp-edged, as on the window, at Supersampling times that size, then
-// reduced by averaging: edges antialiased by the share of each pixel that is
-// lit, and a new moon as black as on the window.
-QImage MoonPicture(const Almanac::LunarDay& day, int side, const Style& style)
+// The picture as shown, `side` pixels a side: reduced by averaging, turned
+// left to right for the southern hemisphere.
+QImage Shown(const QImage& picture, double scale, int side, const Style& style)
 {
-    const int fine = side * Supersampling;
-    const double scale = fine / PictureSide;
-    QImage picture(fine, fine, QImage::Format_RGB32);
-    picture.fill(Qt::black);
-    QPainter painter(&picture);
-    PainterCanvas canvas(painter);
-    Proc::ScaledSurface surface(canvas, { PictureLeft, PictureTop, 0.0, 0.0, scale });
-    double fraction = day.illuminatedFraction;
-    Proc::DrawMoonPhase(surface, fraction, day.newMoonFirst);
-    painter.end();
+    QImage finished = picture;
     if (style.medium == Medium::Paper)
-        ToPaper(picture, scale, PaletteOf(style));
-    const QImage shown = Reduced(picture, side);
+        ToPaper(finished, scale, PaletteOf(style));
+    const QImage shown = Reduced(finished, side);
     return style.hemisphere == Hemisphere::South ? shown.mirrored(true, false) : shown;
 }
 
-void PaintCell(QPainter& painter, const Almanac::LunarMonth& month, std::size_t index, const Style& style)
+// How many shapes two drawings begin with in common.
+std::size_t SharedShapes(const RecordedDrawing& a, const RecordedDrawing& b)
+{
+    return static_cast<std::size_t>(std::mismatch(a.begin(), a.end(), b.begin(), b.end()).first - a.begin());
+}
+
+// The Moons of the month's days, `side` pixels a side: the phase window's own
+// drawing of each, scaled. Each is drawn sharp-edged, as on the window, at
+// Supersampling times that size, then reduced by averaging: edges
+// antialiased by the share of each pixel that is lit, and a new moon as black
+// as on the window.
+// The drawings are painted in the order of their shapes, and the picture
+// where one parts from the next is kept: the shapes that many Moons begin
+// with (the square, the disc, the dark half) are painted once a page, each
+// Moon from there.
+std::vector<QImage> MoonPictures(const Almanac::LunarMonth& month, int side, const Style& style)
+{
+    const int fine = side * Supersampling;
+    const double scale = fine / PictureSide;
+    const std::size_t count = month.days.size();
+    std::vector<RecordedDrawing> drawings(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        RecordingCanvas recording;
+        Proc::ScaledSurface surface(recording, { PictureLeft, PictureTop, 0.0, 0.0, scale });
+        double fraction = month.days[i].illuminatedFraction;
+        Proc::DrawMoonPhase(surface, fraction, month.days[i].newMoonFirst);
+        drawings[i] = recording.drawing();
+    }
+    std::vector<std::size_t> order(count);
+    std::iota(order.begin(), order.end(), std::size_t(0));
+    std::stable_sort(
+        order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return drawings[a] < drawings[b]; });
+
+    QImage picture(fine, fine, QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    // The pictures kept, each after how many shapes, the most shapes last.
+    std::vector<std::pair<std::size_t, QImage>> kept { { 0, picture.copy() } };
+    std::vector<QImage> shown(count);
+    for (std::size_t k = 0; k < count; ++k) {
+        const RecordedDrawing& drawing = drawings[order[k]];
+        const std::size_t from = k == 0 ? 0 : SharedShapes(drawings[order[k - 1]], drawing);
+        const std::size_t next = k + 1 < count ? SharedShapes(drawing, drawings[order[k + 1]]) : 0;
+        while (kept.back().first > from)
+            kept.pop_back();
+        const std::size_t start = kept.back().first;
+        std::copy_n(kept.back().second.constBits(), picture.sizeInBytes(), picture.bits());
+        QPainter painter(&picture);
+        PainterCanvas canvas(painter);
+        for (std::size_t s = start; s < drawing.size(); ++s) {
+            Replay(drawing[s], canvas);
+            if (s + 1 == next && next > start)
+                kept.emplace_back(next, picture.copy());
+        }
+        painter.end();
+        shown[order[k]] = Shown(picture, scale, side, style);
+    }
+    return shown;
+}
+
+void PaintCell(QPainter& painter, const Almanac::LunarMonth& month, std::size_t index, const QImage& moon)
 {
     const QRectF cell = CellRect(month, index);
     painter.drawRect(cell.adjusted(0.5, 0.5, -0.5, -0.5));
-    const QRectF square = MoonSquare(month, index);
-    painter.drawImage(square, MoonPicture(month.days[index], MoonPixels(painter, square.width()), style));
+    painter.drawImage(MoonSquare(month, index), moon);
 }
 
 // The days' numbers, at the top left of their cells.
@@ -278,8 +328,9 @@ void Paint(QPainter& painter, const Almanac::LunarMonth& month, const Style& sty
     PaintTitle(painter, month);
     PaintHeadings(painter);
     painter.setPen(palette.cellBorder);
+    const std::vector<QImage> moons = MoonPictures(month, MoonPixels(painter, MoonSide), style);
     for (std::size_t i = 0; i < month.days.size(); ++i)
-        PaintCell(painter, month, i, style);
+        PaintCell(painter, month, i, moons[i]);
     painter.setPen(palette.text);
     PaintNumbers(painter, month);
     PaintMarks(painter, month);
