@@ -8,6 +8,7 @@
 #include "PainterCanvas.h"
 #include "RecordedDrawing.h"
 #include "ScaledSurface.h"
+#include "ShapeCoverage.h"
 
 #include <QFontMetricsF>
 #include <QPaintEngine>
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numeric>
 #include <utility>
 #include <vector>
@@ -150,11 +152,12 @@ void ToPaper(QImage& picture, double scale, const Palette& palette)
 }
 
 // The picture reduced Supersampling times in each direction, each pixel the
-// average of the fine pixels it covers. The Moon's pictures hold greys only
-// (black, white, the paper's dark grey): one channel is averaged.
-QImage Reduced(const QImage& fine, int side)
+// average of the fine pixels it covers, into `shown`. The Moon's pictures
+// hold greys only (black, white, the paper's dark grey): one channel is
+// averaged.
+void Reduce(const QImage& fine, QImage& shown)
 {
-    QImage shown(side, side, QImage::Format_RGB32);
+    const int side = shown.width();
     constexpr int Samples = Supersampling * Supersampling;
     for (int y = 0; y < side; ++y) {
         auto* out = reinterpret_cast<QRgb*>(shown.scanLine(y));
@@ -170,18 +173,6 @@ QImage Reduced(const QImage& fine, int side)
             out[x] = qRgb(grey, grey, grey);
         }
     }
-    return shown;
-}
-
-// The picture as shown, `side` pixels a side: reduced by averaging, turned
-// left to right for the southern hemisphere.
-QImage Shown(const QImage& picture, double scale, int side, const Style& style)
-{
-    QImage finished = picture;
-    if (style.medium == Medium::Paper)
-        ToPaper(finished, scale, PaletteOf(style));
-    const QImage shown = Reduced(finished, side);
-    return style.hemisphere == Hemisphere::South ? shown.mirrored(true, false) : shown;
 }
 
 // How many shapes two drawings begin with in common.
@@ -190,64 +181,109 @@ std::size_t SharedShapes(const RecordedDrawing& a, const RecordedDrawing& b)
     return static_cast<std::size_t>(std::mismatch(a.begin(), a.end(), b.begin(), b.end()).first - a.begin());
 }
 
-// The Moons of the month's days, `side` pixels a side: the phase window's own
-// drawing of each, scaled. Each is drawn sharp-edged, as on the window, at
-// Supersampling times that size, then reduced by averaging: edges
-// antialiased by the share of each pixel that is lit, and a new moon as black
-// as on the window.
-// The drawings are painted in the order of their shapes, and the picture
-// where one parts from the next is kept: the shapes that many Moons begin
-// with (the square, the disc, the dark half) are painted once a page, each
-// Moon from there.
-std::vector<QImage> MoonPictures(const Almanac::LunarMonth& month, int side, const Style& style)
+// A shape's place and size, whatever its colours.
+RecordedShape Outline(RecordedShape shape)
 {
-    const int fine = side * Supersampling;
-    const double scale = fine / PictureSide;
-    const std::size_t count = month.days.size();
-    std::vector<RecordedDrawing> drawings(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        RecordingCanvas recording;
-        Proc::ScaledSurface surface(recording, { PictureLeft, PictureTop, 0.0, 0.0, scale });
-        double fraction = month.days[i].illuminatedFraction;
-        Proc::DrawMoonPhase(surface, fraction, month.days[i].newMoonFirst);
-        drawings[i] = recording.drawing();
-    }
-    std::vector<std::size_t> order(count);
+    shape.outline = shape.fill = 0;
+    return shape;
+}
+
+// A drawing's turn: from the picture kept after `start` of its shapes, its
+// other shapes; the picture after `keep` of them kept for the next (none
+// when 0).
+struct Turn {
+    std::size_t drawing = 0, start = 0, keep = 0;
+};
+
+// The drawings in the order of their shapes, each painted from where it
+// parts from the one before: a shape that several begin with is painted once.
+std::vector<Turn> Turns(const std::vector<RecordedDrawing>& drawings)
+{
+    std::vector<std::size_t> order(drawings.size());
     std::iota(order.begin(), order.end(), std::size_t(0));
     std::stable_sort(
         order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return drawings[a] < drawings[b]; });
+    std::vector<Turn> turns;
+    // How many shapes each kept picture holds, the most last.
+    std::vector<std::size_t> kept { 0 };
+    for (std::size_t k = 0; k < order.size(); ++k) {
+        const RecordedDrawing& drawing = drawings[order[k]];
+        const std::size_t from = k == 0 ? 0 : SharedShapes(drawings[order[k - 1]], drawing);
+        const std::size_t next = k + 1 < order.size() ? SharedShapes(drawing, drawings[order[k + 1]]) : 0;
+        while (kept.back() > from)
+            kept.pop_back();
+        const std::size_t start = kept.back();
+        const std::size_t keep = next > start ? next : 0;
+        if (keep > 0)
+            kept.push_back(keep);
+        turns.push_back({ order[k], start, keep });
+    }
+    return turns;
+}
+
+// The Moons of the month's days, `side` pixels a side, each on its square:
+// the phase window's own drawing of each, scaled, turned left to right for
+// the southern hemisphere. Each is drawn sharp-edged, as on the window, at
+// Supersampling times that size, then reduced by averaging: edges
+// antialiased by the share of each pixel that is lit, and a new moon as black
+// as on the window.
+// What many Moons begin with (the square, the disc, the dark half) is painted
+// once a page (Turns); a shape painted again in many of them (the rim) is
+// traced once, and painted again from the pixels it covered.
+void PaintMoons(QPainter& page, const Almanac::LunarMonth& month, int side, const Style& style)
+{
+    const int fine = side * Supersampling;
+    const double scale = fine / PictureSide;
+    std::vector<RecordedDrawing> drawings;
+    for (const Almanac::LunarDay& day : month.days) {
+        RecordingCanvas recording;
+        Proc::ScaledSurface surface(recording, { PictureLeft, PictureTop, 0.0, 0.0, scale });
+        double fraction = day.illuminatedFraction;
+        Proc::DrawMoonPhase(surface, fraction, day.newMoonFirst);
+        drawings.push_back(recording.drawing());
+    }
+    const std::vector<Turn> turns = Turns(drawings);
+    std::map<RecordedShape, int> uses;
+    for (const Turn& turn : turns)
+        for (std::size_t s = turn.start; s < drawings[turn.drawing].size(); ++s)
+            ++uses[Outline(drawings[turn.drawing][s])];
 
     QImage picture(fine, fine, QImage::Format_RGB32);
     picture.fill(Qt::black);
-    // The pictures kept, each after how many shapes, the most shapes last.
+    QImage shown(side, side, QImage::Format_RGB32);
+    std::map<RecordedShape, ShapeCoverage> coverages;
     std::vector<std::pair<std::size_t, QImage>> kept { { 0, picture.copy() } };
-    std::vector<QImage> shown(count);
-    for (std::size_t k = 0; k < count; ++k) {
-        const RecordedDrawing& drawing = drawings[order[k]];
-        const std::size_t from = k == 0 ? 0 : SharedShapes(drawings[order[k - 1]], drawing);
-        const std::size_t next = k + 1 < count ? SharedShapes(drawing, drawings[order[k + 1]]) : 0;
-        while (kept.back().first > from)
+    for (const Turn& turn : turns) {
+        const RecordedDrawing& drawing = drawings[turn.drawing];
+        while (kept.back().first > turn.start)
             kept.pop_back();
-        const std::size_t start = kept.back().first;
         std::copy_n(kept.back().second.constBits(), picture.sizeInBytes(), picture.bits());
         QPainter painter(&picture);
         PainterCanvas canvas(painter);
-        for (std::size_t s = start; s < drawing.size(); ++s) {
-            Replay(drawing[s], canvas);
-            if (s + 1 == next && next > start)
-                kept.emplace_back(next, picture.copy());
+        for (std::size_t s = turn.start; s < drawing.size(); ++s) {
+            const RecordedShape& shape = drawing[s];
+            const RecordedShape outline = Outline(shape);
+            if (uses[outline] > 1) {
+                auto known = coverages.find(outline);
+                if (known == coverages.end())
+                    known = coverages.emplace(outline, CoverageOf(outline, picture.size())).first;
+                PaintCoverage(picture, shape, known->second);
+            } else {
+                Replay(shape, canvas);
+            }
+            if (s + 1 == turn.keep)
+                kept.emplace_back(turn.keep, picture.copy());
         }
         painter.end();
-        shown[order[k]] = Shown(picture, scale, side, style);
+        if (style.medium == Medium::Paper)
+            ToPaper(picture, scale, PaletteOf(style));
+        Reduce(picture, shown);
+        const QRectF square = MoonSquare(month, turn.drawing);
+        if (style.hemisphere == Hemisphere::South)
+            page.drawImage(square, shown.mirrored(true, false));
+        else
+            page.drawImage(square, shown);
     }
-    return shown;
-}
-
-void PaintCell(QPainter& painter, const Almanac::LunarMonth& month, std::size_t index, const QImage& moon)
-{
-    const QRectF cell = CellRect(month, index);
-    painter.drawRect(cell.adjusted(0.5, 0.5, -0.5, -0.5));
-    painter.drawImage(MoonSquare(month, index), moon);
 }
 
 // The days' numbers, at the top left of their cells.
@@ -328,9 +364,9 @@ void Paint(QPainter& painter, const Almanac::LunarMonth& month, const Style& sty
     PaintTitle(painter, month);
     PaintHeadings(painter);
     painter.setPen(palette.cellBorder);
-    const std::vector<QImage> moons = MoonPictures(month, MoonPixels(painter, MoonSide), style);
     for (std::size_t i = 0; i < month.days.size(); ++i)
-        PaintCell(painter, month, i, moons[i]);
+        painter.drawRect(CellRect(month, i).adjusted(0.5, 0.5, -0.5, -0.5));
+    PaintMoons(painter, month, MoonPixels(painter, MoonSide), style);
     painter.setPen(palette.text);
     PaintNumbers(painter, month);
     PaintMarks(painter, month);
