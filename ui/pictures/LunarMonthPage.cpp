@@ -56,6 +56,9 @@ constexpr double PictureLeft = 250, PictureTop = 10, PictureSide = 101;
 constexpr int Supersampling = 2;
 constexpr int MaxMoonPixels = 256;
 constexpr qreal VectorMoonScale = 4;
+// A shape painted more often than this on a page is traced once and painted
+// again from the pixels it covered: finding them costs about two tracings.
+constexpr int CoverageAfter = 2;
 
 // Font sizes, logical pixels.
 constexpr int TitleSize = 14;
@@ -263,7 +266,7 @@ void PaintMoons(QPainter& page, const Almanac::LunarMonth& month, int side, cons
         for (std::size_t s = turn.start; s < drawing.size(); ++s) {
             const RecordedShape& shape = drawing[s];
             const RecordedShape outline = Outline(shape);
-            if (uses[outline] > 1) {
+            if (uses[outline] > CoverageAfter) {
                 auto known = coverages.find(outline);
                 if (known == coverages.end())
                     known = coverages.emplace(outline, CoverageOf(outline, picture.size())).first;

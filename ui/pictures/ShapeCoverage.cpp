@@ -24,17 +24,18 @@ QRgb Opaque(std::uint32_t rgb)
     return 0xff000000u | rgb;
 }
 
-void AddRuns(std::vector<PixelRun>& runs, const QRgb* line, int y, int width, QRgb mark)
+// The runs of the two marks on a line of the marked image.
+void AddRuns(ShapeCoverage& coverage, const QRgb* line, int y, int width)
 {
     for (int x = 0; x < width;) {
-        if (line[x] != mark) {
-            ++x;
-            continue;
-        }
+        const QRgb mark = line[x];
         const int from = x;
         while (x < width && line[x] == mark)
             ++x;
-        runs.push_back({ y, from, x });
+        if (mark == Opaque(InsideMark))
+            coverage.inside.push_back({ y, from, x });
+        else if (mark == Opaque(OutlineMark))
+            coverage.outline.push_back({ y, from, x });
     }
 }
 
@@ -63,8 +64,7 @@ ShapeCoverage CoverageOf(const RecordedShape& shape, QSize size)
     ShapeCoverage coverage;
     for (int y = 0; y < marks.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(marks.constScanLine(y));
-        AddRuns(coverage.inside, line, y, marks.width(), Opaque(InsideMark));
-        AddRuns(coverage.outline, line, y, marks.width(), Opaque(OutlineMark));
+        AddRuns(coverage, line, y, marks.width());
     }
     return coverage;
 }
