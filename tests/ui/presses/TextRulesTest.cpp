@@ -45,6 +45,9 @@ TEST(LeadingNumber, ReadsTheNumberAtTheStart)
         { "١٢", 0 },
         { "1e-400", 0 },
         { "12\r\n", 12 },
+        // A carriage return is no blank: the reading stops at it.
+        { "1\r2", 1 },
+        { "\r7", 0 },
     };
     for (const Row& row : rows)
         EXPECT_EQ(LeadingNumber(row.text), row.value) << '"' << row.text << '"';
