@@ -125,10 +125,13 @@ void CheckArrangement(
             const auto size = activationSizes.find(sub->widget()->objectName());
             // No taller than the part above the icons; a window reaching past
             // the right edge brings a scroll bar, which lifts the icons.
+            // (The icons may stand higher when the cascade is chosen, with a
+            // scroll bar that the cascade takes away.)
             const int bar = mdi->horizontalScrollBar()->sizeHint().height();
+            const int room = std::min(area.height(), before.height()) - bar;
             if (size != activationSizes.end()
                 && (g.width() != size->second.width() || g.height() > size->second.height()
-                    || g.height() < std::min(size->second.height(), area.height() - bar)))
+                    || g.height() < std::min(size->second.height(), room)))
                 Fail("a cascade does not give a window its size of activation", scene,
                     { QStringLiteral("%1x%2").arg(size->second.width()).arg(size->second.height()) });
             if (!area.contains(g.topLeft()) || g.bottom() > area.bottom())
