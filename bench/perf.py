@@ -73,6 +73,11 @@ DAYS = ["7", "21"]
 # and the two choices), and the two months typed in turn.
 TO_MONTH = ["shift+Tab"] * 4
 MONTHS = ["3", "9"]
+# The satellites' paths: the number of days (the fourth field) made 62 when
+# the window opens, then back to the day field; from the day field to
+# "Tracer" past the four fields and the view.
+PATHS_DAYS = ["Tab"] * 3 + ["6", "2"] + ["shift+Tab"] * 3
+PATHS_TO_TRACER = ["Tab"] * 5
 
 # The windows whose "Tracer" press is timed: how the program opens it, and
 # the keys back to the field typed before each press with the texts typed in
@@ -82,10 +87,15 @@ DRAWING_WINDOWS = {
     "frmPhase": (OPEN_TOOL["frmPhase"], (TO_DAY, DAYS)),
     "frmJupiter": (OPEN_TOOL["frmJupiter"], (TO_DAY, DAYS)),
     "frmCalendrier": (["alt+l", "c"], (TO_MONTH, MONTHS)),
+    "frmTrajectoires": (["alt+p", "t"] + PATHS_DAYS, (TO_DAY, DAYS)),
 }
-# The windows whose first press grows the main window: pressed once before
-# the client area is measured, which gives the resident memory a drawing adds.
-GROWING_WINDOWS = {"frmCalendrier"}
+# The windows whose first press grows the window: pressed once by the
+# keyboard (the keys from the first field to "Tracer") before the client area
+# is measured, which gives the resident memory a drawing adds.
+GROWING_WINDOWS = {
+    "frmCalendrier": ["Tab"] * 4,
+    "frmTrajectoires": PATHS_TO_TRACER,
+}
 # Set by --scale: Qt's scale factor for both programs.
 SCALE = 1.0
 
@@ -312,7 +322,7 @@ class DrawingWindow:
             # corner of the child window.
             before = self.program.status_kib("VmRSS")
             wx, wy = server.x.root_position(self.program.window)
-            server.keys(["Tab"] * 4 + ["space"])
+            server.keys(GROWING_WINDOWS[name] + ["space"])
             time.sleep(SETTLE_S)
             self.added_mib = (self.program.status_kib("VmRSS") - before) / 1024
             nx, ny = server.x.root_position(self.program.window)
@@ -496,14 +506,16 @@ def main():
             ("CPU over 5 s idle", max(full["caelix"]["cpu"]), "ms (max)", 0.0),
             ("context switches over 5 s idle", max(full["caelix"]["switches"]), "(max)", 0),
         ]
-    # The lunar calendar's page: within 1.5 times the bare click at scale 1,
-    # twice at scale 2; a drawn month under 2 MiB.
-    limits = {"frmPhase": 1.5, "frmJupiter": 1.5, "frmCalendrier": 1.5 if SCALE <= 1 else 2.0}
+    # The lunar calendar's page and the satellites' paths for 62 days: within
+    # 1.5 times the bare click at scale 1, twice at scale 2; a drawn month
+    # under 2 MiB.
+    large = 1.5 if SCALE <= 1 else 2.0
+    limits = {"frmPhase": 1.5, "frmJupiter": 1.5, "frmCalendrier": large, "frmTrajectoires": large}
     for name, limit in limits.items():
         checks.append((f"{name} click to screen", median(response[name]) / median(response["baseline"]), "ratio",
                        limit))
-    for name, mib in added.items():
-        checks.append((f"{name} first drawing, resident added", mib, "MiB", 2.0))
+    if "frmCalendrier" in added:
+        checks.append(("frmCalendrier first drawing, resident added", added["frmCalendrier"], "MiB", 2.0))
     print("| Budget | Caelix | | Limit | Verdict |")
     print("|---|---|---|---|---|")
     for label, value, unit, limit in checks:
