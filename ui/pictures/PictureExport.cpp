@@ -36,6 +36,9 @@ bool WritePng(const Picture& picture, QIODevice& out)
     if (image.isNull())
         return false;
     image.setDevicePixelRatio(scale);
+    // A new image holds whatever memory it was given: a picture that leaves
+    // some pixels unpainted must not carry it into the file.
+    image.fill(Qt::white);
     QPainter painter(&image);
     picture.paint(painter);
     painter.end();

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QImage>
 #include <QPageRanges>
+#include <QPainter>
 #include <QPdfWriter>
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -61,7 +62,37 @@ QByteArray PagesOf(const Ui::Picture& picture, const QPageRanges& ranges = {})
     return bytes;
 }
 
+// A picture that paints only one pixel of its ground.
+struct OnePixel : Ui::Picture {
+    QString title() const override { return QStringLiteral("Un point"); }
+    QSize size() const override { return { 64, 48 }; }
+    int imageScale() const override { return 2; }
+    void paint(QPainter& painter) const override { painter.fillRect(QRectF(3, 4, 0.5, 0.5), Qt::black); }
+    int pageCount(const Ui::PageArea&) const override { return 1; }
+    void paintPage(QPainter& painter, int, const Ui::PageArea&) const override { paint(painter); }
+};
+
 } // namespace
+
+// What a picture leaves unpainted is white in its PNG, never the image's
+// uninitialised memory.
+TEST(PictureExport, PngOfAPictureThatPaintsLittleIsWhiteElsewhere)
+{
+    const std::optional<QByteArray> png
+        = Ui::PictureExport::Encode(OnePixel(), Ui::PictureExport::Format::Png);
+    ASSERT_TRUE(png.has_value());
+    const QImage image = QImage::fromData(*png, "PNG");
+    ASSERT_EQ(image.size(), QSize(128, 96));
+    int black = 0, other = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            black += pixel == qRgb(0, 0, 0);
+            other += pixel != qRgb(0, 0, 0) && pixel != qRgb(255, 255, 255);
+        }
+    EXPECT_EQ(black, 1);
+    EXPECT_EQ(other, 0);
+}
 
 // Each picture in each format by the same rules: the PNG at its scale
 // without an alpha channel, the SVG opening at its size in CSS pixels with
