@@ -305,11 +305,24 @@ void PaintSatellitePaths(
     // at the first line shown and wherever it changes.
     const double line = layout.lineHeight;
     const double from = layout.firstDay * Almanac::HoursPerDay, to = layout.lastDay * Almanac::HoursPerDay;
+    // A line or a label at `y` reaches less than a line of text above and
+    // below it: those wholly outside the part exposed are not drawn.
+    double exposedTop = 0, exposedBottom = size.height();
+    if (painter.hasClipping()) {
+        const QRectF clip = painter.clipBoundingRect();
+        exposedTop = clip.top() - line;
+        exposedBottom = clip.bottom() + line;
+    }
+    auto exposed = [&](double y) { return y >= exposedTop && y <= exposedBottom; };
     int shownMonth = 0;
     for (const Almanac::DayLine& day : paths.dayLines) {
         if (day.hours < from || day.hours > to)
             continue;
         const double y = layout.toPainter({ 0, day.hours }).y();
+        if (!exposed(y)) {
+            shownMonth = day.month;
+            continue;
+        }
         painter.setPen(QPen(colours.dayLine, layout.lineWidth));
         painter.drawLine(QPointF(left, y), QPointF(right, y));
         painter.setPen(colours.text);
@@ -329,6 +342,8 @@ void PaintSatellitePaths(
         if (ofDay == 0 || (!everyHour && ofDay % LongTickHours != 0))
             continue;
         const double y = layout.toPainter({ 0, static_cast<double>(hour) }).y();
+        if (!exposed(y))
+            continue;
         const double length = (ofDay % LongTickHours == 0 ? 0.6 : 0.3) * line;
         painter.setPen(QPen(colours.dayLine, layout.lineWidth));
         painter.drawLine(QPointF(left, y), QPointF(left + length, y));
