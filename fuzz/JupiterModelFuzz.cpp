@@ -147,15 +147,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Satellites before = Placed();
     const auto outcome = Ui::PressJupiter(f);
     const char* expected = ExpectedRefusal(f);
-    const char* refused = RefusedField(outcome);
     const double fromEpoch = expected ? 0.0 : std::fabs(Instant(f) - 2415020.0);
-    const bool tooFar = !expected && refused && std::strcmp(refused, "txtAnnee") == 0 && fromEpoch > 1e7;
-    if (!tooFar
-        && ((expected == nullptr) != (refused == nullptr)
-            || (expected && std::strcmp(expected, refused) != 0)))
-        Fail("the press does not refuse the first field at fault", typed,
-            { QString::fromUtf8(expected ? expected : "(none)"),
-                QString::fromUtf8(refused ? refused : "(none)"), Number(fromEpoch) });
+    const char* refused = CheckSatellitesRefusal(expected, outcome, typed, fromEpoch);
     if (refused) {
         if (Placed() != before)
             Fail("a refused press moved the satellites", typed);

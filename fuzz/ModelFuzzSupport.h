@@ -153,6 +153,25 @@ const char* CheckRefusal(const char* expected, const Ui::Outcome<Result>& outcom
     return refused;
 }
 
+// CheckRefusal for the satellites' presses, which also refuse the year, in
+// words of their own, for an instant `fromEpoch` days from 1900 beyond the
+// satellites' angle reduction (about 10.5 million days): a year refused
+// there is no fault. Gives the field refused.
+template <typename Result>
+const char* CheckSatellitesRefusal(
+    const char* expected, const Ui::Outcome<Result>& outcome, const QStringList& typed, double fromEpoch)
+{
+    const char* refused = RefusedField(outcome);
+    const bool tooFar = !expected && refused && std::strcmp(refused, "txtAnnee") == 0 && fromEpoch > 1e7;
+    if (!tooFar
+        && ((expected == nullptr) != (refused == nullptr)
+            || (expected && std::strcmp(expected, refused) != 0)))
+        Fail("the press does not refuse the first field at fault", typed,
+            { QString::fromUtf8(expected ? expected : "(none)"),
+                QString::fromUtf8(refused ? refused : "(none)"), Number(fromEpoch) });
+    return refused;
+}
+
 // The calendar fields of the shared record that a calendar window's results
 // come from.
 struct CalendarFields {

@@ -244,14 +244,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // taken after it.)
     const auto before = Record(Proc::Data);
     const auto outcome = Ui::PressSatellitePaths(f);
-    const char* refused = RefusedField(outcome);
-    const bool tooFar = !expected && refused && std::strcmp(refused, "txtAnnee") == 0 && fromEpoch > 1e7;
-    if (!tooFar
-        && ((expected == nullptr) != (refused == nullptr)
-            || (expected && std::strcmp(expected, refused) != 0)))
-        Fail("the press does not refuse the first field at fault", typed,
-            { QString::fromUtf8(expected ? expected : "(none)"),
-                QString::fromUtf8(refused ? refused : "(none)"), Number(fromEpoch) });
+    const char* refused = CheckSatellitesRefusal(expected, outcome, typed, fromEpoch);
     if (refused) {
         if (Record(Proc::Data) != before)
             Fail("a refused press changed the shared record", typed);
