@@ -33,11 +33,6 @@ void Append(SampledOffsets& offsets, const Proc::SatelliteOffsets& seen)
 
 } // namespace
 
-double TheoryTime(double julianDayUT)
-{
-    return Proc::DynamicalFromUniversal(julianDayUT);
-}
-
 SatelliteSamples SampleSatellites(double startJulianDay, double stepHours, int count)
 {
     SatelliteSamples samples;
@@ -53,7 +48,7 @@ SatelliteSamples SampleSatellites(double startJulianDay, double stepHours, int c
         // Every whole day from the start is startJulianDay plus a whole number
         // of days, exactly.
         const double jd = startJulianDay + hours / HoursPerDay;
-        const Proc::GalileanOffsets offsets = Proc::ComputeGalileanOffsets(TheoryTime(jd));
+        const Proc::GalileanOffsets offsets = Proc::ComputeGalileanOffsets(Proc::DynamicalFromUniversal(jd));
         samples.julianDays.push_back(jd);
         samples.hours.push_back(hours);
         Append(samples.fromEarth, offsets.fromEarth);

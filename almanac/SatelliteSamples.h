@@ -30,10 +30,6 @@ struct SatelliteSamples {
     std::vector<double> phaseAngle;
 };
 
-// The theory's time of a Universal Time instant: the satellites' theory
-// counts dynamical time, which runs ahead of UT by Delta T (69 s in 2020).
-double TheoryTime(double julianDayUT);
-
 // `count` samples every `stepHours` from `startJulianDay` (UT), each the
 // satellites' offsets at its instant in the theory's time. Data is not
 // touched. Raises DomainError(AngleReduction) when an instant lies beyond the

@@ -9,6 +9,7 @@
 
 #include "Angles.h"
 #include "Data.h"
+#include "DeltaT.h"
 #include "Errors.h"
 #include "GalileanOffsets.h"
 #include "GalileanSatellites.h"
@@ -41,7 +42,7 @@ double StartOf(int year, int month, int day)
 // The satellites seen at a UT instant, from the theory itself.
 GalileanOffsets OffsetsAt(double jd)
 {
-    return ComputeGalileanOffsets(TheoryTime(jd));
+    return ComputeGalileanOffsets(DynamicalFromUniversal(jd));
 }
 
 double OutsideOutline(double x, double y)
@@ -104,7 +105,7 @@ TEST(SatellitePaths, SamplesAreTheSatelliteProcedureAtTheirInstants)
         ASSERT_EQ(samples.julianDays.size(), static_cast<std::size_t>(row.days * 48 + 1));
         EXPECT_EQ(samples.hours.back(), 24.0 * row.days);
         for (std::size_t k = 0; k < samples.julianDays.size(); k += 7) {
-            ComputeGalileanSatellites(TheoryTime(samples.julianDays[k]));
+            ComputeGalileanSatellites(DynamicalFromUniversal(samples.julianDays[k]));
             const std::array<double, 4> x
                 = { *Data.SatelliteX1, *Data.SatelliteX2, *Data.SatelliteX3, *Data.SatelliteX4 };
             const std::array<double, 4> u

@@ -3,6 +3,7 @@
 
 #include "SatellitePathsTip.h"
 
+#include "DeltaT.h"
 #include "GalileanOffsets.h"
 #include "SatellitePhenomenaTable.h"
 
@@ -43,7 +44,7 @@ QString SatellitePathsTip(const Almanac::SatellitePaths& paths, int minutes, con
                        .arg(ofDay % MinutesPerHour, 2, 10, QLatin1Char('0'));
 
     const double jd = paths.startJulianDay + static_cast<double>(minutes) / MinutesPerDay;
-    const Proc::GalileanOffsets offsets = Proc::ComputeGalileanOffsets(Almanac::TheoryTime(jd));
+    const Proc::GalileanOffsets offsets = Proc::ComputeGalileanOffsets(Proc::DynamicalFromUniversal(jd));
     const Proc::SatelliteOffsets& earth = offsets.fromEarth;
     const Proc::SatelliteOffsets& sun = offsets.fromSun;
     for (int i = 0; i < 4; ++i) {
