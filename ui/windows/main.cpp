@@ -11,12 +11,20 @@
 #include <QApplication>
 #include <QIcon>
 
+#include <vector>
+
 int main(int argc, char* argv[])
 {
     // The command line is answered before any window exists, so that --help
     // and --version need no display.
     if (argc > 1) {
-        QCoreApplication commandLine(argc, argv);
+        // The help's usage line names the program as a user types it, not by
+        // the path it was started from (Qt takes the first argument).
+        char name[] = "caelix";
+        std::vector<char*> arguments(argv, argv + argc);
+        arguments.front() = name;
+        int count = argc;
+        QCoreApplication commandLine(count, arguments.data());
         // The headings of the help ("Utilisation", "Options") are Qt's.
         Ui::InstallQtFrenchAdditions(commandLine);
         Ui::InstallQtFrenchTranslation(commandLine);

@@ -12,7 +12,7 @@ cmake_minimum_required(VERSION 3.25)
 set(hint "« caelix --help » donne la liste des options.\n")
 # Each case: arguments (";"-separated in the first field, "," between them),
 # exit status, and regular expressions for standard output and standard error.
-set(help_output "^Utilisation : [^\n]*caelix \\[options\\]\n.*\n  -h, --help +[^\n]+\n  -v, --version +[^\n]+\n$")
+set(help_output "^Utilisation : caelix \\[options\\]\n.*\n  -h, --help +[^\n]+\n  -v, --version +[^\n]+\n$")
 set(cases
     "--help|0|${help_output}|^$"
     "-h|0|${help_output}|^$"
