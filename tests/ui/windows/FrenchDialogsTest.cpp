@@ -111,16 +111,20 @@ TEST_F(FrenchDialogs, TheSaveDialogOfAPicture)
 
     WhileShown([&] { Ui::PictureWindow::AskFileName(main.get(), dir.filePath("janvier.png")); },
         [](QDialog* dialog) {
-            // The list in its details, once the folder is read.
+            // The list in its details, once the folder is read and sorted,
+            // folders first: the model lists the entries in the order the
+            // file system gives them (tmpfs: newest first) and sorts them
+            // later, from its event loop.
             auto* list = dialog->findChild<QTreeView*>("treeView");
             ASSERT_NE(list, nullptr);
             dialog->findChild<QAbstractButton*>("detailModeButton")->click();
             QAbstractItemModel* model = list->model();
             auto folder = [&] { return model->index(0, 0, list->rootIndex()); };
-            ASSERT_TRUE(QTest::qWaitFor([&] {
-                return model->rowCount(list->rootIndex()) == 2
-                    && folder().siblingAtColumn(2).data().isValid();
-            }));
+            auto shown = [&] {
+                return model->rowCount(list->rootIndex()) == 2 && folder().siblingAtColumn(2).data().isValid()
+                    && folder().data().toString() == "lunes";
+            };
+            ASSERT_TRUE(QTest::qWaitFor(shown)) << "first row: " << qPrintable(folder().data().toString());
             QStringList headers;
             for (int c = 0; c < model->columnCount(); ++c)
                 headers << model->headerData(c, Qt::Horizontal).toString();
