@@ -3,7 +3,10 @@
 
 #include "DeltaT.h"
 
+#include "DeltaTRecord.h"
+
 #include <cmath>
+#include <iterator>
 
 namespace Proc {
 
@@ -69,14 +72,8 @@ double PolynomialOf(const DeltaTPiece& piece, double decimalYear)
 // at the 16-bit years' ends, so each step shrinks the error by as much.
 constexpr int InverseSteps = 4;
 
-} // namespace
-
-double DecimalYear(double julianDay)
-{
-    return 2000.0 + (julianDay - JulianDayOf2000Jan1) / DaysPerGregorianYear;
-}
-
-double DeltaTSeconds(double decimalYear)
+// The polynomials of Espenak and Meeus, for every year.
+double ModelSeconds(double decimalYear)
 {
     // Before -500 and from 2150 on, and outside -1999..3000 that the model
     // covers, the long-term parabola.
@@ -90,6 +87,60 @@ double DeltaTSeconds(double decimalYear)
             piece = &next;
     }
     return PolynomialOf(*piece, decimalYear);
+}
+
+using DeltaTRecord::Years;
+constexpr const DeltaTRecord::Observed& FirstObserved = Years[0];
+constexpr const DeltaTRecord::Observed& LastObserved = Years[std::size(Years) - 1];
+
+// The polynomials are eased into the first observed value over the years
+// before it, so that no jump marks where the record begins.
+constexpr double EasingYears = 20.0;
+
+// The record read between its years, along a straight line.
+double ObservedSeconds(double decimalYear)
+{
+    const DeltaTRecord::Observed* after = std::begin(Years) + 1;
+    while (after != std::end(Years) - 1 && after->year <= decimalYear)
+        ++after;
+    const DeltaTRecord::Observed& before = *(after - 1);
+    const double fraction = (decimalYear - before.year) / (after->year - before.year);
+    return before.seconds + (after->seconds - before.seconds) * fraction;
+}
+
+} // namespace
+
+double DecimalYear(double julianDay)
+{
+    return 2000.0 + (julianDay - JulianDayOf2000Jan1) / DaysPerGregorianYear;
+}
+
+int FirstObservedYear()
+{
+    return FirstObserved.year;
+}
+
+int LastObservedYear()
+{
+    return LastObserved.year;
+}
+
+double DeltaTSeconds(double decimalYear)
+{
+    const double first = FirstObserved.year;
+    const double last = LastObserved.year;
+    if (decimalYear >= first && decimalYear <= last)
+        return ObservedSeconds(decimalYear);
+    // A prediction: the model's change since the last year observed, from
+    // the value observed then.
+    if (decimalYear > last)
+        return LastObserved.seconds + (ModelSeconds(decimalYear) - ModelSeconds(last));
+    const double easingStart = first - EasingYears;
+    if (decimalYear >= easingStart) {
+        const double gap = FirstObserved.seconds - ModelSeconds(first);
+        return ModelSeconds(decimalYear) + gap * ((decimalYear - easingStart) / EasingYears);
+    }
+    return ModelSeconds(decimalYear);
 }
 
 double DynamicalFromUniversal(double julianDayUT)

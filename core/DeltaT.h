@@ -33,23 +33,33 @@ double DecimalYear(double julianDay);
 // Returned:            TT - UT, seconds
 //
 // Notes:
-// 1. Source: the polynomial expressions of F. Espenak and J. Meeus (NASA,
+// 1. From FirstObservedYear to LastObservedYear: the values observed at the
+//    start of each year (DeltaTRecord.h names the sources), read along a
+//    straight line between them (every second year before 1656).
+// 2. Before: the polynomial expressions of F. Espenak and J. Meeus (NASA,
 //    Five Millennium Canon of Solar Eclipses, 2006), fitted to the values of
-//    L. V. Morrison and F. R. Stephenson (2004) and to the observed Delta T
-//    since 1620, extrapolated after 2005. They cover the years -1999 to
-//    3000; before -500 and after 2150 they are the long-term parabola
-//    -20 + 32 u^2 seconds, u = (y - 1820) / 100 centuries from 1820, which
-//    serves here for every year outside -1999..3000 as well.
-// 2. Accuracy: about a second since 1900 apart from the extrapolated years
-//    (the polynomial of 2005-2050 runs 2.2 s ahead of the observed 69.4 s in
-//    2020); before 1600 the uncertainty of Delta T itself, about
+//    L. V. Morrison and F. R. Stephenson (2004); before -500 and outside
+//    -1999..3000 the long-term parabola -20 + 32 u^2 seconds, u = (y - 1820)
+//    / 100 centuries from 1820. Over the 20 years before the record the
+//    polynomial is eased into its first value (25.6 s above it at 1620),
+//    without a jump. Before 1600 the uncertainty of Delta T itself, about
 //    0.8 u^2 seconds, dominates: 4 min at year 0, 7 min at -500, 11 min at
-//    -1000, an hour near -4900. Future values are predictions.
-// 3. The pieces meet with jumps of at most 0.25 s (at 1600; 0.16 s at 1700,
-//    below 0.09 s elsewhere).
-// 4. The value reaches 44.3 days at the year -32768 and 35.5 days at 32767:
+//    -1000, an hour near -4900.
+// 3. After: a prediction, the last value observed plus the change of the
+//    same polynomials (their extrapolation of 2005-2050, the parabola from
+//    2150) since that year; it starts from the last value without a jump and
+//    stays 5.96 s below the polynomials. Its error grows by about a second a
+//    year or two at first (the Earth's rotation changes unpredictably).
+// 4. The pieces meet with jumps of at most 0.25 s (at 1600; 0.16 s at 1700
+//    before the record, none where the record begins or ends).
+// 5. The value reaches 44.3 days at the year -32768 and 35.5 days at 32767:
 //    whatever a 16-bit year makes stays a Julian Day well within a double.
 double DeltaTSeconds(double decimalYear);
+
+// The first and the last year of the observed record (its values are those
+// of 1 January).
+int FirstObservedYear();
+int LastObservedYear();
 
 // Dynamical time (TT) of a Universal Time instant.
 //

@@ -257,7 +257,7 @@ TEST(LunarMonth, ATableOfMonthsHasEachOfTheFourPhasesOnItsDay)
     };
     const Row rows[] = {
         { 2026, 12,
-            { { 1, "DQ 6 h 09" }, { 9, "NL 0 h 51" }, { 17, "PQ 5 h 41" }, { 24, "PL 1 h 28" },
+            { { 1, "DQ 6 h 09" }, { 9, "NL 0 h 51" }, { 17, "PQ 5 h 42" }, { 24, "PL 1 h 28" },
                 { 30, "DQ 18 h 59" } } },
         { 2001, 4,
             { { 1, "PQ 10 h 49" }, { 8, "PL 3 h 22" }, { 15, "DQ 15 h 32" }, { 23, "NL 15 h 27" },

@@ -23,30 +23,40 @@ struct PublishedDeltaT {
     const char* source;
 };
 
-// Observed values (the rotation of the Earth timed against atomic or
-// ephemeris time) within a second; the values reconstructed from ancient
-// eclipses (Morrison and Stephenson 2004, uncertain by 4 to 11 minutes at
-// these years) within the fit of the polynomials to them; 2100 as the model
-// predicts it.
+// Values as their sources give them, typed here from those sources: the
+// record's years exactly (to its 0.01 s), the years reconstructed from
+// ancient eclipses (Morrison and Stephenson 2004, uncertain by 4 to 11
+// minutes at these years) within the fit of the polynomials to them.
 constexpr PublishedDeltaT Published[] = {
-    { 1900.0, -2.72, 1.0, "observed" },
-    { 1950.0, 29.15, 1.0, "observed" },
-    { 2000.0, 63.83, 1.0, "observed" },
-    // The polynomial of 2005-2050 was extrapolated in 2006; the Earth has
-    // turned a little faster since, and the observed value is 2.2 s lower.
-    { 2020.0, 69.36, 2.5, "observed, against an extrapolation" },
+    { 1620.0, 121.0, 0.005, "Meeus, table 10.A" },
+    { 1656.0, 40.0, 0.005, "Meeus, table 10.A" },
+    { 1657.0, 44.0, 0.005, "USNO historic_deltat.data" },
+    { 1900.0, -2.70, 0.005, "USNO historic_deltat.data" },
+    { 1950.0, 29.15, 0.005, "USNO historic_deltat.data" },
+    { 1973.0, 43.37, 0.005, "USNO historic_deltat.data" },
+    { 1974.0, 44.48, 0.005, "USNO deltat.data" },
+    { 2000.0, 63.83, 0.005, "USNO deltat.data" },
+    { 2020.0, 69.36, 0.005, "USNO deltat.data" },
+    { 2026.0, 69.11, 0.005, "USNO deltat.data" },
+    // Between two years of the record, on the line between them.
+    { 2000.5, (63.83 + 64.09) / 2, 1e-9, "USNO deltat.data" },
     { 1000.0, 1570.0, 10.0, "reconstructed, +-55 s" },
     { 0.0, 10580.0, 10.0, "reconstructed, +-260 s" },
     { -500.0, 17190.0, 20.0, "reconstructed, +-430 s" },
     { -1000.0, 25400.0, 40.0, "reconstructed, +-640 s" },
-    { 2100.0, 202.7, 1.0, "predicted" },
 };
 
-// The years where one polynomial of the model hands over to the next.
-constexpr double Seams[] = { -500.0, 500.0, 1600.0, 1700.0, 1800.0, 1860.0, 1900.0, 1920.0, 1941.0, 1961.0,
-    1986.0, 2005.0, 2050.0, 2150.0 };
-// Measured: 0.25 s at 1600, 0.16 s at 1700, below 0.09 s at the others.
+// The years where one polynomial of the model hands over to the next, where
+// the easing into the record begins, where the record begins and ends, and
+// where the prediction's polynomials hand over.
+constexpr double Seams[] = { -500.0, 500.0, 1600.0, 1620.0, 2026.0, 2050.0, 2150.0 };
+// Measured: 0.25 s at 1600 (the published polynomials' own), under 1e-9 s
+// elsewhere.
 constexpr double LargestSeamJumpSeconds = 0.26;
+
+// The prediction: the polynomials' change since the last year observed,
+// from its value, which runs 5.96 s below the polynomials' own 75.07 s.
+constexpr double PredictionBelowPolynomials = 75.07 - 69.11;
 
 double Parabola(double year)
 {
@@ -71,29 +81,50 @@ TEST(DeltaT, PublishedValues)
     }
 }
 
+TEST(DeltaT, TheRecordRunsFrom1620ToTheLastYearObserved)
+{
+    EXPECT_EQ(FirstObservedYear(), 1620);
+    EXPECT_EQ(LastObservedYear(), 2026);
+    // Before it the polynomials (of 1500: 1500-1600's), after it the
+    // prediction.
+    EXPECT_NEAR(DeltaTSeconds(1500.0),
+        1574.2 - 556.01 * 5 + 71.23472 * 25 + 0.319781 * 125 - 0.8503463 * 625 - 0.005050998 * 3125
+            + 0.0083572073 * 15625,
+        1e-9);
+    EXPECT_NEAR(
+        DeltaTSeconds(2040.0), 62.92 + 0.32217 * 40 + 0.005589 * 1600 - PredictionBelowPolynomials, 0.01);
+}
+
 TEST(DeltaT, PiecesMeetAtTheSeams)
 {
     double largest = 0.0;
     for (const double seam : Seams) {
         SCOPED_TRACE(testing::Message() << "seam at " << seam);
         const double before = DeltaTSeconds(std::nextafter(seam, -std::numeric_limits<double>::infinity()));
-        const double jump = std::fabs(DeltaTSeconds(seam) - before);
+        const double after = DeltaTSeconds(std::nextafter(seam, std::numeric_limits<double>::infinity()));
+        const double jump
+            = std::fmax(std::fabs(DeltaTSeconds(seam) - before), std::fabs(after - DeltaTSeconds(seam)));
         EXPECT_LT(jump, LargestSeamJumpSeconds);
         largest = std::fmax(largest, jump);
         // A year on either side is not far from the seam's value either: each
         // piece is the one of its years.
-        EXPECT_NEAR(DeltaTSeconds(seam - 1.0), DeltaTSeconds(seam), 0.02 * DeltaTSeconds(seam) + 2.0);
-        EXPECT_NEAR(DeltaTSeconds(seam + 1.0), DeltaTSeconds(seam), 0.02 * DeltaTSeconds(seam) + 2.0);
+        EXPECT_NEAR(DeltaTSeconds(seam - 1.0), DeltaTSeconds(seam), 0.04 * DeltaTSeconds(seam) + 2.0);
+        EXPECT_NEAR(DeltaTSeconds(seam + 1.0), DeltaTSeconds(seam), 0.04 * DeltaTSeconds(seam) + 2.0);
     }
     std::printf("largest jump at a seam: %.3f s\n", largest);
 }
 
 TEST(DeltaT, LongTermParabolaOutsideThePolynomials)
 {
-    for (const double year :
-        { -32768.0, -5000.0, -1999.0, -500.5, 2150.0, 2500.0, 3000.0, 5000.0, 32767.0 }) {
+    for (const double year : { -32768.0, -5000.0, -1999.0, -500.5 }) {
         SCOPED_TRACE(year);
         EXPECT_DOUBLE_EQ(DeltaTSeconds(year), Parabola(year));
+    }
+    // Predicted, the parabola from the last value observed.
+    for (const double year : { 2150.0, 2500.0, 3000.0, 5000.0, 32767.0 }) {
+        SCOPED_TRACE(year);
+        EXPECT_NEAR(
+            DeltaTSeconds(year), Parabola(year) - PredictionBelowPolynomials, 0.01 + 1e-12 * Parabola(year));
     }
     // The 16-bit years' ends: some days, never more than a double carries.
     EXPECT_NEAR(DeltaTSeconds(-32768.0) / SecondsPerDay, 44.3, 0.1);
@@ -112,7 +143,7 @@ TEST(DeltaT, DecimalYearOfAJulianDay)
 TEST(DeltaT, DynamicalTimeRunsAheadByDeltaT)
 {
     const double jd = JulianDayOf2000Jan1;
-    EXPECT_NEAR((DynamicalFromUniversal(jd) - jd) * SecondsPerDay, 63.86, 1e-4);
+    EXPECT_NEAR((DynamicalFromUniversal(jd) - jd) * SecondsPerDay, 63.83, 1e-4);
     const double ancient = JulianDay(-500, 3, 1.0);
     EXPECT_NEAR((DynamicalFromUniversal(ancient) - ancient) * SecondsPerDay,
         DeltaTSeconds(DecimalYear(ancient)), 1e-3);
