@@ -159,8 +159,8 @@ void Check(const char* body, EclipticSpherical (*ofDate)(double), Vector3 (*equa
 // out the series' truncation grows with the powers of time it drops, and
 // VSOP87 itself departs from the ephemeris (Jupiter's terms were fitted over
 // a shorter span): the Earth 0.64", 1.2", 1.9" in longitude in the years 0,
-// -500, -1000; Jupiter 1.6", 3.3", 6.7" (8.1" in direction); in -4000 the
-// Earth 28", Jupiter 6'.
+// -500, -1000; Jupiter 1.6", 3.3", 6.7" (8.1" in direction; 11" and 13" over
+// 2000 instants of that year); in -4000 the Earth 28", Jupiter 6'.
 TEST(Vsop87Accuracy, EarthAgainstTheEphemeris)
 {
     const Bounds bounds[SpanCount] = {
