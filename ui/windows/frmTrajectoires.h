@@ -25,8 +25,9 @@ public:
 
     // The chart on the window.
     const SatellitePathsView& chart() const { return *chart_; }
-    // The table of phenomena beside it, from the first chart on.
-    const PhenomenaTable& phenomena() const { return *phenomena_; }
+    // The table of phenomena beside it; none before the first chart, which
+    // makes it.
+    const PhenomenaTable* phenomena() const { return phenomena_; }
     // The chart's scroll area.
     const QScrollArea& chartArea() const { return *scroll_; }
 

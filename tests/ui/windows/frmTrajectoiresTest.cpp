@@ -149,6 +149,21 @@ TEST_F(Trajectoires, OpensFromThePlanetsMenuAfterJupiterAndInView)
         << window->subWindow()->geometry().width() << " x " << window->subWindow()->geometry().height();
 }
 
+// The table of phenomena is made by the first chart: none before, whatever
+// asks for it, and the same table after each chart.
+TEST_F(Trajectoires, TheTableOfPhenomenaIsNoneBeforeTheFirstChart)
+{
+    EXPECT_EQ(window->phenomena(), nullptr);
+    EXPECT_EQ(window->findChild<QTableView*>(), nullptr);
+    chart("24", "1", "2015", "2");
+    const Ui::PhenomenaTable* table = window->phenomena();
+    ASSERT_NE(table, nullptr);
+    EXPECT_TRUE(table->isVisible());
+    EXPECT_GT(table->table().model()->rowCount(), 0);
+    chart("1", "1", "2001", "3");
+    EXPECT_EQ(window->phenomena(), table);
+}
+
 // The chart of the typed days, as the geometry gives it, and at every 0 h
 // the satellites the Jupiter window puts on its chart for that date at 0:00.
 TEST_F(Trajectoires, ChartsTheTypedDaysAsTheJupiterWindowDoesAtEachMidnight)
@@ -419,7 +434,7 @@ TEST_F(Trajectoires, GrowsToShowTenDaysBesideTheTable)
     EXPECT_GE(area.viewport()->height(), tenDays - 1);
     EXPECT_LE(area.viewport()->height(), tenDays + layout.headerHeight + layout.margin + 1);
     EXPECT_GE(layout.pixelsPerRadius, 5.0);
-    EXPECT_TRUE(window->phenomena().isVisible());
+    EXPECT_TRUE(window->phenomena()->isVisible());
     // The main window holds it, within the screen.
     EXPECT_TRUE(main->mdiArea()->viewport()->rect().contains(window->subWindow()->geometry()));
     EXPECT_TRUE(main->screen()->availableGeometry().contains(main->frameGeometry()));
@@ -439,7 +454,7 @@ TEST_F(Trajectoires, TableOfPhenomenaScrollsCopiesAndSaves)
 {
     chart("24", "1", "2015", "31");
     const SatellitePaths& paths = shownPaths();
-    const QTableView& table = window->phenomena().table();
+    const QTableView& table = window->phenomena()->table();
     const QAbstractItemModel& model = *table.model();
     auto cell = [&](int row, int column) { return model.index(row, column).data().toString(); };
     const int rowCount = model.rowCount();
@@ -490,7 +505,7 @@ TEST_F(Trajectoires, TableOfPhenomenaScrollsCopiesAndSaves)
 
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    EXPECT_EQ(window->phenomena().saveCsv(dir.filePath("phenomenes.csv")), std::nullopt);
+    EXPECT_EQ(window->phenomena()->saveCsv(dir.filePath("phenomenes.csv")), std::nullopt);
     QFile csv(dir.filePath("phenomenes.csv"));
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromUtf8(csv.readAll()).split('\n', Qt::SkipEmptyParts);
@@ -504,7 +519,7 @@ TEST_F(Trajectoires, TableOfPhenomenaScrollsCopiesAndSaves)
         EXPECT_EQ(fields[1], cell(r, 2));
         EXPECT_EQ(fields[2], cell(r, 3));
     }
-    EXPECT_NE(window->phenomena().saveCsv(dir.filePath("absent/phenomenes.csv")), std::nullopt);
+    EXPECT_NE(window->phenomena()->saveCsv(dir.filePath("absent/phenomenes.csv")), std::nullopt);
 }
 
 // The window keeps what the user typed and drew while other tools are used:
