@@ -16,9 +16,12 @@
 //   (« Horizontal ») or as high (« Vertical »), the lengths shared out to
 //   the pixel; where each share can hold a window;
 // - a cascade gives every window its size of activation (no taller than the
-//   part above the icons, less a scroll bar that a wide window brings), puts
-//   every window's top left corner in that part and keeps its bottom above
-//   the icons, and leaves the active window on top.
+//   part above the icons, less a scroll bar that a wide window brings), and
+//   a window that keeps its state across activations (the lunar calendar,
+//   the satellite paths) the size it had (no taller than that part where
+//   there are icons); it puts every window's top left corner in that part
+//   and keeps its bottom above the icons, and leaves the active window on
+//   top.
 #include "WindowFuzzSupport.h"
 
 #include "ToolWindow.h"
@@ -31,7 +34,9 @@
 #include <QMdiSubWindow>
 #include <QScrollBar>
 
+#include <limits>
 #include <map>
+#include <optional>
 
 using namespace WindowFuzz;
 
@@ -86,12 +91,23 @@ QRect AboveIcons(const QMdiArea* mdi)
     return area;
 }
 
-// `before`: the part above the icons when the arrangement was chosen. A
+// The sizes of the windows neither minimised nor maximised.
+std::map<const QMdiSubWindow*, QSize> NormalSizes(const QMdiArea* mdi)
+{
+    std::map<const QMdiSubWindow*, QSize> sizes;
+    for (const QMdiSubWindow* sub : Windows(mdi, false, QMdiArea::CreationOrder))
+        if (!sub->isMaximized())
+            sizes.emplace(sub, sub->size());
+    return sizes;
+}
+
+// `before`: the part above the icons when the arrangement was chosen, and
+// `sizesBefore` the sizes of the windows then (NormalSizes). A
 // tiling shares that out: where a window reached out of the client area, the
 // scroll bar it brought goes with the tiling, and the client area grows by
 // its width after the tiling has been made.
-void CheckArrangement(
-    const QMdiArea* mdi, const char* arrangement, const QRect& before, const QStringList& steps)
+void CheckArrangement(const QMdiArea* mdi, const char* arrangement, const QRect& before,
+    const std::map<const QMdiSubWindow*, QSize>& sizesBefore, const QStringList& steps)
 {
     const QStringList scene = steps + Scene(mdi);
     const std::vector<QMdiSubWindow*> icons = Windows(mdi, true, QMdiArea::CreationOrder);
@@ -122,19 +138,32 @@ void CheckArrangement(
         uncovered();
         for (const QMdiSubWindow* sub : normal) {
             const QRect g = sub->geometry();
-            const auto size = activationSizes.find(sub->widget()->objectName());
+            const auto* tool = qobject_cast<const Ui::ToolWindow*>(sub->widget());
+            const bool keepsSize = tool && tool->keepsStateAcrossActivations();
+            // The size it keeps is known when it was neither minimised nor
+            // maximised before.
+            std::optional<QSize> size;
+            if (keepsSize) {
+                if (const auto kept = sizesBefore.find(sub); kept != sizesBefore.end())
+                    size = kept->second;
+            } else if (const auto given = activationSizes.find(sub->widget()->objectName());
+                       given != activationSizes.end()) {
+                size = given->second;
+            }
             // No taller than the part above the icons; a window reaching past
             // the right edge brings a scroll bar, which lifts the icons.
             // (The icons may stand higher when the cascade is chosen, with a
             // scroll bar that the cascade takes away.)
             const int bar = mdi->horizontalScrollBar()->sizeHint().height();
-            const int room = std::min(area.height(), before.height()) - bar;
-            if (size != activationSizes.end()
-                && (g.width() != size->second.width() || g.height() > size->second.height()
-                    || g.height() < std::min(size->second.height(), room)))
-                Fail("a cascade does not give a window its size of activation", scene,
-                    { QStringLiteral("%1x%2").arg(size->second.width()).arg(size->second.height()) });
-            if (!area.contains(g.topLeft()) || g.bottom() > area.bottom())
+            const bool bounded = !keepsSize || !icons.empty();
+            const int room
+                = bounded ? std::min(area.height(), before.height()) - bar : std::numeric_limits<int>::max();
+            if (size
+                && (g.width() != size->width() || g.height() > size->height()
+                    || g.height() < std::min(size->height(), room)))
+                Fail("a cascade does not give a window its size", scene,
+                    { QStringLiteral("%1x%2").arg(size->width()).arg(size->height()) });
+            if (!area.contains(g.topLeft()) || (bounded && g.bottom() > area.bottom()))
                 Fail("a cascade puts a window outside the part above the icons", scene);
         }
         const std::vector<QMdiSubWindow*> stacked = Windows(mdi, false, QMdiArea::StackingOrder);
@@ -245,16 +274,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         }
         QRect before;
+        std::map<const QMdiSubWindow*, QSize> sizesBefore;
         if (arrangement) {
             Settle();
             before = AboveIcons(mdi);
+            sizesBefore = NormalSizes(mdi);
             steps << QLatin1String(arrangement);
             main->findChild<QAction*>(QLatin1String(arrangement))->trigger();
         }
         Settle();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         if (arrangement)
-            CheckArrangement(mdi, arrangement, before, steps);
+            CheckArrangement(mdi, arrangement, before, sizesBefore, steps);
     }
     return 0;
 }

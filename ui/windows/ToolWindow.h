@@ -63,6 +63,10 @@ public:
     // Gives the window the outer size that each activation sets.
     void setActivationSize();
 
+    // Whether the window keeps its fields, results and size while the user
+    // works in other tools, rather than taking them afresh at each activation.
+    bool keepsStateAcrossActivations() const { return kind_.keepsStateAcrossActivations; }
+
     // Resizes the window to an outer size in twips, as if the frame were the
     // standard one: the client area becomes the outer size less that frame. A
     // maximised or minimised window keeps its size. (A drawing procedure asks

@@ -235,21 +235,32 @@ void frmCaelix::cascade()
 {
     arrange([this] {
         const std::vector<QMdiSubWindow*> windows = OpenNotMinimised(mdi_, QMdiArea::ActivationHistoryOrder);
+        // A window that keeps its state across activations keeps the size
+        // its chart or its pages gave it; the others take their size of
+        // activation.
+        std::vector<bool> keepsSize;
         for (QMdiSubWindow* sub : windows) {
             if (sub->isMaximized())
                 sub->showNormal();
-            if (auto* tool = qobject_cast<ToolWindow*>(sub->widget()))
+            auto* tool = qobject_cast<ToolWindow*>(sub->widget());
+            keepsSize.push_back(tool && tool->keepsStateAcrossActivations());
+            if (tool && !keepsSize.back())
                 tool->setActivationSize();
         }
         const int step = cascadeStep();
+        const bool rows = AboveMinimised(mdi_) != mdi_->viewport()->rect();
         // Where the windows are placed within `area`: oldest activation first,
-        // so that the active window comes last, on top.
+        // so that the active window comes last, on top. A window is no taller
+        // than `area`, except one that keeps its size where no rows of
+        // minimised windows stand below to be covered (the client area then
+        // scrolls to the rest of it).
         auto place = [&](const QRect& area) {
             int down = 0;
             std::vector<QRect> places;
             for (std::size_t i = 0; i < windows.size(); ++i) {
                 QSize size = windows[i]->size();
-                size.setHeight(std::min(size.height(), area.height()));
+                if (!keepsSize[i] || rows)
+                    size.setHeight(std::min(size.height(), area.height()));
                 if (down > 0 && down * step + size.height() > area.height())
                     down = 0;
                 places.emplace_back(area.topLeft() + QPoint(static_cast<int>(i) * step, down * step), size);

@@ -34,7 +34,9 @@ public:
     // The arrangements of the open, not minimised tool windows, above the
     // rows of minimised ones, which stay uncovered; after each, the active
     // window is one that is not minimised. A cascade gives each window its
-    // size of activation (no taller than the part above the rows) and steps
+    // size of activation (no taller than the part above the rows; a window
+    // that keeps its state across activations keeps its own size, no taller
+    // than the part above the rows where there are rows), and steps
     // them by a title-bar height from the top left corner, in the order of
     // their last activation, the active one last and on top; a window that
     // would reach into the rows starts again from the top, further right.

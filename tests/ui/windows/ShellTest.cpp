@@ -378,6 +378,55 @@ TEST_F(Arrangements, CascadeKeepsEverySizeAndStepsFromTheTopLeftCorner)
     }
 }
 
+// The lunar calendar and the satellite paths keep their fields across
+// activations, and the size their pages and chart gave them: a cascade steps
+// them as it steps the others, without taking that size away, while the
+// windows under the activation rule take their size of activation.
+TEST_F(Arrangements, CascadeKeepsTheSizeThatTheirPagesAndChartGaveTheToolsThatKeepTheirState)
+{
+    const std::vector<QMdiSubWindow*> subs = open({ "trajectoires", "calendrier", "datejj" });
+    Ui::ToolWindow* paths = tool(subs[0]);
+    type(paths, "txtJour", "24");
+    type(paths, "txtMois", "1");
+    type(paths, "txtAnnee", "2015");
+    type(paths, "txtNbJours", "62");
+    press(paths);
+    mdi()->setActiveSubWindow(subs[1]);
+    press(tool(subs[1]));
+    PaintPending();
+    // Both grew past their size of activation, and the main window with them.
+    const QSize grown[] = { subs[0]->size(), subs[1]->size() };
+    const QSize activation[]
+        = { Ui::Twips::ClientSizeForOuter(5430, 3885), Ui::Twips::ClientSizeForOuter(5415, 2445) };
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_GT(tool(subs[i])->width(), activation[i].width()) << i;
+        EXPECT_GT(tool(subs[i])->height(), activation[i].height()) << i;
+        ASSERT_LE(grown[i].height(), visible().height()) << i;
+    }
+    // Moved and shrunk by the user, a specified window keeps its rule.
+    subs[2]->setGeometry(200, 150, 120, 28);
+    mdi()->setActiveSubWindow(subs[0]);
+    main->cascade();
+    PaintPending();
+    const QList<QMdiSubWindow*> order = mdi()->subWindowList(QMdiArea::ActivationHistoryOrder);
+    ASSERT_EQ(order.size(), 3);
+    EXPECT_EQ(order.back(), subs[0]);
+    // A step further right each, and down where the window fits there.
+    const int step = order[1]->x() - order[0]->x();
+    EXPECT_GT(step, 0);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(order[i]->x(), step * i) << i;
+        EXPECT_EQ(order[i]->y() % step, 0) << i;
+        EXPECT_LE(order[i]->y(), step * i) << i;
+    }
+    EXPECT_EQ(subs[0]->size(), grown[0]);
+    EXPECT_EQ(subs[1]->size(), grown[1]);
+    EXPECT_EQ(subs[2]->widget()->size(), clientAtActivation(subs[2]));
+    // The chart and its table are still in view beside each other.
+    EXPECT_TRUE(paths->findChild<QWidget*>("phenomenes")->isVisible());
+    EXPECT_GT(paths->findChild<QWidget*>("scrChart")->height(), 200);
+}
+
 // A window grown back from a size that hid its controls shows them all at
 // once, whatever grows it.
 TEST_F(Arrangements, AWindowThatGrowsShowsAllItUncovers)
