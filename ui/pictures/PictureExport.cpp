@@ -63,14 +63,37 @@ bool WriteSvg(const Picture& picture, QIODevice& out)
     return painter.end();
 }
 
-bool WritePdf(const Picture& picture, QIODevice& out)
+bool WritePdf(const Picture& picture, const Paging& paging, QIODevice& out)
 {
     QPdfWriter pdf(&out);
-    pdf.setPageLayout(PageLayout());
-    pdf.setResolution(PdfDotsPerInch);
+    pdf.setPageLayout(paging.layout);
+    pdf.setResolution(paging.dotsPerInch);
+    pdf.setPageRanges(paging.ranges);
     pdf.setTitle(picture.title());
     pdf.setCreator(QStringLiteral("Caelix"));
     return PaintPages(picture, pdf);
+}
+
+// Produced in memory, so that only the copy into the file can meet the
+// system's errors, and meets them the same way in every format.
+template <typename Write> std::optional<QByteArray> InMemory(Write&& write)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    const bool produced = write(buffer);
+    buffer.close();
+    if (!produced || bytes.isEmpty())
+        return std::nullopt;
+    return bytes;
+}
+
+std::optional<QString> SaveEncoded(
+    const std::optional<QByteArray>& bytes, const QString& fileName, const WholeFile::FinalStep& finalStep)
+{
+    if (!bytes)
+        return WholeFile::NotSaved(fileName, QStringLiteral("l'image n'a pas pu être produite"));
+    return WholeFile::Save(fileName, *bytes, finalStep);
 }
 
 } // namespace
@@ -94,27 +117,22 @@ QPageLayout PageLayout()
 
 std::optional<QByteArray> Encode(const Picture& picture, Format format)
 {
-    // Produced in memory, so that only the copy into the file can meet the
-    // system's errors, and meets them the same way in every format.
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    bool produced = false;
-    switch (format) {
-    case Format::Png:
-        produced = WritePng(picture, buffer);
-        break;
-    case Format::Svg:
-        produced = WriteSvg(picture, buffer);
-        break;
-    case Format::Pdf:
-        produced = WritePdf(picture, buffer);
-        break;
-    }
-    buffer.close();
-    if (!produced || bytes.isEmpty())
-        return std::nullopt;
-    return bytes;
+    return InMemory([&](QIODevice& out) {
+        switch (format) {
+        case Format::Png:
+            return WritePng(picture, out);
+        case Format::Svg:
+            return WriteSvg(picture, out);
+        case Format::Pdf:
+            return WritePdf(picture, Paging {}, out);
+        }
+        return false;
+    });
+}
+
+std::optional<QByteArray> EncodePdf(const Picture& picture, const Paging& paging)
+{
+    return InMemory([&](QIODevice& out) { return WritePdf(picture, paging, out); });
 }
 
 std::optional<QString> Save(
@@ -124,10 +142,12 @@ std::optional<QString> Save(
     if (!format)
         return WholeFile::Refused(
             fileName, QStringLiteral("le nom du fichier doit finir par .png, .svg ou .pdf."));
-    const std::optional<QByteArray> bytes = Encode(picture, *format);
-    if (!bytes)
-        return WholeFile::NotSaved(fileName, QStringLiteral("l'image n'a pas pu être produite"));
-    return WholeFile::Save(fileName, *bytes, finalStep);
+    return SaveEncoded(Encode(picture, *format), fileName, finalStep);
+}
+
+std::optional<QString> SavePdf(const Picture& picture, const QString& fileName, const Paging& paging)
+{
+    return SaveEncoded(EncodePdf(picture, paging), fileName, {});
 }
 
 int PageCount(const Picture& picture, const QPagedPaintDevice& device)

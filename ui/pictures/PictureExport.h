@@ -16,6 +16,7 @@
 
 #include <QByteArray>
 #include <QPageLayout>
+#include <QPageRanges>
 #include <QString>
 
 #include <optional>
@@ -34,14 +35,31 @@ std::optional<Format> FormatOf(const QString& fileName);
 QPageLayout PageLayout();
 inline constexpr int PdfDotsPerInch = 1200;
 
+// How a PDF document is paged: the page, its resolution, and the pages
+// painted (those of the ranges, all of them when there are none). A print
+// into a file takes those of the print dialog.
+struct Paging {
+    QPageLayout layout = PageLayout();
+    int dotsPerInch = PdfDotsPerInch;
+    QPageRanges ranges;
+};
+
 // The picture's file in `format`; none when it cannot be produced.
 std::optional<QByteArray> Encode(const Picture& picture, Format format);
+
+// The picture's pages as a PDF document; none when it cannot be produced.
+std::optional<QByteArray> EncodePdf(const Picture& picture, const Paging& paging);
 
 // Saves the picture into `fileName` in the format its extension names.
 // Returns the warning to show (the name refused, or the file not saved with
 // the system's reason), nothing once saved. `finalStep` as WholeFile::Save.
 std::optional<QString> Save(
     const Picture& picture, const QString& fileName, const WholeFile::FinalStep& finalStep = {});
+
+// Saves the picture's pages into `fileName` as a PDF document paged by
+// `paging`, whatever the name's extension (the print dialog's file). The
+// warning as Save's.
+std::optional<QString> SavePdf(const Picture& picture, const QString& fileName, const Paging& paging);
 
 // The pages of the picture on `device`'s paint area.
 int PageCount(const Picture& picture, const QPagedPaintDevice& device);

@@ -140,6 +140,15 @@ bool PictureWindow::printPicture(QPrinter& printer)
 {
     if (!picture_)
         return false;
+    // A print into a file is a save: the printer's PDF engine writes straight
+    // into the file and takes no notice of a write the system refuses, so the
+    // document is made in memory, on the printer's pages, and written whole
+    // or not at all, in the folder remembered as every save's.
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
+        return saveFile(printer.outputFileName(), [&](const QString& name) {
+            return PictureExport::SavePdf(
+                *picture_, name, { printer.pageLayout(), printer.resolution(), printer.pageRanges() });
+        });
     if (!PictureExport::PaintPages(*picture_, printer)) {
         warn(PrintFailed);
         return false;

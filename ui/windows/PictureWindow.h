@@ -48,7 +48,8 @@ public:
 
     // « Imprimer… » once the printer is chosen: the pages of its page range,
     // all of them when it has none. Returns whether the pages were printed; a
-    // warning says when they were not.
+    // warning says when they were not. A print into a PDF file is saved as a
+    // picture is, whole or not at all, with the same warnings.
     bool printPicture(QPrinter& printer);
 
     // The name a save dialog proposes for the picture shown: the tool and

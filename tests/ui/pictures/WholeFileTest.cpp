@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "WholeFile.h"
+#include "FileSizeLimit.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,9 +10,6 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-
-#include <signal.h>
-#include <sys/resource.h>
 
 #include <cerrno>
 #include <cstring>
@@ -110,18 +108,10 @@ TEST(WholeFile, AWriteRefusedMidwayGivesTheSystemsReasonAndLeavesTheOldFile)
     const QString name = dir.filePath("plein.bin");
     ASSERT_FALSE(Ui::WholeFile::Save(name, "ancien").has_value());
 
-    struct sigaction ignore {
-    }, handler {};
-    ignore.sa_handler = SIG_IGN; // EFBIG instead of the signal
-    ASSERT_EQ(sigaction(SIGXFSZ, &ignore, &handler), 0);
-    rlimit limit {};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
-    const rlimit unlimited = limit;
-    limit.rlim_cur = 1000;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
-    const std::optional<QString> warning = Ui::WholeFile::Save(name, QByteArray(300'000, 'x'));
-    setrlimit(RLIMIT_FSIZE, &unlimited);
-    sigaction(SIGXFSZ, &handler, nullptr);
+    const std::optional<QString> warning = [&] {
+        const FileSizeLimit full(1000);
+        return Ui::WholeFile::Save(name, QByteArray(300'000, 'x'));
+    }();
 
     ExpectNotSaved(warning, name);
     EXPECT_TRUE(warning->contains(QString::fromLocal8Bit(std::strerror(EFBIG)))) << warning->toStdString();

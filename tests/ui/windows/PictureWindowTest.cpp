@@ -5,15 +5,22 @@
 // save dialog proposes, the folder it remembers, the dialog asked again after
 // a name that could not be saved, and the page range of a print.
 #include "PictureWindow.h"
+#include "FileSizeLimit.h"
 #include "UiTestSupport.h"
 
 #include <QDir>
 #include <QFile>
 #include <QPrinter>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -47,6 +54,14 @@ protected:
         press(window);
         return window;
     }
+    Ui::PictureWindow* year()
+    {
+        auto* window = static_cast<Ui::PictureWindow*>(open("calendrier"));
+        QTest::mouseClick(child<QRadioButton>(window, "optAnnee"), Qt::LeftButton);
+        type(window, "txtAnnee", "2026");
+        press(window);
+        return window;
+    }
     void save(Ui::PictureWindow* window) { press(window, "cmdEnregistrer"); }
 
     QStringList proposed;
@@ -63,6 +78,31 @@ int PdfPages(const QString& path)
     for (auto it = page.globalMatch(QString::fromLatin1(file.readAll())); it.hasNext(); it.next())
         ++pages;
     return pages;
+}
+
+QByteArray Contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList Entries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+// « file » : le fichier n'a pas pu être enregistré (the system's reason).
+void ExpectNotSaved(const QStringList& warnings, const QString& fileName, const QString& reason = {})
+{
+    ASSERT_EQ(warnings.size(), 1) << warnings.join('\n').toStdString();
+    const QString start = QStringLiteral("« %1 » : le fichier n'a pas pu être enregistré (")
+                              .arg(QDir::toNativeSeparators(fileName));
+    EXPECT_TRUE(warnings[0].startsWith(start)) << warnings[0].toStdString();
+    EXPECT_TRUE(warnings[0].endsWith(QStringLiteral(").")));
+    EXPECT_GT(warnings[0].size(), start.size() + 2);
+    if (!reason.isEmpty()) {
+        EXPECT_TRUE(warnings[0].contains(reason)) << warnings[0].toStdString();
+    }
 }
 
 } // namespace
@@ -132,4 +172,64 @@ TEST_F(PictureWindows, PrintsThePageRangeChosen)
         EXPECT_EQ(PdfPages(path), pages);
     }
     EXPECT_TRUE(warnings.isEmpty());
+}
+
+// A print into a PDF file (« Imprimer dans un fichier (PDF) ») follows the
+// rules of a save: on a full disc, whether the document takes one page, two
+// or twelve, nothing is printed, the warning names the file with the
+// system's reason, and the old file stays as it was with nothing beside it;
+// so with a name that cannot be created. Written, the file is the whole
+// document, on the printer's pages.
+TEST_F(PictureWindows, APrintIntoAFileIsWrittenWholeOrNotAtAll)
+{
+    const std::pair<const char*, std::function<Ui::PictureWindow*()>> windows[] = {
+        { "a month", [this] { return calendar(); } },
+        { "62 days", [this] { return paths(); } },
+        { "a year", [this] { return year(); } },
+    };
+    const int pages[] = { 1, 2, 12 };
+    for (int w = 0; w < 3; ++w) {
+        SCOPED_TRACE(windows[w].first);
+        Ui::PictureWindow* window = windows[w].second();
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const QString old = dir.filePath("ancien.pdf");
+        QFile file(old);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("ancien");
+        file.close();
+        auto printer = [](const QString& fileName) {
+            auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
+            p->setOutputFormat(QPrinter::PdfFormat);
+            p->setOutputFileName(fileName);
+            return p;
+        };
+
+        warnings.clear();
+        {
+            const FileSizeLimit full(1000);
+            EXPECT_FALSE(window->printPicture(*printer(old)));
+        }
+        ExpectNotSaved(warnings, old, QString::fromLocal8Bit(std::strerror(EFBIG)));
+        EXPECT_EQ(Contents(old), "ancien");
+        EXPECT_EQ(Entries(dir.path()), QStringList({ "ancien.pdf" }));
+
+        // A missing folder, a name that is a folder, a name too long.
+        for (const QString& name : { dir.filePath("absent/page.pdf"), dir.path(),
+                 dir.filePath(QString(300, QLatin1Char('x')) + ".pdf") }) {
+            warnings.clear();
+            EXPECT_FALSE(window->printPicture(*printer(name)));
+            ExpectNotSaved(warnings, name);
+        }
+        EXPECT_EQ(Entries(dir.path()), QStringList({ "ancien.pdf" }));
+
+        warnings.clear();
+        EXPECT_TRUE(window->printPicture(*printer(old)));
+        EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
+        const QByteArray printed = Contents(old);
+        EXPECT_TRUE(printed.startsWith("%PDF"));
+        EXPECT_TRUE(printed.trimmed().endsWith("%%EOF"));
+        EXPECT_EQ(PdfPages(old), pages[w]);
+        EXPECT_EQ(Entries(dir.path()), QStringList({ "ancien.pdf" }));
+    }
 }
