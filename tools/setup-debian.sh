@@ -14,13 +14,15 @@
 # Packages named after the set are installed with it.
 set -eu
 
-# Building: the compiler and build tools, the libraries the program links
+# Building: the compiler and build tools (Ninja for the presets, make for
+# CMake's own default generator), the libraries the program links
 # (libical writes the lunar calendar's phases as iCalendar), Qt's own French
 # texts (menus of the standard dialogs, --help headings), and Qt's lrelease,
 # which compiles the French texts of Qt's dialogs that Qt's catalogue lacks.
 run="
 cmake
 ninja-build
+make
 g++
 pkgconf
 qt6-base-dev
@@ -35,9 +37,8 @@ qt6-l10n-tools
 # sanitizer and libFuzzer runtimes and llvm-symbolizer, every locale the
 # locale tests set, and the validators of the desktop entry, the metainfo,
 # the package (dpkg-shlibdeps, file, lintian), the hardening (devscripts'
-# hardening-check), the licences (reuse, which takes the files to check
-# from git: without it, it finds no repository and checks the build trees)
-# and the format of the sources (clang-format).
+# hardening-check), the licences (reuse, on the files that git lists) and
+# the format of the sources (clang-format).
 test="
 $run
 git

@@ -11,10 +11,9 @@
 # command of the program's own sources must carry -D_FORTIFY_SOURCE=2 with
 # optimisation.
 #
-# Run as: cmake -DBINARY=<program> -DCOMMANDS=<compile_commands.json>
+# Run as: cmake -DHARDENING_CHECK=<hardening-check> -DBINARY=<program>
+#               -DCOMMANDS=<compile_commands.json>
 #               -DSOURCE_DIR=<the project's source folder> -P HardeningCheck.cmake
-
-find_program(HARDENING_CHECK hardening-check REQUIRED)
 
 # Control-flow protection cannot be had with Debian 12's start-up files.
 execute_process(COMMAND ${HARDENING_CHECK} --nocfprotection --nofortify ${BINARY}
