@@ -148,9 +148,10 @@ Nutation NutationAt(double julianDayTT)
     double longitude = 0.0;
     double obliquity = 0.0;
     for (auto term = std::rbegin(Terms); term != std::rend(Terms); ++term) {
+        // The arguments are each within a turn and their multiples small: the
+        // sum needs no reduction.
         const double argument
-            = std::fmod(term->l * l + term->lPrime * lPrime + term->f * f + term->d * d + term->omega * omega,
-                2.0 * std::numbers::pi);
+            = term->l * l + term->lPrime * lPrime + term->f * f + term->d * d + term->omega * omega;
         const double sine = std::sin(argument);
         const double cosine = std::cos(argument);
         longitude
