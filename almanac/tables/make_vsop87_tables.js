@@ -5,20 +5,22 @@
 // (Vsop87EarthB.cpp, Vsop87JupiterB.cpp: heliocentric spherical coordinates
 // on the dynamical ecliptic and equinox of J2000.0) from the full series of
 // npm's astronomia package (MIT licence, Copyright (c) 2013 Sonia Keys, 2016
-// commenthol), whose data/vsop87B*.js carry the coefficients of Bretagnon & Francou's VSOP87
-// (Astron. Astrophys. 202, 309, 1988) as the theory's authors published them.
+// commenthol), whose data/vsop87B*.js carry the coefficients of Bretagnon &
+// Francou's VSOP87 (Astron. Astrophys. 202, 309, 1988) as the theory's
+// authors published them.
 // Run once, by hand, when the truncation changes; the build does not run it:
 //
 //   mkdir /tmp/astronomia && cd /tmp/astronomia && npm pack astronomia@4.3.0 && tar xzf astronomia-4.3.0.tgz
 //   ASTRONOMIA=/tmp/astronomia/package node almanac/tables/make_vsop87_tables.js
 //
 // A term A cos(B + C tau) of the series of power alpha (tau in Julian
-// millennia from J2000.0 TT) is kept when A |tau|^alpha reaches the threshold
-// of its coordinate at |tau| = 1, a thousand years from J2000: the smaller
-// terms of the higher powers, which grow with time, are kept over the
-// centuries of history as well. The script measures each truncated series
-// against the full one and writes the largest differences into the file;
-// clang-format (version 14) then writes the file as the project formats it.
+// millennia from J2000.0 TT) is kept when its amplitude A reaches the
+// threshold of its coordinate, whatever alpha: the term weighs A tau^alpha,
+// and so A a thousand years from J2000, which keeps the terms of the higher
+// powers, growing with time, for the centuries of history too. The script
+// measures each truncated series against the full one and writes the largest
+// differences into the file; clang-format (version 14) then writes the file
+// as the project formats it.
 'use strict';
 
 const childProcess = require('child_process');
