@@ -156,6 +156,9 @@ void printPhases(const CsvTable& reference)
     std::cout << "phase,jd_reference,typed_date,jd_caelix\n";
     for (std::size_t row = 0; row < reference.size(); ++row) {
         const std::string& phase = reference.text(row, "phase");
+        // The Moon window gives new and full moons, from 1900 on here.
+        if ((phase != "new" && phase != "full") || reference.text(row, "ut") < "1900")
+            continue;
         const double jdReference = reference.number(row, "jd_ut");
         const auto dayNumber = static_cast<std::int64_t>(std::floor(jdReference + 0.5));
         const TypedInstant typed = typedInstant(dayNumber - SearchLeadDays, 0);

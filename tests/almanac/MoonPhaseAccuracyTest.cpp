@@ -27,14 +27,14 @@ namespace {
 
 constexpr double MinutesPerDay = 1440.0;
 
-// Measured over 1900-2100, the times in UT (the theory handed UT + Delta T,
-// its times read back less Delta T): largest error 2.66 minutes for the new
-// moons and 2.35 for the full moons, median 0.58 and 0.65 minutes, late on
-// average by 0.19 minutes. (Read as UT, the theory's own dynamical times were
-// 5.24 minutes off at most, 1.32 minutes the median.) Illuminated fraction:
+// Measured over 1900-2100 against the Moon and Sun of DE431, the times in UT
+// (the theory handed UT + Delta T, its times read back less Delta T, the
+// reference's UT with its own Delta T): largest error 3.23 minutes for the
+// new moons and 3.32 for the full moons, median 0.65 and 0.70 minutes, early
+// on average by 0.06 minutes. Illuminated fraction (against astronomy-engine):
 // largest error 0.0033, median 0.00077. The bounds sit a little above.
-constexpr double PhaseMaxErrorMinutes = 3.0;
-constexpr double PhaseMedianErrorMinutes = 0.75;
+constexpr double PhaseMaxErrorMinutes = 3.5;
+constexpr double PhaseMedianErrorMinutes = 0.8;
 constexpr double FractionMaxError = 0.004;
 constexpr double FractionMedianError = 0.001;
 // The search starts this many days before each phase.
@@ -56,6 +56,14 @@ TypedInstant InstantOf(double jd)
         static_cast<std::int16_t>(*Data.CalDay), static_cast<std::int16_t>(*Data.CalHour), Data.CalMinute };
 }
 
+// The rows of the Moon window's phases over the years it is measured on.
+bool IsNewOrFullMoonFrom1900To2100(const ReferenceTable& table, const std::vector<std::string>& row)
+{
+    const std::string& phase = row[table.Column("phase")];
+    const int year = YearOfInstant(row[table.Column("ut")]);
+    return (phase == "new" || phase == "full") && year >= 1900 && year <= 2100;
+}
+
 } // namespace
 
 TEST(MoonPhaseAccuracy, NewAndFullMoonsFrom1900To2100)
@@ -67,6 +75,8 @@ TEST(MoonPhaseAccuracy, NewAndFullMoonsFrom1900To2100)
 
     std::vector<double> newMoonErrors, fullMoonErrors; // minutes, Caelix - reference
     for (const auto& row : table.rows) {
+        if (!IsNewOrFullMoonFrom1900To2100(table, row))
+            continue;
         const bool isNewMoon = row[phaseColumn] == "new";
         const double reference = std::stod(row[jdColumn]);
         const TypedInstant date = InstantOf(reference - DaysBeforeThePhase);
@@ -100,6 +110,8 @@ TEST(MoonPhaseAccuracy, APhaseLaterOnTheDateItselfIsTheOneFound)
 
     int checked = 0;
     for (const auto& row : table.rows) {
+        if (!IsNewOrFullMoonFrom1900To2100(table, row))
+            continue;
         const bool isNewMoon = row[phaseColumn] == "new";
         const double reference = std::stod(row[jdColumn]);
         const double midnight = std::floor(reference - 0.5) + 0.5;
@@ -139,45 +151,42 @@ TEST(MoonPhaseAccuracy, IlluminatedFractionFrom1900To2100)
 
 TEST(MoonPhaseAccuracy, NewAndFullMoonsOfTheYears0Minus500AndMinus1000)
 {
-    // Every new and full moon of the years 0, -500 and -1000, in UT with the
-    // reference's own Delta T, the same polynomials as the program's.
-    // Measured, the times in UT: late by 2.8 minutes at most at year 0, 6.2
-    // at -500 and 9.3 at -1000 (the lunation formulas' own drift: against
-    // the reference's dynamical time the same to 0.1 minute). Read as UT,
-    // the theory's dynamical times were 3 h 0 min, 4 h 53 min and 7 h 13 min
-    // late.
+    // Every new and full moon of the years 0, -500 and -1000, measured in
+    // dynamical time, where no Delta T enters: the phases found in UT are
+    // turned back by the program's Delta T and compared with the reference's
+    // own dynamical time. What remains is the lunation formulas' drift:
+    // measured, early by 24.1 minutes at most at year 0 (22.7 on average),
+    // 37.5 at -500 and 52.9 at -1000, growing as the square of the time from
+    // about 1900 (1.7" a century squared in the Moon's longitude).
     struct Year {
         int year;
         double maxErrorMinutes;
     };
-    constexpr Year Years[] = { { 0, 4.0 }, { -500, 8.0 }, { -1000, 12.0 } };
-    // The two evaluations of the polynomials differ only in how they count
-    // the decimal year: measured, 0.8 s at most.
-    constexpr double DeltaTAgreementSeconds = 1.0;
+    constexpr Year Years[] = { { 0, 25.0 }, { -500, 39.0 }, { -1000, 55.0 } };
 
-    const std::string name = "moon_phases_far.csv";
+    const std::string name = "moon_phases.csv";
     const ReferenceTable table = ReadReferenceTable(name);
     ASSERT_FALSE(table.rows.empty()) << MissingReference(name);
-    const std::size_t phaseColumn = table.Column("phase"), yearColumn = table.Column("year"),
-                      jdColumn = table.Column("jd_ut"), deltaTColumn = table.Column("delta_t");
+    const std::size_t phaseColumn = table.Column("phase"), utColumn = table.Column("ut"),
+                      utJdColumn = table.Column("jd_ut"), ttColumn = table.Column("jd_tt");
     for (const Year& y : Years) {
         SCOPED_TRACE(y.year);
         const auto year = static_cast<std::int16_t>(y.year);
         const double newYear = JulianDay(year, 1, 1.0);
         std::vector<double> errors;
         for (const auto& row : table.rows) {
-            if (std::stoi(row[yearColumn]) != y.year)
+            const std::string& phase = row[phaseColumn];
+            if (YearOfInstant(row[utColumn]) != y.year || (phase != "new" && phase != "full"))
                 continue;
-            const double reference = std::stod(row[jdColumn]);
-            EXPECT_NEAR(
-                DeltaTSeconds(DecimalYear(reference)), std::stod(row[deltaTColumn]), DeltaTAgreementSeconds);
             // Typed as a day of January, however far past the month's end,
-            // as the calendar types the days written in the Julian calendar.
+            // as the calendar types the days written in the Julian calendar;
+            // from the reference's UT, a few days before.
+            const double reference = std::stod(row[utJdColumn]);
             const auto day
                 = static_cast<std::int16_t>(1 + std::floor(reference - DaysBeforeThePhase - newYear));
             const Almanac::MoonAt moon = PressAt({ year, 1, day, 0, 0 });
-            const double found = row[phaseColumn] == "new" ? moon.newMoonJulianDay : moon.fullMoonJulianDay;
-            errors.push_back((found - reference) * MinutesPerDay);
+            const double found = phase == "new" ? moon.newMoonJulianDay : moon.fullMoonJulianDay;
+            errors.push_back((DynamicalFromUniversal(found) - std::stod(row[ttColumn])) * MinutesPerDay);
         }
         ASSERT_GE(errors.size(), 24u);
         const ErrorSummary s = Summarize(errors);

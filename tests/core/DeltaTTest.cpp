@@ -3,6 +3,7 @@
 
 #include "DeltaT.h"
 #include "JulianDay.h"
+#include "ReferenceData.h"
 
 #include <gtest/gtest.h>
 
@@ -93,6 +94,38 @@ TEST(DeltaT, TheRecordRunsFrom1620ToTheLastYearObserved)
         1e-9);
     EXPECT_NEAR(
         DeltaTSeconds(2040.0), 62.92 + 0.32217 * 40 + 0.005589 * 1600 - PredictionBelowPolynomials, 0.01);
+}
+
+TEST(DeltaT, AgreesWithTheReferenceEphemerisFrom1900To2025)
+{
+    // The Swiss Ephemeris's Delta T (tests/data/delta_t.csv, 1 January of
+    // each year): the same IERS values from 1955 on; before, the
+    // reconstruction of Stephenson, Morrison and Hohenkerk (2016) from the
+    // same kind of observations, which differs from the Naval Observatory's
+    // table by up to 1.19 s (1907). The library's own table stops in 2022:
+    // its 2023-2025 are predictions, 0.14 s below what was then observed.
+    const std::string name = "delta_t.csv";
+    const Testing::ReferenceTable table = Testing::ReadReferenceTable(name);
+    ASSERT_FALSE(table.rows.empty()) << Testing::MissingReference(name);
+    const std::size_t yearColumn = table.Column("year"), secondsColumn = table.Column("delta_t");
+    double largestBefore1955 = 0.0, largestSince = 0.0;
+    int years = 0;
+    for (const auto& row : table.rows) {
+        const int year = std::stoi(row[yearColumn]);
+        if (year < 1900 || year > 2025)
+            continue;
+        ++years;
+        const double error
+            = std::fabs(DeltaTSeconds(DecimalYear(JulianDay(static_cast<std::int16_t>(year), 1, 1.0)))
+                - std::stod(row[secondsColumn]));
+        (year < 1955 ? largestBefore1955 : largestSince)
+            = std::fmax(year < 1955 ? largestBefore1955 : largestSince, error);
+    }
+    EXPECT_EQ(years, 126);
+    std::printf("Delta T against the reference: 1900-1954 %.2f s, 1955-2025 %.3f s at most\n",
+        largestBefore1955, largestSince);
+    EXPECT_LT(largestBefore1955, 1.25);
+    EXPECT_LT(largestSince, 0.15);
 }
 
 TEST(DeltaT, PiecesMeetAtTheSeams)

@@ -24,9 +24,10 @@ constexpr double MinutesPerDay = 1440.0;
 constexpr double MeanLunation = 29.53058868; // days
 constexpr double NewMoonOfJanuary1900 = 2415020.75933; // its mean time
 
-// Measured over 1900-2100 in dynamical time: first quarters largest error
-// 3.00 minutes, median 0.81 (early by 0.83 on average); last quarters 1.92
-// and 0.42. The bounds sit a little above.
+// Measured over 1900-2100 in dynamical time against the Moon and Sun of
+// DE431: first quarters largest error 2.24 minutes, median 0.44 (early by
+// 0.16 on average); last quarters 2.56 and 0.63 (late by 0.60). The bounds
+// sit a little above.
 constexpr double QuarterMaxErrorMinutes = 3.3;
 constexpr double QuarterMedianErrorMinutes = 1.0;
 
@@ -34,13 +35,16 @@ constexpr double QuarterMedianErrorMinutes = 1.0;
 
 TEST(MoonQuartersAccuracy, FirstAndLastQuartersFrom1900To2100)
 {
-    const std::string name = "moon_quarters.csv";
+    const std::string name = "moon_phases.csv";
     const ReferenceTable table = ReadReferenceTable(name);
     ASSERT_FALSE(table.rows.empty()) << MissingReference(name);
     const std::size_t phaseColumn = table.Column("phase"), jdColumn = table.Column("jd_tt");
 
     std::vector<double> errors[2]; // first, last; minutes, Caelix - reference
     for (const auto& row : table.rows) {
+        const int year = YearOfInstant(row[table.Column("ut")]);
+        if ((row[phaseColumn] != "first" && row[phaseColumn] != "last") || year < 1900 || year > 2100)
+            continue;
         const bool first = row[phaseColumn] == "first";
         const double reference = std::stod(row[jdColumn]);
         const double offset = first ? 0.25 : 0.75;

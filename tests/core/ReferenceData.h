@@ -71,6 +71,13 @@ inline std::string MissingReference(const std::string& name)
     return "reference table " + name + " not found in " + ReferenceDirectory().string();
 }
 
+// The astronomical year of an ISO 8601 instant of the tables: "1900-01-01T...",
+// "0000-01-07T...", "-0500-03-01T...".
+inline int YearOfInstant(const std::string& iso)
+{
+    return std::stoi(iso);
+}
+
 // Largest and median absolute error of a set of signed errors.
 struct ErrorSummary {
     double maxAbs = 0.0;
