@@ -10,8 +10,6 @@
 #include "MoonPhase.h"
 #include "Sun.h"
 
-#include <limits>
-
 namespace Almanac {
 
 namespace {
@@ -27,17 +25,17 @@ template <typename Step> auto For(InstantPart part, Step&& step) -> decltype(ste
     }
 }
 
-// JulianDay for the Moon. Its search also takes 1 January of the year, which
-// year -32768 cannot hold whatever the month.
+// JulianDay for the Moon. Its search also takes 1 January of the year, so a
+// year that overflows for one month (-32768, from January) does so for every
+// month: the step that overflows first is still the one refused, so that a
+// month that overflows with it is named before the year.
 double MoonJulianDay(std::int16_t year, std::int16_t month, double fractionalDay)
 {
-    if (year == std::numeric_limits<std::int16_t>::min())
-        throw RefusedInstant { InstantPart::Year, Proc::Quantity::Year, true };
     try {
         return Proc::JulianDay(year, month, fractionalDay);
     } catch (const Proc::ComputationError& e) {
         throw RefusedInstant { e.quantity == Proc::Quantity::Month ? InstantPart::Month : InstantPart::Year,
-            e.quantity };
+            e.quantity, e.quantity == Proc::Quantity::Year };
     }
 }
 
