@@ -5,7 +5,16 @@
 // window and the satellites' paths place them.
 #pragma once
 
+#include <cstdint>
+
 namespace Almanac {
+
+// The years every instant of which the satellites' angles can be reduced at,
+// in the Gregorian reading of a typed date: the limits below lie about seven
+// months beyond the last year and eleven before the first, more than a date's
+// hours can carry it.
+inline constexpr std::int16_t FirstSatelliteYear = -27005;
+inline constexpr std::int16_t LastSatelliteYear = 30804;
 
 // julianDayUT: the instant, Julian Day, Universal Time.
 //

@@ -8,9 +8,10 @@
 // What must hold:
 // - a press is refused exactly when a field cannot be read or a date cannot
 //   be formed, naming the first such field in the order of reading (minute,
-//   hour, day, the minutes of the day, month, year, then the date), or when
-//   the instant lies so far from 1900 that the satellites' angles cannot be
-//   reduced (more than ten million days), naming the year; a refused press
+//   hour, day, the minutes of the day, month, year, a year outside those
+//   whose every instant the satellites' angles reduce at, then the date), or
+//   when the instant lies so far from 1900 that the satellites' angles cannot
+//   be reduced (more than ten million days), naming the year; a refused press
 //   leaves the satellites that the chart is drawn from as they were;
 // - the legend names the six bodies;
 // - each satellite's apparent X lies within its distance from the planet;
@@ -33,6 +34,7 @@
 #include "DrawingSurface.h"
 #include "JupiterPress.h"
 #include "LocaleNumbers.h"
+#include "SatellitesAtInstant.h"
 #include "WindowSize.h"
 
 #include <array>
@@ -89,6 +91,8 @@ const char* ExpectedRefusal(const Ui::DateTimeFields& f)
         return "txtHeure";
     if (const char* field = FirstUnreadable({ { "txtMois", f.txtMois }, { "txtAnnee", f.txtAnnee } }))
         return field;
+    if (*Whole(f.txtAnnee) < Almanac::FirstSatelliteYear || *Whole(f.txtAnnee) > Almanac::LastSatelliteYear)
+        return "txtAnnee";
     return JulianDayRefuses(*Whole(f.txtAnnee), *Whole(f.txtMois), "txtAnnee", "txtMois");
 }
 

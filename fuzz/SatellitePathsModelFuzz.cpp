@@ -8,7 +8,8 @@
 //
 // What must hold:
 // - a press is refused exactly when a field cannot be read or the date
-//   cannot be formed (day, month, year, the date, in that order), when the
+//   cannot be formed (day, month, year, a year outside those whose every
+//   instant the satellites' angles reduce at, the date, in that order), when the
 //   number of days is not a whole number from 1 to 62 once rounded, or when
 //   the chart reaches so far from 1900 that the satellites' angles cannot be
 //   reduced (naming the year); the refusal is the same in both views, and it
@@ -35,6 +36,7 @@
 #include "GalileanOffsets.h"
 #include "LocaleNumbers.h"
 #include "SatellitePathsPress.h"
+#include "SatellitesAtInstant.h"
 
 #include <numbers>
 #include <tuple>
@@ -62,6 +64,8 @@ const char* ExpectedRefusal(const Ui::SatellitePathsFields& f)
     if (const char* field
         = FirstUnreadable({ { "txtJour", f.txtJour }, { "txtMois", f.txtMois }, { "txtAnnee", f.txtAnnee } }))
         return field;
+    if (*Whole(f.txtAnnee) < Almanac::FirstSatelliteYear || *Whole(f.txtAnnee) > Almanac::LastSatelliteYear)
+        return "txtAnnee";
     if (const char* field = JulianDayRefuses(*Whole(f.txtAnnee), *Whole(f.txtMois), "txtAnnee", "txtMois"))
         return field;
     const std::optional<std::int16_t> days = Whole(f.txtNbJours);

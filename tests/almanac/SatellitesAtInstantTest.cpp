@@ -8,6 +8,7 @@
 #include "Errors.h"
 #include "GalileanSatellites.h"
 #include "JulianDay.h"
+#include "SatellitePaths.h"
 
 #include <gtest/gtest.h>
 
@@ -81,4 +82,19 @@ TEST(SatellitesAtInstant, FarDatesAreRefusedAMonthEarlierInUT)
         }
         EXPECT_EQ(X(), before);
     }
+}
+
+// The years the windows accept for the satellites hold every instant a typed
+// date of them can make with its hours (up to 546 h either way), and the
+// longest paths from their last day; the years just outside hold an instant
+// that cannot be computed.
+TEST(SatellitesAtInstant, TheSatelliteYearsComputeWhole)
+{
+    constexpr double LargestHours = 546.0 / 24.0;
+    const double first = Typed(Almanac::FirstSatelliteYear, 1, 1) - LargestHours;
+    const double last = Typed(Almanac::LastSatelliteYear, 12, 31) + 1.0 + LargestHours;
+    EXPECT_NO_THROW(Almanac::ComputeSatellitesAt(first));
+    EXPECT_NO_THROW(Almanac::ComputeSatellitesAt(last + Almanac::MaxPathDays));
+    EXPECT_THROW(Almanac::ComputeSatellitesAt(Typed(Almanac::FirstSatelliteYear - 1, 1, 1)), DomainError);
+    EXPECT_THROW(Almanac::ComputeSatellitesAt(Typed(Almanac::LastSatelliteYear + 1, 12, 31)), DomainError);
 }

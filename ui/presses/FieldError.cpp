@@ -5,6 +5,7 @@
 
 #include "JulianDay.h"
 #include "LocaleNumbers.h"
+#include "SatellitesAtInstant.h"
 
 #include <cstdint>
 #include <limits>
@@ -44,6 +45,12 @@ QString FieldError::ExpectedYearOfEveryMonth(const QLocale& locale)
 {
     return QString::fromUtf8("l'année doit être comprise %1.")
         .arg(Between(Smallest16 + 1, Largest16, locale));
+}
+
+QString FieldError::ExpectedSatelliteYear(const QLocale& locale)
+{
+    return QString::fromUtf8("l'année doit être comprise %1.")
+        .arg(Between(Almanac::FirstSatelliteYear, Almanac::LastSatelliteYear, locale));
 }
 
 QString FieldError::ExpectedDaysFrom(double origin, const QLocale& locale)

@@ -36,6 +36,9 @@ public:
     // The year of a window that also takes 1 January of the year typed,
     // whatever the month: year - 1 must fit 16 bits.
     static QString ExpectedYearOfEveryMonth(const QLocale& locale = QLocale());
+    // The year of the satellites' windows: the years whose every instant the
+    // satellites' angles can be reduced at.
+    static QString ExpectedSatelliteYear(const QLocale& locale = QLocale());
     // A number of days added to a date at Julian Day `origin`: the sum must be
     // a Julian Day that converts to a date.
     static QString ExpectedDaysFrom(double origin, const QLocale& locale = QLocale());

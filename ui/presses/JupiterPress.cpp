@@ -36,11 +36,15 @@ Outcome<JupiterResult> PressJupiter(const DateTimeFields& fields)
         const std::int16_t day = ReadWholeField(fields.txtJour, "txtJour");
         const double dayWithFraction = FractionalDayFor("txtHeure", day, hour, minute);
         const std::int16_t month = ReadMonthField(fields.txtMois, "txtMois");
-        const std::int16_t year = ReadWholeField(fields.txtAnnee, "txtAnnee");
+        const std::int16_t year = ReadSatelliteYearField(fields.txtAnnee, "txtAnnee");
         const double jd = JulianDayFor("txtAnnee", "txtMois", year, month, dayWithFraction);
-        // The typed instant is UT. Far enough from 1900 the satellites' angles
-        // can no longer be reduced.
-        ForField("txtAnnee", [&] { Almanac::ComputeSatellitesAt(jd); });
+        // The typed instant is UT. A month or a day far beyond the calendar's
+        // can still carry it out of the years whose angles reduce.
+        try {
+            Almanac::ComputeSatellitesAt(jd);
+        } catch (const Proc::ComputationError&) {
+            throw Refusal { "txtAnnee", FieldError::ExpectedSatelliteYear() };
+        }
 
         JupiterResult result;
         for (std::size_t i = 0; i < result.legend.size(); ++i)

@@ -41,7 +41,7 @@ Outcome<Almanac::LunarMonth> PressLunarMonth(const QString& txtMois, const QStri
 Outcome<std::vector<Almanac::LunarMonth>> PressLunarYear(const QString& txtAnnee)
 {
     return RunPress([&] {
-        const std::int16_t year = ReadWholeField(txtAnnee, "txtAnnee");
+        const std::int16_t year = ReadYearOfEveryMonthField(txtAnnee, "txtAnnee");
         try {
             return Almanac::ComputeLunarYear(year);
         } catch (const Almanac::RefusedInstant& refused) {

@@ -5,6 +5,7 @@
 
 #include "JulianDay.h"
 #include "LocaleNumbers.h"
+#include "SatellitesAtInstant.h"
 #include "TextRules.h"
 
 namespace Ui {
@@ -41,6 +42,15 @@ std::int16_t ReadYearField(const QString& text, const char* field)
 std::int16_t ReadYearOfEveryMonthField(const QString& text, const char* field)
 {
     return ReadWholeField(text, field, FieldError::ExpectedYearOfEveryMonth());
+}
+
+std::int16_t ReadSatelliteYearField(const QString& text, const char* field)
+{
+    const QString expected = FieldError::ExpectedSatelliteYear();
+    const std::int16_t year = ReadWholeField(text, field, expected);
+    if (year < Almanac::FirstSatelliteYear || year > Almanac::LastSatelliteYear)
+        throw Refusal { field, expected };
+    return year;
 }
 
 double ReadNumberField(const QString& text, const char* field, const QString& expected, const QLocale& locale)

@@ -54,6 +54,9 @@ std::int16_t ReadYearField(const QString& text, const char* field);
 // The year of a window that also takes 1 January of the year typed, whatever
 // the month: -32767 to 32767.
 std::int16_t ReadYearOfEveryMonthField(const QString& text, const char* field);
+// The year of a window that places the satellites: FirstSatelliteYear to
+// LastSatelliteYear, whose every instant their angles can be reduced at.
+std::int16_t ReadSatelliteYearField(const QString& text, const char* field);
 // A field holding another quantity: LeadingNumber(text), the locale's decimal
 // separator read as a point when the text has none. A number too large for a
 // double refuses `field` with `expected`.

@@ -11,8 +11,8 @@ Outcome<Almanac::SatellitePaths> PressSatellitePaths(const SatellitePathsFields&
 {
     return RunPress([&] {
         const std::int16_t day = ReadWholeField(fields.txtJour, "txtJour");
-        const std::int16_t month = ReadWholeField(fields.txtMois, "txtMois");
-        const std::int16_t year = ReadWholeField(fields.txtAnnee, "txtAnnee");
+        const std::int16_t month = ReadMonthField(fields.txtMois, "txtMois");
+        const std::int16_t year = ReadSatelliteYearField(fields.txtAnnee, "txtAnnee");
         // 0 h UT of the day: no hour or minute that could overflow.
         const double start = JulianDayFor("txtAnnee", "txtMois", year, month, Proc::FractionalDay(day, 0, 0));
         const std::int16_t days = ReadWholeField(fields.txtNbJours, "txtNbJours");
@@ -20,9 +20,14 @@ Outcome<Almanac::SatellitePaths> PressSatellitePaths(const SatellitePathsFields&
             throw Refusal { "txtNbJours",
                 QStringLiteral("la valeur arrondie à l'entier doit être comprise entre 1 et %1.")
                     .arg(Almanac::MaxPathDays) };
-        // Far enough from 1900 the satellites' angles can no longer be reduced.
-        Almanac::SatellitePaths paths
-            = ForField("txtAnnee", [&] { return Almanac::ComputeSatellitePaths(start, days); });
+        // A month or a day far beyond the calendar's can still carry the
+        // paths out of the years whose angles reduce.
+        Almanac::SatellitePaths paths;
+        try {
+            paths = Almanac::ComputeSatellitePaths(start, days);
+        } catch (const Proc::ComputationError&) {
+            throw Refusal { "txtAnnee", FieldError::ExpectedSatelliteYear() };
+        }
         paths.view = fields.view;
         return paths;
     });

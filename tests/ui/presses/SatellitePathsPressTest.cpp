@@ -46,8 +46,7 @@ TEST(SatellitePathsPress, RefusesTheFirstFieldThatCannotBeCharted)
     // window's own for the number of days.
     const QString wholeNumber = Ui::FieldError::ExpectedWholeNumber();
     const QString month = Ui::FieldError::ExpectedFor(Proc::Quantity::Month);
-    const QString januaryYear = Ui::FieldError::ExpectedFor(Proc::Quantity::Year);
-    const QString tooFar = Ui::FieldError::ExpectedFor(Proc::Quantity::AngleReduction);
+    const QString year = Ui::FieldError::ExpectedSatelliteYear();
     const QString dayCount = "la valeur arrondie à l'entier doit être comprise entre 1 et 62.";
     struct Case {
         SatellitePathsFields fields;
@@ -60,15 +59,18 @@ TEST(SatellitePathsPress, RefusesTheFirstFieldThatCannotBeCharted)
         { { "16", "12", "1992", "" }, "txtNbJours", dayCount },
         { { "16", "12", "1992", "40000" }, "txtNbJours", wholeNumber },
         { { "1e9", "12", "1992", "31" }, "txtJour", wholeNumber },
-        { { "16", "40000", "1992", "31" }, "txtMois", wholeNumber },
+        { { "16", "40000", "1992", "31" }, "txtMois", month },
         { { "16", "32767", "1992", "31" }, "txtMois", month },
-        { { "16", "1", "-32768", "31" }, "txtAnnee", januaryYear },
-        { { "16", "12", "30806", "31" }, "txtAnnee", tooFar },
-        { { "1", "10", "30805", "31" }, "txtAnnee", tooFar }, // reaches past 21 October 30805
+        { { "16", "1", "-32768", "31" }, "txtAnnee", year },
+        { { "16", "12", "30806", "31" }, "txtAnnee", year },
+        { { "1", "1", "30805", "31" }, "txtAnnee", year }, // would compute, but not the whole year
+        { { "1", "1", "-27006", "31" }, "txtAnnee", year },
+        // A month far beyond the calendar's carries the date out of those years.
+        { { "1", "32766", "30000", "31" }, "txtAnnee", year },
         // Two fields refused: the one read first.
         { { "1e9", "40000", "1992", "0" }, "txtJour", wholeNumber },
-        { { "16", "12", "40000", "0" }, "txtAnnee", wholeNumber },
-        { { "16", "12", "30806", "0" }, "txtNbJours", dayCount },
+        { { "16", "12", "40000", "0" }, "txtAnnee", year },
+        { { "16", "12", "30806", "0" }, "txtAnnee", year },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fields.txtJour.toStdString() + "/" + c.fields.txtMois.toStdString() + "/"

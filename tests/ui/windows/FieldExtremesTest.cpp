@@ -292,11 +292,12 @@ TEST_F(FieldExtremes, JupiterSatellites)
     AddWholeExtremes(table, "txtMinute", "Minutes", legend, legend);
     table.push_back(Shows({ { "txtHeure", "546" } }, legend));
     table.push_back(Refused({ { "txtHeure", "547" } }, "Heures"));
-    // The last years on either side whose angles can still be reduced.
-    table.push_back(Shows({ { "txtAnnee", "30805" } }, legend));
-    table.push_back(Refused({ { "txtAnnee", "30806" } }, "Année"));
-    table.push_back(Shows({ { "txtAnnee", "-27006" } }, legend));
-    table.push_back(Refused({ { "txtAnnee", "-27007" } }, "Année"));
+    // The last years on either side whose every instant's angles can still
+    // be reduced; the next ones are refused whole, though part of them could.
+    table.push_back(Shows({ { "txtAnnee", "30804" } }, legend));
+    table.push_back(Refused({ { "txtAnnee", "30805" } }, "Année"));
+    table.push_back(Shows({ { "txtAnnee", "-27005" } }, legend));
+    table.push_back(Refused({ { "txtAnnee", "-27006" } }, "Année"));
     run(window, base, { "lblio", "lblEurope", "lblGanimede", "lblCalipso", "lblJupiter", "lblTerre" }, table);
 }
 

@@ -95,7 +95,9 @@ TEST_F(ReadingOrder, Jupiter)
             { { { "txtHeure", "547" }, { "txtMois", "40000" } }, "txtHeure" },
             { { { "txtJour", "40000" }, { "txtHeure", "547" } }, "txtJour" },
             { { { "txtMois", "32767" }, { "txtAnnee", "40000" } }, "txtAnnee" },
-            { { { "txtMois", "32767" }, { "txtAnnee", "31000" } }, "txtMois" },
+            // A year beyond the satellites' is refused as it is read.
+            { { { "txtMois", "32767" }, { "txtAnnee", "31000" } }, "txtAnnee" },
+            { { { "txtMois", "32767" }, { "txtAnnee", "30000" } }, "txtMois" },
         });
 }
 

@@ -11,6 +11,7 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QRadioButton>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -29,6 +30,7 @@ using Fields = std::vector<std::pair<const char*, QString>>;
 struct Tool {
     const char* item;
     Fields valid;
+    const char* option = nullptr; // an option button chosen before the press
 };
 const Tool DateJulien { "datejj",
     { { "txtJour", "10" }, { "txtMois", "4" }, { "txtAnnee", "2001" }, { "txtHeure", "0" },
@@ -41,6 +43,10 @@ const Tool DateJour { "datenbj",
     { { "txtJour1", "1" }, { "txtMois1", "1" }, { "txtAnnee1", "2001" }, { "txtNbJour", "1" } } };
 const Tool Phase { "phase", DateJulien.valid };
 const Tool Jupiter { "jupiter", DateJulien.valid };
+const Tool Trajectoires { "trajectoires",
+    { { "txtJour", "24" }, { "txtMois", "1" }, { "txtAnnee", "2015" }, { "txtNbJours", "2" } } };
+const Tool CalendrierMois { "calendrier", { { "txtMois", "4" }, { "txtAnnee", "2001" } }, "optMois" };
+const Tool CalendrierAnnee { "calendrier", { { "txtAnnee", "2001" } }, "optAnnee" };
 
 const char* const Locales[] = { "fr_FR", "en_US", "C", "ar_EG" };
 
@@ -56,6 +62,8 @@ protected:
             type(window, field, text);
         for (const auto& [field, text] : changes)
             type(window, field, text);
+        if (tool.option)
+            window->findChild<QRadioButton*>(tool.option)->click();
         warnings.clear();
         press(window);
         return warnings;
@@ -80,7 +88,7 @@ TEST_F(Warnings, EveryMessageOfEveryFieldInFourSettings)
                                      "32767 pour un mois inférieur à 3.");
     const QString year = Utf8("l'année doit être comprise entre -32767 et 32767.");
     const QString month = Utf8("le mois doit être compris entre -32768 et 32766.");
-    const QString farDate = Utf8("la date est trop éloignée de 1900 pour ce calcul.");
+    const QString satelliteYear = Utf8("l'année doit être comprise entre -27005 et 30804.");
     const std::vector<std::tuple<const Tool*, Fields, const char*, QString>> plain = {
         // A date or time field outside 16 bits once rounded, or too large for
         // a double: the words of the field's whole range, as when the
@@ -106,7 +114,7 @@ TEST_F(Warnings, EveryMessageOfEveryFieldInFourSettings)
         { &Phase, { { "txtMinute", "32768" } }, "Minutes", wholeNumber },
         { &Jupiter, { { "txtJour", "32768" } }, "Jour", wholeNumber },
         { &Jupiter, { { "txtMois", "32768" } }, "Mois", month },
-        { &Jupiter, { { "txtAnnee", "32768" } }, "Année", wholeNumber },
+        { &Jupiter, { { "txtAnnee", "32768" } }, "Année", satelliteYear },
         { &Jupiter, { { "txtHeure", "32768" } }, "Heures", hours },
         { &Jupiter, { { "txtMinute", "32768" } }, "Minutes", wholeNumber },
         // Hours and minutes as minutes of the day, reported on the hours.
@@ -120,7 +128,7 @@ TEST_F(Warnings, EveryMessageOfEveryFieldInFourSettings)
         { &NbJour, { { "txtAnnee1", "-32768" }, { "txtMois1", "2" } }, "Année (première date)", yearShifted },
         { &NbJour, { { "txtAnnee2", "-32768" }, { "txtMois2", "-5" } }, "Année (seconde date)", yearShifted },
         { &DateJour, { { "txtAnnee1", "-32768" } }, "Année (date origine)", yearShifted },
-        { &Jupiter, { { "txtAnnee", "-32768" }, { "txtMois", "1" } }, "Année", yearShifted },
+        { &Jupiter, { { "txtAnnee", "-32768" }, { "txtMois", "1" } }, "Année", satelliteYear },
         // The Moon window also takes 1 January of the year, whatever the month.
         { &Phase, { { "txtAnnee", "-32768" } }, "Année", year },
         { &Phase, { { "txtAnnee", "-32768" }, { "txtMois", "1" } }, "Année", year },
@@ -130,7 +138,7 @@ TEST_F(Warnings, EveryMessageOfEveryFieldInFourSettings)
         { &DateJour, { { "txtMois1", "32767" } }, "Mois (date origine)", month },
         { &Phase, { { "txtMois", "32767" } }, "Mois", month },
         { &Jupiter, { { "txtMois", "32767" } }, "Mois", month },
-        { &Jupiter, { { "txtAnnee", "32767" } }, "Année", farDate },
+        { &Jupiter, { { "txtAnnee", "32767" } }, "Année", satelliteYear },
     };
     for (const char* name : Locales) {
         LocaleGuard locale { QLocale(QString::fromLatin1(name)) };
@@ -261,6 +269,10 @@ TEST_F(Warnings, TheBoundsAMessageStatesAreTheOnesAccepted)
         { DateJulien, { { "txtAnnee", "-32768" }, { "txtMois", "1" } },
             { in("txtAnnee", { { "txtMois", "3" } }), in("txtAnnee", { { "txtMois", "1" } }) } },
         { Phase, { { "txtAnnee", "-32768" } }, { in("txtAnnee") } },
+        { CalendrierAnnee, { { "txtAnnee", "40000" } }, { in("txtAnnee") } },
+        // The years whose every instant the satellites' angles reduce at.
+        { Jupiter, { { "txtAnnee", "40000" } }, { in("txtAnnee") } },
+        { Trajectoires, { { "txtAnnee", "31000" } }, { in("txtAnnee") } },
         { DateJulien, { { "txtMois", "32767" } }, { in("txtMois") } },
         { JulienDate, { { "txtJulien", "2147483646.5" } }, { in("txtJulien") } },
         { DateJour, { { "txtNbJour", "3e9" } }, { in("txtNbJour") } },
@@ -319,5 +331,64 @@ TEST_F(Warnings, AFieldStatesOneRangeWhicheverSideIsExceeded)
         }
         shown.removeDuplicates();
         EXPECT_EQ(shown.size(), 1) << tool->item << " " << field << ": " << shown.join('\n').toStdString();
+    }
+}
+
+// A year typed into any window is refused in the same words for the same
+// bounds, and with the bounds that window applies: those of the calendar's
+// arithmetic, one fewer below March; of every month of the year where the
+// Moon is searched from 1 January; of the satellites' angles.
+TEST_F(Warnings, TheYearIsRefusedInTheSameWordsInEveryWindow)
+{
+    const QString shifted = Utf8("l'année doit être comprise entre -32768 et 32767, et entre -32767 et "
+                                 "32767 pour un mois inférieur à 3.");
+    const QString everyMonth = Utf8("l'année doit être comprise entre -32767 et 32767.");
+    const QString satellites = Utf8("l'année doit être comprise entre -27005 et 30804.");
+    const std::vector<std::tuple<const Tool*, const char*, const char*, const char*, QString>> rows = {
+        { &DateJulien, "txtAnnee", "40000", "Année", shifted },
+        { &NbJour, "txtAnnee1", "40000", "Année (première date)", shifted },
+        { &NbJour, "txtAnnee2", "-40000", "Année (seconde date)", shifted },
+        { &DateJour, "txtAnnee1", "40000", "Année (date origine)", shifted },
+        { &Phase, "txtAnnee", "40000", "Année", everyMonth },
+        { &Phase, "txtAnnee", "-32768", "Année", everyMonth },
+        { &CalendrierMois, "txtAnnee", "40000", "Année", everyMonth },
+        { &CalendrierMois, "txtAnnee", "-32768", "Année", everyMonth },
+        { &CalendrierAnnee, "txtAnnee", "40000", "Année", everyMonth },
+        { &CalendrierAnnee, "txtAnnee", "-32768", "Année", everyMonth },
+        { &Jupiter, "txtAnnee", "40000", "Année", satellites },
+        { &Jupiter, "txtAnnee", "31000", "Année", satellites },
+        { &Jupiter, "txtAnnee", "-30000", "Année", satellites },
+        { &Trajectoires, "txtAnnee", "40000", "Année", satellites },
+        { &Trajectoires, "txtAnnee", "31000", "Année", satellites },
+        { &Trajectoires, "txtAnnee", "-32768", "Année", satellites },
+    };
+    for (const char* name : { "fr_FR", "C" }) {
+        LocaleGuard locale { QLocale(QString::fromLatin1(name)) };
+        for (const auto& [tool, field, year, label, expected] : rows) {
+            SCOPED_TRACE(std::string(name) + " " + tool->item + " " + field + " " + year);
+            const QStringList shown = pressWith(*tool, { { field, QString::fromLatin1(year) } });
+            ASSERT_EQ(shown.size(), 1);
+            EXPECT_EQ(shown[0], Utf8("« ") + Utf8(label) + Utf8(" » : ") + expected);
+        }
+    }
+}
+
+// The Moon window computes the Julian Day of the typed instant before 1
+// January of its year: a month that overflows there is refused before the
+// year that only the year's start cannot hold.
+TEST_F(Warnings, TheMoonRefusesTheStepThatOverflowsFirst)
+{
+    const std::vector<std::tuple<const char*, const char*, const char*, QString>> rows = {
+        { "32767", "-32768", "Mois", Utf8("le mois doit être compris entre -32768 et 32766.") },
+        { "32767", "2001", "Mois", Utf8("le mois doit être compris entre -32768 et 32766.") },
+        { "5", "-32768", "Année", Utf8("l'année doit être comprise entre -32767 et 32767.") },
+        { "1", "-32768", "Année", Utf8("l'année doit être comprise entre -32767 et 32767.") },
+    };
+    for (const auto& [month, year, label, expected] : rows) {
+        SCOPED_TRACE(std::string(month) + "/" + year);
+        const QStringList shown = pressWith(
+            Phase, { { "txtJour", "1" }, { "txtMois", month }, { "txtAnnee", QString::fromLatin1(year) } });
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_EQ(shown[0], Utf8("« ") + Utf8(label) + Utf8(" » : ") + expected);
     }
 }

@@ -244,11 +244,11 @@ TEST_F(Jupiter, RefusedPressLeavesTheWindowAsItWas)
         const char* warning;
     };
     const Row rows[] = {
-        { "txtAnnee", "40000", "« Année » : la valeur arrondie à l'entier doit être" },
+        { "txtAnnee", "40000", "« Année » : l'année doit être comprise entre -27005 et 30804." },
         // Within 16 bits, but too far from 1900 for the satellites' angles.
-        { "txtAnnee", "30806", "« Année » : la date est trop éloignée de 1900" },
-        { "txtAnnee", "32767", "« Année » : la date est trop éloignée de 1900" },
-        { "txtAnnee", "-32768", "« Année » : la date est trop éloignée de 1900" },
+        { "txtAnnee", "30806", "« Année » : l'année doit être comprise entre -27005 et 30804." },
+        { "txtAnnee", "32767", "« Année » : l'année doit être comprise entre -27005 et 30804." },
+        { "txtAnnee", "-32768", "« Année » : l'année doit être comprise entre -27005 et 30804." },
         { "txtMois", "32767", "« Mois »" },
         { "txtJour", "-32769", "« Jour »" },
         { "txtHeure", "547", "« Heures »" },
@@ -293,10 +293,10 @@ TEST_F(Jupiter, RefusedPressLeavesTheWindowAsItWas)
             EXPECT_EQ(after.image, before.image) << row.text;
         }
     }
-    // The years on either side that still give a chart (the limits fall on
-    // 21 October 30805 and 11 March -27006).
+    // The years on either side that still give a chart whole (the limits
+    // fall on 21 September 30805 and 9 February -27006, UT).
     warnings.clear();
-    chart("1", "1", "30805", "0", "0");
-    chart("31", "12", "-27006", "0", "0");
+    chart("31", "12", "30804", "23", "59");
+    chart("1", "1", "-27005", "0", "0");
     EXPECT_TRUE(warnings.isEmpty());
 }
