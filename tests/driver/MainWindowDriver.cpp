@@ -63,7 +63,19 @@ void MainWindowDriver::type(QWidget* window, const char* field, const QString& t
     edit->selectAll();
     if (text.isEmpty())
         QTest::keyClick(edit, Qt::Key_Delete);
-    QTest::keyClicks(edit, text);
+    // A key of its own for each ASCII character; any other character (a
+    // minus sign U+2212, an Arabic digit) comes as the text of a key that has
+    // no code, as a keyboard layout or an input method sends it.
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.unicode() < 0x80) {
+            QTest::keyClick(edit, c.toLatin1());
+            continue;
+        }
+        const qsizetype length = c.isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, text.mid(i, length), Qt::NoModifier);
+        i += length - 1;
+    }
 }
 
 void MainWindowDriver::typeDateAndTime(QWidget* window, const QString& day, const QString& month,

@@ -65,8 +65,13 @@ QString FieldError::ExpectedDaysFrom(double origin, const QLocale& locale)
 
 QString FieldError::ExpectedDecimalNumber(const QLocale& locale)
 {
-    QString example = Ui::LocaleNumberText(ExampleJulianDay, locale);
-    const QString withPoint = Ui::LocaleNumberText(ExampleJulianDay, QLocale::c());
+    return ExpectedDecimalNumber(ExampleJulianDay, locale);
+}
+
+QString FieldError::ExpectedDecimalNumber(double value, const QLocale& locale)
+{
+    QString example = Ui::LocaleNumberText(value, locale);
+    const QString withPoint = Ui::LocaleNumberText(value, QLocale::c());
     if (example != withPoint)
         example += QStringLiteral(" ou ") + withPoint;
     return QString::fromUtf8("la valeur doit être un nombre décimal, par exemple %1.").arg(example);

@@ -45,6 +45,8 @@ public:
     // A Julian Day typed as a decimal number: an example in the locale's form,
     // and with a point (which every locale reads) when the two differ.
     static QString ExpectedDecimalNumber(const QLocale& locale = QLocale());
+    // The same for another quantity, with `example` as the example.
+    static QString ExpectedDecimalNumber(double example, const QLocale& locale = QLocale());
 
 private:
     QString field_;

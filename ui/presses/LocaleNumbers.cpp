@@ -23,13 +23,54 @@ QString Ui::LocaleNumberText(double value, const QLocale& locale)
     return text;
 }
 
-QString Ui::LocaleSeparatorAsPoint(const QString& text, const QLocale& locale)
+namespace {
+
+// Marks that set the direction of the text around them and show nothing.
+bool IsDirectionMark(char32_t c)
 {
-    const QString separator = locale.decimalPoint();
+    return c == U'\u200E' || c == U'\u200F' || c == U'\u061C';
+}
+
+QString WithoutDirectionMarks(const QString& text)
+{
+    QString plain;
+    plain.reserve(text.size());
+    for (const QChar c : text)
+        if (!IsDirectionMark(c.unicode()))
+            plain.append(c);
+    return plain;
+}
+
+// Replaces `symbol` by `plain` where the locale writes one of its own.
+void Replace(QString& text, const QString& symbol, QStringView plain)
+{
+    if (!symbol.isEmpty() && symbol != plain)
+        text.replace(symbol, plain.toString());
+}
+
+} // namespace
+
+QString Ui::LocaleNumberAsPlain(const QString& text, const QLocale& locale)
+{
+    QString plain = WithoutDirectionMarks(text);
+    // The exponent first: some locales write it with digits ("×10^").
+    Replace(plain, WithoutDirectionMarks(locale.exponential()), u"e");
+    Replace(plain, WithoutDirectionMarks(locale.negativeSign()), u"-");
+    Replace(plain, WithoutDirectionMarks(locale.positiveSign()), u"+");
+
+    const auto zero = locale.zeroDigit().toUcs4();
+    if (zero.size() == 1 && zero.front() != U'0') {
+        auto codePoints = plain.toUcs4();
+        for (auto& c : codePoints)
+            if (c >= zero.front() && c <= zero.front() + 9)
+                c = U'0' + (c - zero.front());
+        plain = QString::fromUcs4(reinterpret_cast<const char32_t*>(codePoints.data()), codePoints.size());
+    }
+
     const QString point = QStringLiteral(".");
-    if (separator == point || text.contains(point))
-        return text;
-    return QString(text).replace(separator, point);
+    if (!plain.contains(point))
+        Replace(plain, locale.decimalPoint(), point);
+    return plain;
 }
 
 namespace {

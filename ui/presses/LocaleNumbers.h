@@ -31,11 +31,16 @@ QString LocaleNumberText(double value, const QLocale& locale = QLocale());
 // time linear in the length of the text.
 std::optional<double> ReadLocaleNumber(const QString& text, const QLocale& locale = QLocale());
 
-// The text of a field read by LeadingNumber whose user may type the locale's
-// decimal separator: when the text holds no ".", each of the locale's
-// separators becomes one, so that "-0,5" in a French setting reads as minus
-// one half. A text that holds a "." already is left as it is ("1,5.2" still
-// reads as 1), and so is every text in a locale whose separator is the point.
-QString LocaleSeparatorAsPoint(const QString& text, const QLocale& locale = QLocale());
+// The text of a field read by LeadingNumber whose user may type a number as
+// the locale writes it, in the plain form LeadingNumber reads: the locale's
+// own signs become "-" and "+" (the minus U+2212 of a Swedish or Finnish
+// setting), its native digits ASCII ones (an Egyptian Arabic setting), its
+// exponent mark an "e", and, when the text holds no ".", its decimal
+// separator a point, so that "-0,5" in a French setting reads as minus one
+// half. The invisible direction marks that some locales write around their
+// signs (U+200E, U+200F, U+061C) are dropped, so that a sign reads with them
+// or without. A text that holds a "." already keeps its separators ("1,5.2"
+// still reads as 1); everything else is left as it is.
+QString LocaleNumberAsPlain(const QString& text, const QLocale& locale = QLocale());
 
 } // namespace Ui

@@ -10,6 +10,14 @@
 
 namespace Ui {
 
+namespace {
+
+// The number a refused decimal field shows as an example: a negative
+// fraction, written with the setting's separator.
+constexpr double ExampleNumber = -1.5;
+
+} // namespace
+
 std::int16_t ReadWholeField(const QString& text, const char* field)
 {
     return ReadWholeField(text, field, FieldError::ExpectedWholeNumber());
@@ -55,8 +63,14 @@ std::int16_t ReadSatelliteYearField(const QString& text, const char* field)
 
 double ReadNumberField(const QString& text, const char* field, const QString& expected, const QLocale& locale)
 {
+    const QString plain = Ui::LocaleNumberAsPlain(text, locale);
+    // Digits that no number begins with are no empty field: what stands
+    // before them is a sign or a separator of another setting ("−5" where the
+    // minus is "-"), which would otherwise read as 0 without a word.
+    if (!Ui::TextRules::BeginsWithNumber(plain) && Ui::TextRules::HoldsDigit(plain))
+        throw Refusal { field, FieldError::ExpectedDecimalNumber(ExampleNumber, locale) };
     try {
-        return Ui::TextRules::LeadingNumber(Ui::LocaleSeparatorAsPoint(text, locale));
+        return Ui::TextRules::LeadingNumber(plain);
     } catch (const Ui::TextRules::UnreadableNumber&) {
         throw Refusal { field, expected };
     }

@@ -57,9 +57,11 @@ std::int16_t ReadYearOfEveryMonthField(const QString& text, const char* field);
 // The year of a window that places the satellites: FirstSatelliteYear to
 // LastSatelliteYear, whose every instant their angles can be reduced at.
 std::int16_t ReadSatelliteYearField(const QString& text, const char* field);
-// A field holding another quantity: LeadingNumber(text), the locale's decimal
-// separator read as a point when the text has none. A number too large for a
-// double refuses `field` with `expected`.
+// A field holding another quantity: LeadingNumber of the text as the locale
+// writes numbers (LocaleNumberAsPlain: its signs, digits, exponent and, when
+// the text has no point, its decimal separator). A number too large for a
+// double refuses `field` with `expected`; digits that no number begins with
+// (a sign of another setting before them) refuse it as no decimal number.
 double ReadNumberField(
     const QString& text, const char* field, const QString& expected, const QLocale& locale);
 

@@ -3,6 +3,7 @@
 
 #include "TextRules.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -140,6 +141,22 @@ double LeadingNumber(const QString& text)
     if (error != std::errc() || end != number.data() + number.size() || !std::isfinite(value))
         throw UnreadableNumber("number too large for a double");
     return value;
+}
+
+bool BeginsWithNumber(const QString& text)
+{
+    Reader in(text);
+    std::string taken;
+    if (!in.atEnd() && (in.peek() == u'+' || in.peek() == u'-'))
+        in.take(taken);
+    if (!in.atEnd() && in.peek() == u'.')
+        in.take(taken);
+    return !in.atEnd() && IsDigit(in.peek());
+}
+
+bool HoldsDigit(const QString& text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
 }
 
 std::int16_t RoundToInteger(double value)

@@ -29,6 +29,14 @@ public:
 // Raises UnreadableNumber when the number is too large for a double.
 double LeadingNumber(const QString& text);
 
+// Whether LeadingNumber finds a number at the start of the text (after the
+// ignored blanks: an optional sign, then a digit, or a "." and a digit), as
+// against text that it reads as 0 for want of one.
+bool BeginsWithNumber(const QString& text);
+
+// Whether the text holds a decimal digit of any script.
+bool HoldsDigit(const QString& text);
+
 // The nearest 16-bit integer, ties going to the even neighbour (2.5 -> 2,
 // 3.5 -> 4, -2.5 -> -2). Raises UnreadableNumber outside -32768..32767.
 std::int16_t RoundToInteger(double value);

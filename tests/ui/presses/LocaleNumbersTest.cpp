@@ -223,7 +223,7 @@ TEST(ReadLocaleNumber, RandomTextIsReadSafelyAndNeverAsAnInfinity)
     EXPECT_GT(accepted, 100);
 }
 
-TEST(LocaleSeparatorAsPoint, TakesTheLocaleSeparatorOnlyInATextWithoutAPoint)
+TEST(LocaleNumberAsPlain, TakesTheLocaleSymbolsAndItsSeparatorOnlyInATextWithoutAPoint)
 {
     struct Row {
         const char* locale;
@@ -243,9 +243,18 @@ TEST(LocaleSeparatorAsPoint, TakesTheLocaleSeparatorOnlyInATextWithoutAPoint)
         { "en_US", "-0,5", "-0,5" },
         { "en_US", "1,5.2", "1,5.2" },
         { "C", "1,5", "1,5" },
+        // The setting's own signs, digits and exponent mark; direction marks dropped.
+        { "sv_SE", "\u22125", "-5" },
+        { "sv_SE", "1\u00D710^3", "1e3" },
+        { "ar_EG", "\u061C-\u0665\u066B\u0660", "-5.0" },
+        { "ar_EG", "\u061C+\u0665", "+5" },
+        { "fa_IR", "\u200E\u2212\u06F1\u06F2", "-12" },
+        { "fa_IR", "\u2212\u06F1\u06F2", "-12" },
+        { "fr_FR", "\u22125", "\u22125" }, // not the French minus: left as it is
+        { "en_US", "\u0665", "\u0665" },
     };
     for (const Row& row : rows)
-        EXPECT_EQ(Ui::LocaleSeparatorAsPoint(Utf8(row.text), QLocale(QString::fromLatin1(row.locale))),
-            Utf8(row.read))
+        EXPECT_EQ(
+            Ui::LocaleNumberAsPlain(Utf8(row.text), QLocale(QString::fromLatin1(row.locale))), Utf8(row.read))
             << row.locale << " " << row.text;
 }

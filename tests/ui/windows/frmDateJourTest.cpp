@@ -3,6 +3,7 @@
 
 #include "frmDateJour.h"
 #include "LocaleGuard.h"
+#include "LocaleNumbers.h"
 #include "UiTestSupport.h"
 
 #include "Data.h"
@@ -14,6 +15,8 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -178,6 +181,70 @@ TEST_F(DateJour, TheNumberOfDaysTakesTheDecimalSeparatorOfTheSetting)
         EXPECT_EQ(Proc::Data.DayValue, row.dayValue) << row.locale << " " << row.days;
     }
     EXPECT_TRUE(warnings.isEmpty());
+}
+
+// The number of days as each setting writes it: its own minus sign (U+2212
+// in Swedish, Finnish, Norwegian, Lithuanian, Slovenian and Basque settings,
+// with a direction mark before it in Persian and Arabic ones), its own
+// digits and separator. Digits that no number begins with, as a minus sign
+// of another setting makes them, are refused rather than read as 0.
+TEST_F(DateJour, TheNumberOfDaysReadsAsEachSettingWritesIt)
+{
+    open();
+    const QString minus = QString::fromUtf8("\u2212");
+    struct Row {
+        const char* locale;
+        QString days;
+        Shown result; // from 1 January 2001; empty: refused
+    };
+    const Shown fiveBefore { " 27", " 12", " 2000" }, oneAndAHalfAfter { " 2", " 1", " 2001" };
+    const Shown halfBefore { " 31", " 12", " 2000" };
+    std::vector<Row> rows;
+    for (const char* locale : { "sv_SE", "fi_FI", "nb_NO", "lt_LT", "sl_SI", "eu_ES" }) {
+        rows.push_back({ locale, minus + "5", fiveBefore });
+        rows.push_back({ locale, " " + minus + "0,5", halfBefore });
+        rows.push_back({ locale, "-5", fiveBefore });
+        rows.push_back({ locale, "1,5", oneAndAHalfAfter });
+    }
+    const std::vector<Row> others = {
+        // The setting's own signs, digits and separator, as it writes them.
+        { "ar_EG", QString::fromUtf8("\u061C-\u0665"), fiveBefore },
+        { "ar_EG", QString::fromUtf8("\u0661\u066B\u0665"), oneAndAHalfAfter },
+        { "ar_EG", QString::fromUtf8("\u061C-\u0660\u066B\u0665"), halfBefore },
+        { "ar_EG", QString::fromUtf8("\u0665"), { " 6", " 1", " 2001" } },
+        { "ar_EG", "-5", fiveBefore },
+        { "fa_IR", QString::fromUtf8("\u200E\u2212\u06F5"), fiveBefore },
+        { "fa_IR", QString::fromUtf8("\u2212\u06F5"), fiveBefore }, // without its direction mark
+        { "he_IL", QString::fromUtf8("\u200E-5"), fiveBefore },
+        { "bn_BD", QString::fromUtf8("-\u09EB"), fiveBefore },
+        // A minus or digits of another setting: no number, refused.
+        { "fr_FR", minus + "5", {} },
+        { "en_US", minus + "5", {} },
+        { "fr_FR", QString::fromUtf8("\u0665"), {} },
+        { "C", "x5", {} },
+        // No digit at all is no number of days: 0, as an empty field.
+        { "fr_FR", minus, { " 1", " 1", " 2001" } },
+        { "sv_SE", "", { " 1", " 1", " 2001" } },
+    };
+    rows.insert(rows.end(), others.begin(), others.end());
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.locale) + " " + row.days.toStdString());
+        LocaleGuard locale { QLocale(QString::fromLatin1(row.locale)) };
+        add({ "1", "1", "2000" }, "0");
+        const Shown before = shown();
+        warnings.clear();
+        const Shown after = add({ "1", "1", "2001" }, row.days.toUtf8().constData());
+        if (row.result.day.empty()) {
+            ASSERT_EQ(warnings.size(), 1);
+            EXPECT_EQ(warnings[0],
+                QString::fromUtf8("« Nombre de jours » : la valeur doit être un nombre décimal, par exemple ")
+                    + Ui::LocaleNumberText(-1.5) + (QLocale().decimalPoint() == "." ? "" : " ou -1.5") + ".");
+            EXPECT_EQ(after, before);
+        } else {
+            EXPECT_TRUE(warnings.isEmpty()) << warnings.join(' ').toStdString();
+            EXPECT_EQ(after, row.result);
+        }
+    }
 }
 
 TEST_F(DateJour, OverflowWarnsByNameAndLeavesTheResult)
