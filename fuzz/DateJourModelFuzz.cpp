@@ -6,7 +6,8 @@
 // date and the number of days, one a line.
 //
 // What must hold:
-// - a press is refused exactly when a field cannot be read, the origin date
+// - a press is refused exactly when a field cannot be read (the number of
+//   days also when it holds digits that no number begins with), the origin date
 //   cannot be formed or the day reached leaves 32 bits (the largest day
 //   number converted is 2^31 - 2), and names the first such field in the
 //   order of reading (day, year, month, the date, the number of days); a
@@ -25,6 +26,10 @@
 #include "DateJulienPress.h"
 #include "LocaleNumbers.h"
 #include "NbJourPress.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
 
 using namespace ModelFuzz;
 
@@ -50,11 +55,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         expected = JulianDayRefuses(*Whole(f.txtAnnee1), *Whole(f.txtMois1), "txtAnnee1", "txtMois1");
     std::optional<double> days;
     if (!expected) {
-        try {
-            days = Ui::TextRules::LeadingNumber(f.txtNbJour);
-        } catch (const Ui::TextRules::UnreadableNumber&) {
+        // In the C setting the number of days is LeadingNumber's, less the
+        // invisible direction marks; digits that no number begins with are
+        // refused.
+        QString plain = f.txtNbJour;
+        for (const char16_t mark : { u'\u200E', u'\u200F', u'\u061C' })
+            plain.remove(QChar(mark));
+        QString compact = plain;
+        compact.remove(QRegularExpression(QStringLiteral("[ \\t\\n]")));
+        const bool number = QRegularExpression(QStringLiteral("^[+-]?\\.?[0-9]")).match(compact).hasMatch();
+        const bool digit = std::any_of(plain.begin(), plain.end(), [](QChar c) { return c.isDigit(); });
+        if (!number && digit)
             expected = "txtNbJour";
-        }
+        else
+            try {
+                days = Ui::TextRules::LeadingNumber(plain);
+            } catch (const Ui::TextRules::UnreadableNumber&) {
+                expected = "txtNbJour";
+            }
     }
     double origin = 0, sum = 0; // the origin's Julian Day at 0 h, and the day reached
     bool atTheEdge = false;
