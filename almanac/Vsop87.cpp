@@ -9,6 +9,12 @@
 #include <cmath>
 #include <numbers>
 
+// The cosine below rounds by adding and taking away a large number, which
+// reassociating arithmetic would undo.
+#if defined(__FAST_MATH__)
+#error "Vsop87.cpp needs IEEE arithmetic: build it without -ffast-math"
+#endif
+
 namespace Almanac {
 
 namespace {
