@@ -86,9 +86,14 @@ Vector3 EclipticJ2000(const Vsop87Body& body, double julianDayTT)
         radius * std::sin(latitude) };
 }
 
-// From the dynamical ecliptic and equinox of J2000.0 to the equator and
-// equinox of the FK5 frame at J2000.0: the rotation published with VSOP87.
-Vector3 EquatorialFromEcliptic(const Vector3& p)
+EclipticSpherical SphericalFromRectangular(const Vector3& p)
+{
+    return { OneTurn(std::atan2(p.y, p.x)), std::atan2(p.z, std::hypot(p.x, p.y)), Norm(p) };
+}
+
+} // namespace
+
+Vector3 EquatorialJ2000FromEclipticJ2000(const Vector3& p)
 {
     return {
         p.x + 0.000000440360 * p.y - 0.000000190919 * p.z,
@@ -97,21 +102,14 @@ Vector3 EquatorialFromEcliptic(const Vector3& p)
     };
 }
 
-EclipticSpherical SphericalFromRectangular(const Vector3& p)
-{
-    return { OneTurn(std::atan2(p.y, p.x)), std::atan2(p.z, std::hypot(p.x, p.y)), Norm(p) };
-}
-
-} // namespace
-
 Vector3 EarthEquatorialJ2000(double julianDayTT)
 {
-    return EquatorialFromEcliptic(EclipticJ2000(Vsop87Tables::EarthB, julianDayTT));
+    return EquatorialJ2000FromEclipticJ2000(EclipticJ2000(Vsop87Tables::EarthB, julianDayTT));
 }
 
 Vector3 JupiterEquatorialJ2000(double julianDayTT)
 {
-    return EquatorialFromEcliptic(EclipticJ2000(Vsop87Tables::JupiterB, julianDayTT));
+    return EquatorialJ2000FromEclipticJ2000(EclipticJ2000(Vsop87Tables::JupiterB, julianDayTT));
 }
 
 EclipticSpherical EarthEclipticOfDate(double julianDayTT)

@@ -41,4 +41,11 @@ EclipticSpherical JupiterEclipticOfDate(double julianDayTT);
 Vector3 EarthEquatorialJ2000(double julianDayTT);
 Vector3 JupiterEquatorialJ2000(double julianDayTT);
 
+// That rotation, published with VSOP87: rectangular coordinates on the
+// dynamical ecliptic and equinox of J2000.0 turned to the equator and equinox
+// of the FK5 frame at J2000.0 (an obliquity of 23 deg 26' 21.4091", and the
+// FK5 equinox 0.099" along the equator from the dynamical one: 0.0908" in
+// ecliptic longitude).
+Vector3 EquatorialJ2000FromEclipticJ2000(const Vector3& ecliptic);
+
 } // namespace Almanac
