@@ -15,8 +15,9 @@ struct Nutation {
 };
 
 // The IAU 2000B model (McCarthy & Luzum 2003): the 77 largest luni-solar
-// terms of IAU 2000A and a fixed offset in place of the planetary terms,
-// within 1 mas of the full model from 1900 to 2100.
+// terms of IAU 2000A and a fixed offset in place of the planetary terms.
+// Against the full IAU 2000A: within 0.003" over 1900-2100, 0.15" in the
+// year 0, 0.30" in -500, 0.56" in -1000.
 Nutation NutationAt(double julianDayTT);
 
 // The mean obliquity of the ecliptic of date, IAU 2006 (Capitaine et al.

@@ -14,9 +14,10 @@ namespace Almanac {
 // A direction or position on the axes of the ICRS (the equator and equinox
 // of J2000.0, within the frame bias of some 0.02"), turned to the mean
 // ecliptic and equinox of the date: x towards the mean equinox, z towards the
-// ecliptic's north pole. julianDayTT: dynamical time, Julian Day. The
-// polynomials hold to better than 0.1" within a thousand years of 2000 and
-// drift slowly further away (a few arcseconds by -4000).
+// ecliptic's north pole. julianDayTT: dynamical time, Julian Day. Against
+// the long-term model of Vondrak et al. (2011): within 0.001" over
+// 1900-2100, 0.06" over 1000-3000, 0.34" in the year 0, 1.3" in -1000 and
+// 24" in -4000.
 Vector3 MeanEclipticOfDateFromIcrs(const Vector3& icrs, double julianDayTT);
 
 } // namespace Almanac
