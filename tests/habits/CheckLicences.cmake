@@ -66,8 +66,9 @@ if(count EQUAL 0)
 endif()
 
 execute_process(COMMAND ${GIT} init -q ${copy} COMMAND_ERROR_IS_FATAL ANY)
-execute_process(COMMAND ${REUSE} --no-multiprocessing --root ${copy} lint
-    RESULT_VARIABLE status OUTPUT_VARIABLE report ERROR_VARIABLE report)
+# Run in the copy, so that it names the files as the project does.
+execute_process(COMMAND ${REUSE} --no-multiprocessing --root . lint
+    WORKING_DIRECTORY ${copy} RESULT_VARIABLE status OUTPUT_VARIABLE report ERROR_VARIABLE report)
 if(NOT status EQUAL 0)
     message(FATAL_ERROR "reuse lint on the ${count} files of ${SOURCE_DIR}:\n${report}")
 endif()
