@@ -11,6 +11,7 @@
 //   g++ -O2 -std=c++20 -o /tmp/make_galilean tests/data/make_galilean_phenomena.cpp -lswe -lm
 //   /tmp/make_galilean phenomena > tests/data/galilean_phenomena.csv
 //   /tmp/make_galilean mutual > tests/data/galilean_mutual_2026_2027.csv
+//   /tmp/make_galilean samples 2461326.5 4 > tests/data/galilean_mutual_samples.csv
 //   /tmp/make_galilean check      # light time and aberration against the library's
 //   /tmp/make_galilean draw SEED  # the rows of another seeded draw of spans only
 //
@@ -601,6 +602,62 @@ void mutual()
     }
 }
 
+// ---- the satellites' places, sampled, for the mutual phenomena's finder ----
+
+// A unit vector across `z` (perpendicular to it), with its right-handed mate.
+void across(Vec z, Vec& x, Vec& y)
+{
+    x = cross({ 0, 0, 1 }, z);
+    x = x * (1.0 / norm(x));
+    y = cross(z, x);
+}
+
+// Every half hour from `first` for `days`: the four satellites' places
+// relative to Jupiter's centre, equatorial radii, seen from the Earth (Z
+// toward the Earth: the apparent vectors, so that each place seen from the
+// Earth has the satellite's apparent direction and light-time distance) and
+// seen from the Sun (Z toward the Sun one Sun-Jupiter light time before
+// Jupiter's emission time, each satellite at its own emission time), with
+// Jupiter's distance from each and its velocity relative to each (radii a
+// day, in the same axes).
+void samples(double first, double days)
+{
+    std::printf("jd_ut,earth_distance,sun_distance,earth_vx,earth_vy,earth_vz,sun_vx,sun_vy,sun_vz");
+    for (const char* view : { "earth", "sun" })
+        for (int i = 1; i <= 4; ++i)
+            std::printf(",%s_x%d,%s_y%d,%s_z%d", view, i, view, i, view, i);
+    std::printf("\n");
+    const int count = static_cast<int>(std::lround(days * 48));
+    for (int k = 0; k <= count; ++k) {
+        const double ut = first + k / 48.0;
+        const Scene s = scene(ut);
+        const Vec ze = s.jupiterApparent * (-1.0 / norm(s.jupiterApparent));
+        const Vec zs = (s.sun - s.jupiter) * (1.0 / norm(s.sun - s.jupiter));
+        Vec xe, ye, xs, ys;
+        across(ze, xe, ye);
+        across(zs, xs, ys);
+        // Jupiter's velocity relative to each viewer, in the viewer's axes.
+        Vec p, jupiterVelocity, earthVelocity, sunVelocity;
+        barycentric(Jupiter, s.jupiterTime, p, &jupiterVelocity);
+        barycentric(SE_EARTH, s.tt, p, &earthVelocity);
+        barycentric(SE_SUN, s.jupiterTime, p, &sunVelocity);
+        const Vec ve = (jupiterVelocity - earthVelocity) * (1.0 / JupiterEquatorial);
+        const Vec vs = (jupiterVelocity - sunVelocity) * (1.0 / JupiterEquatorial);
+        std::printf("%.6f,%.6f,%.6f,%.6f,%.6f,%.6f,%.6f,%.6f,%.6f", ut,
+            norm(s.jupiterApparent) / JupiterEquatorial, norm(s.sun - s.jupiter) / JupiterEquatorial,
+            dot(ve, xe), dot(ve, ye), dot(ve, ze), dot(vs, xs), dot(vs, ys), dot(vs, zs));
+        for (int i = 0; i < 4; ++i) {
+            const Vec r = (s.moonApparent[i] - s.jupiterApparent) * (1.0 / JupiterEquatorial);
+            std::printf(",%.9f,%.9f,%.9f", dot(r, xe), dot(r, ye), dot(r, ze));
+        }
+        for (int i = 0; i < 4; ++i) {
+            const Vec r = (s.moon[i] - s.jupiter) * (1.0 / JupiterEquatorial);
+            std::printf(",%.9f,%.9f,%.9f", dot(r, xs), dot(r, ys), dot(r, zs));
+        }
+        std::printf("\n");
+    }
+}
+
 // ---- the library's apparent places against ours ----
 
 void check()
@@ -648,6 +705,8 @@ int main(int argc, char** argv)
         phenomena();
     else if (what == "mutual")
         mutual();
+    else if (what == "samples" && argc > 3)
+        samples(std::strtod(argv[2], nullptr), std::strtod(argv[3], nullptr));
     else if (what == "check")
         check();
     else if (what == "draw" && argc > 2) {
@@ -657,7 +716,7 @@ int main(int argc, char** argv)
     } else if (what == "span" && argc > 2) {
         phenomenaOfSpan("span", std::strtod(argv[2], nullptr));
     } else {
-        std::fprintf(stderr, "usage: %s phenomena|mutual|check|draw SEED|span JD\n", argv[0]);
+        std::fprintf(stderr, "usage: %s phenomena|mutual|samples JD DAYS|check|draw SEED|span JD\n", argv[0]);
         return 2;
     }
     swe_close();

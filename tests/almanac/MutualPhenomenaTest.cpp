@@ -1,0 +1,193 @@
+// SPDX-FileCopyrightText: The Caelix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The satellites' mutual occultations and eclipses found from sampled places:
+// from the places of a modern ephemeris every half hour over four days of the
+// 2026-2027 season, against the same ephemeris's list of the season, and on
+// hand-made geometries.
+#include "MutualPhenomena.h"
+
+#include "ReferenceData.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+using namespace Almanac;
+
+namespace {
+
+constexpr double SecondsPerDay = 86400.0;
+
+// The reference's mutual phenomena.
+std::vector<MutualPhenomenon> ReadMutual(const std::string& name)
+{
+    const Proc::Testing::ReferenceTable table = Proc::Testing::ReadReferenceTable(name);
+    std::vector<MutualPhenomenon> events;
+    if (table.rows.empty())
+        return events;
+    const std::size_t kind = table.Column("kind"), active = table.Column("active"),
+                      passive = table.Column("passive"), start = table.Column("start_jd_ut"),
+                      maximum = table.Column("maximum_jd_ut"), end = table.Column("end_jd_ut"),
+                      depth = table.Column("depth"), impact = table.Column("impact");
+    for (const auto& row : table.rows)
+        events.push_back({ row[kind] == "eclipse" ? MutualKind::Eclipse : MutualKind::Occultation,
+            std::stoi(row[active]) - 1, std::stoi(row[passive]) - 1, std::stod(row[start]),
+            std::stod(row[maximum]), std::stod(row[end]), std::stod(row[depth]), std::stod(row[impact]) });
+    return events;
+}
+
+// The ephemeris's places every half hour, as the finder takes them.
+MutualSamples ReadSamples(const std::string& name)
+{
+    const Proc::Testing::ReferenceTable table = Proc::Testing::ReadReferenceTable(name);
+    MutualSamples samples;
+    if (table.rows.size() < 2)
+        return samples;
+    const std::size_t jd = table.Column("jd_ut"), earth = table.Column("earth_distance"),
+                      sun = table.Column("sun_distance"), ev = table.Column("earth_vx"),
+                      sv = table.Column("sun_vx"), e1 = table.Column("earth_x1"), s1 = table.Column("sun_x1");
+    const auto vector = [](const std::vector<std::string>& row, std::size_t c) {
+        return Vector3 { std::stod(row[c]), std::stod(row[c + 1]), std::stod(row[c + 2]) };
+    };
+    samples.startJulianDay = std::stod(table.rows[0][jd]);
+    // The step from the whole span: the instants are written to a tenth of a
+    // second.
+    samples.stepDays = (std::stod(table.rows.back()[jd]) - samples.startJulianDay)
+        / static_cast<double>(table.rows.size() - 1);
+    for (const auto& row : table.rows) {
+        ViewedSatellites fromEarth {}, fromSun {};
+        fromEarth.distance = std::stod(row[earth]);
+        fromSun.distance = std::stod(row[sun]);
+        fromEarth.motion = vector(row, ev);
+        fromSun.motion = vector(row, sv);
+        for (std::size_t i = 0; i < 4; ++i) {
+            fromEarth.place[i] = vector(row, e1 + 3 * i);
+            fromSun.place[i] = vector(row, s1 + 3 * i);
+        }
+        samples.fromEarth.push_back(fromEarth);
+        samples.fromSun.push_back(fromSun);
+    }
+    return samples;
+}
+
+const char* KindName(MutualKind kind)
+{
+    return kind == MutualKind::Eclipse ? "eclipse" : "occultation";
+}
+
+} // namespace
+
+// From the ephemeris's own places, the finder gives the ephemeris's list: the
+// same events, their instants within a second (measured: 0.2 s; the sampling,
+// the interpolation and the active satellite read at another time cost that
+// much) and their depths within a thousandth (measured: 0.0001).
+TEST(MutualPhenomena, FromTheEphemerisPlacesTheEphemerisList)
+{
+    const std::string listName = "galilean_mutual_2026_2027.csv", samplesName = "galilean_mutual_samples.csv";
+    const std::vector<MutualPhenomenon> reference = ReadMutual(listName);
+    ASSERT_FALSE(reference.empty()) << Proc::Testing::MissingReference(listName);
+    const MutualSamples samples = ReadSamples(samplesName);
+    ASSERT_GT(samples.fromEarth.size(), 100u) << Proc::Testing::MissingReference(samplesName);
+    const double first = samples.startJulianDay;
+    const double last = first + samples.stepDays * static_cast<double>(samples.fromEarth.size() - 1);
+
+    std::vector<MutualPhenomenon> expected;
+    for (const MutualPhenomenon& e : reference)
+        if (e.start > first && e.end < last)
+            expected.push_back(e);
+    ASSERT_GE(expected.size(), 10u);
+    bool bothKinds[2] = {};
+    for (const MutualPhenomenon& e : expected)
+        bothKinds[e.kind == MutualKind::Eclipse] = true;
+    ASSERT_TRUE(bothKinds[0] && bothKinds[1]);
+
+    const std::vector<MutualPhenomenon> found = FindMutualPhenomena(samples);
+    ASSERT_EQ(found.size(), expected.size());
+    for (std::size_t k = 0; k < found.size(); ++k) {
+        const MutualPhenomenon &f = found[k], &e = expected[k];
+        SCOPED_TRACE(std::string(KindName(e.kind)) + " of " + std::to_string(e.passive + 1) + " by "
+            + std::to_string(e.active + 1) + " at JD " + std::to_string(e.maximum));
+        EXPECT_EQ(f.kind, e.kind);
+        EXPECT_EQ(f.active, e.active);
+        EXPECT_EQ(f.passive, e.passive);
+        EXPECT_NEAR(f.maximum, e.maximum, 1 / SecondsPerDay);
+        EXPECT_NEAR(f.start, e.start, 1 / SecondsPerDay);
+        EXPECT_NEAR(f.end, e.end, 1 / SecondsPerDay);
+        EXPECT_NEAR(f.depth, e.depth, 0.001);
+        EXPECT_NEAR(f.impact, e.impact, 0.001);
+    }
+}
+
+// Two satellites crossing on straight lines seen from the Earth, the Sun far
+// off to one side: contacts and maximum where the geometry puts them, the
+// nearer one the active one, and a pass under way at the first sample or
+// too wide left out.
+TEST(MutualPhenomena, StraightPassesSeenFromTheEarth)
+{
+    const double rIo = SatelliteRadiusKm[0] / JupiterRadiusKm,
+                 rEuropa = SatelliteRadiusKm[1] / JupiterRadiusKm;
+    const double distance = 1e9; // far enough for the perspective to vanish
+    struct Case {
+        double miss; // the least separation, equatorial radii
+        double startHour; // when Io crosses Europa's line, hours after the first sample
+        bool listed;
+    };
+    const Case cases[] = {
+        { 0.0, 10.0, true }, // central: Io, larger, hides Europa whole
+        { 0.5 * (rIo + rEuropa), 20.0, true }, { 1.02 * (rIo + rEuropa), 20.0, false }, // clear
+        { 0.0, 0.05, false }, // under way at the first sample
+    };
+    const double speed = 0.3; // radii an hour, Io relative to Europa
+    for (const Case& c : cases) {
+        SCOPED_TRACE("miss " + std::to_string(c.miss) + " at hour " + std::to_string(c.startHour));
+        MutualSamples samples;
+        samples.startJulianDay = 2461400.5;
+        samples.stepDays = 0.5 / 24;
+        for (int k = 0; k <= 96; ++k) {
+            const double hours = 0.5 * k;
+            ViewedSatellites earth {}, sun {};
+            earth.distance = distance;
+            sun.distance = distance;
+            earth.place[0] = { speed * (hours - c.startHour), c.miss, 5.0 }; // Io in front
+            earth.place[1] = { 0.0, 0.0, -5.0 };
+            earth.place[2] = { -15.0, 0.0, 0.0 };
+            earth.place[3] = { 25.0, 0.0, 0.0 };
+            // Seen from the Sun the satellites stand apart along Y.
+            for (std::size_t i = 0; i < 4; ++i)
+                sun.place[i] = { earth.place[i].x, 3.0 * static_cast<double>(i), earth.place[i].z };
+            samples.fromEarth.push_back(earth);
+            samples.fromSun.push_back(sun);
+        }
+        const std::vector<MutualPhenomenon> found = FindMutualPhenomena(samples);
+        ASSERT_EQ(found.size(), c.listed ? 1u : 0u);
+        if (!c.listed)
+            continue;
+        const MutualPhenomenon& m = found[0];
+        EXPECT_EQ(m.kind, MutualKind::Occultation);
+        EXPECT_EQ(m.active, 0);
+        EXPECT_EQ(m.passive, 1);
+        const double half = std::sqrt(std::pow(rIo + rEuropa, 2) - c.miss * c.miss) / speed; // hours
+        const double maximum = samples.startJulianDay + c.startHour / 24;
+        EXPECT_NEAR(m.maximum, maximum, 1 / SecondsPerDay);
+        EXPECT_NEAR(m.start, maximum - half / 24, 1 / SecondsPerDay);
+        EXPECT_NEAR(m.end, maximum + half / 24, 1 / SecondsPerDay);
+        EXPECT_NEAR(m.impact, c.miss / (rIo + rEuropa), 0.002);
+        if (c.miss == 0)
+            EXPECT_DOUBLE_EQ(m.depth, 1.0);
+        else
+            EXPECT_GT(m.depth, 0.3);
+    }
+}
+
+TEST(MutualPhenomena, TooFewSamplesFindNothing)
+{
+    MutualSamples samples;
+    samples.stepDays = 0.5 / 24;
+    EXPECT_TRUE(FindMutualPhenomena(samples).empty());
+    samples.fromEarth.resize(3);
+    samples.fromSun.resize(3);
+    EXPECT_TRUE(FindMutualPhenomena(samples).empty());
+}
