@@ -3,20 +3,17 @@
 
 #include "PhenomenaTable.h"
 
-#include "FieldError.h"
 #include "Look.h"
 #include "SatellitePhenomenaTable.h"
+#include "WholeFile.h"
 
 #include <QAbstractTableModel>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QDir>
-#include <QFileDialog>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QTableView>
 
 #include <set>
@@ -31,14 +28,8 @@ constexpr int ButtonGap = 4;
 constexpr int RowPadding = 4;
 constexpr int ColumnPadding = 12;
 
-PhenomenaTable::FileNameAsker& Asker()
-{
-    static PhenomenaTable::FileNameAsker asker = [](QWidget* parent, const QString& suggested) {
-        return QFileDialog::getSaveFileName(parent, QStringLiteral("Enregistrer le tableau des phénomènes"),
-            suggested, QStringLiteral("Tableau CSV (*.csv)"));
-    };
-    return asker;
-}
+const SaveDialog TableDialog { QStringLiteral("Enregistrer le tableau des phénomènes"),
+    QStringLiteral("Tableau CSV (*.csv)") };
 
 } // namespace
 
@@ -80,9 +71,9 @@ private:
     const std::vector<Almanac::ListedPhenomenon>& phenomena_;
 };
 
-void PhenomenaTable::SetFileNameAsker(FileNameAsker asker)
+const SaveDialog& PhenomenaTable::CsvDialog()
 {
-    Asker() = std::move(asker);
+    return TableDialog;
 }
 
 PhenomenaTable::PhenomenaTable(QWidget* parent)
@@ -133,15 +124,14 @@ PhenomenaTable::PhenomenaTable(QWidget* parent)
                 emit instantChosen(
                     (phenomena_[static_cast<std::size_t>(row)].julianDay - startJulianDay_) * HoursPerDay);
         });
-    connect(cmdTableau, &QPushButton::clicked, this, &PhenomenaTable::chooseFileAndSave);
+    connect(cmdTableau, &QPushButton::clicked, this, &PhenomenaTable::saveAsked);
     setTabOrder(cmdTableau, table_);
 }
 
-void PhenomenaTable::setPhenomena(const Almanac::SatellitePaths& paths, const QString& fileDates)
+void PhenomenaTable::setPhenomena(const Almanac::SatellitePaths& paths)
 {
     rows_->replace([&] { phenomena_ = paths.phenomena; });
     startJulianDay_ = paths.startJulianDay;
-    fileDates_ = fileDates;
     cmdTableau->setEnabled(true);
 }
 
@@ -159,30 +149,7 @@ void PhenomenaTable::copy() const
 
 std::optional<QString> PhenomenaTable::saveCsv(const QString& fileName) const
 {
-    QSaveFile file(fileName);
-    if (file.open(QIODevice::WriteOnly)) {
-        const QByteArray bytes = PhenomenaCsv(phenomena_).toUtf8();
-        if (file.write(bytes) == bytes.size() && file.commit())
-            return std::nullopt;
-    }
-    // In the words of a picture not saved.
-    return FieldError(QDir::toNativeSeparators(fileName),
-        QStringLiteral("le fichier n'a pas pu être enregistré (%1).").arg(file.errorString()))
-        .message();
-}
-
-void PhenomenaTable::chooseFileAndSave()
-{
-    const QString suggested = QDir::home().filePath(QStringLiteral("phenomenes-%1.csv").arg(fileDates_));
-    for (;;) {
-        const QString fileName = Asker()(this, suggested);
-        if (fileName.isEmpty())
-            return;
-        const std::optional<QString> refused = saveCsv(fileName);
-        if (!refused)
-            return;
-        emit warning(*refused);
-    }
+    return WholeFile::Save(fileName, PhenomenaCsv(phenomena_).toUtf8());
 }
 
 void PhenomenaTable::resizeEvent(QResizeEvent* event)

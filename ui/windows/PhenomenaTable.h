@@ -5,16 +5,16 @@
 // start and end of a transit, a shadow, an occultation or an eclipse (date,
 // time in UT, satellite, phenomenon), the chart's accessible form. A row
 // chosen asks the chart to show its instant; Ctrl+C copies the rows chosen
-// (all of them when none is), « Enregistrer le tableau… » saves them all as
-// CSV.
+// (all of them when none is); « Enregistrer le tableau… » asks the window to
+// save them all as CSV.
 #pragma once
 
 #include "SatellitePaths.h"
+#include "SaveDialog.h"
 
 #include <QString>
 #include <QWidget>
 
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -29,8 +29,8 @@ class PhenomenaTable : public QWidget {
 public:
     explicit PhenomenaTable(QWidget* parent = nullptr);
 
-    // The phenomena of a new chart, and the dates a file's name gives them.
-    void setPhenomena(const Almanac::SatellitePaths& paths, const QString& fileDates);
+    // The phenomena of a new chart.
+    void setPhenomena(const Almanac::SatellitePaths& paths);
     const QTableView& table() const { return *table_; }
 
     // The rows chosen, or all of them, as text with tabs, on the clipboard.
@@ -39,30 +39,26 @@ public:
     // The warning to show when it could not be saved, naming the file.
     std::optional<QString> saveCsv(const QString& fileName) const;
 
-    // Asks for the CSV file's name, starting from `suggested`; empty when the
-    // user cancels. The save dialog, unless a test answers instead.
-    using FileNameAsker = std::function<QString(QWidget* parent, const QString& suggested)>;
-    static void SetFileNameAsker(FileNameAsker asker);
+    // The save dialog of « Enregistrer le tableau… ».
+    static const SaveDialog& CsvDialog();
 
 signals:
+    // « Enregistrer le tableau… » was pressed: the window asks for the
+    // file's name, as for its other files, and saves with saveCsv.
+    void saveAsked();
     // A row was chosen: its instant, hours since 0 h UT of the chart's first day.
     void instantChosen(double hours);
-    // A warning of the table's own, for the window to show.
-    void warning(const QString& message);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void chooseFileAndSave();
-
     class Rows;
     std::vector<Almanac::ListedPhenomenon> phenomena_;
     QPushButton* cmdTableau;
     Rows* rows_;
     QTableView* table_;
     double startJulianDay_ = 0;
-    QString fileDates_;
 };
 
 } // namespace Ui

@@ -3,10 +3,10 @@
 
 #include "PictureWindow.h"
 
+#include "FileTypesByName.h"
 #include "PictureExport.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -18,8 +18,9 @@ namespace {
 // The caption of a button that cannot be pressed yet: grey on the light face.
 const QColor DisabledCaption(128, 128, 128);
 
-// The dialog's types, in the order of the formats.
-const QString DialogFilters = QStringLiteral("Image PNG (*.png);;Dessin SVG (*.svg);;Document PDF (*.pdf)");
+// The picture's save dialog, its types in the order of the formats.
+const SaveDialog ImageDialog { QStringLiteral("Enregistrer l'image"),
+    QStringLiteral("Image PNG (*.png);;Dessin SVG (*.svg);;Document PDF (*.pdf)") };
 
 const QString PrintFailed = QStringLiteral("« Imprimer » : l'imprimante n'a pas pu être utilisée.");
 
@@ -31,9 +32,14 @@ void Grey(QPushButton* button)
     button->setEnabled(false);
 }
 
+QString AskInDialog(QWidget* parent, const SaveDialog& dialog, const QString& suggested)
+{
+    return dialog.ask(parent, suggested);
+}
+
 PictureWindow::FileNameAsker& Asker()
 {
-    static PictureWindow::FileNameAsker asker = PictureWindow::AskFileName;
+    static PictureWindow::FileNameAsker asker = AskInDialog;
     return asker;
 }
 
@@ -100,23 +106,14 @@ QString PictureWindow::suggestedFileName(const QString& extension) const
         .filePath(QStringLiteral("%1-%2.%3").arg(QString::fromUtf8(naming_.fileStem), dates_, extension));
 }
 
-QString PictureWindow::AskFileName(QWidget* parent, const QString& suggested)
+const SaveDialog& PictureWindow::PictureDialog()
 {
-    QString filter;
-    QString fileName = QFileDialog::getSaveFileName(
-        parent, QStringLiteral("Enregistrer l'image"), suggested, DialogFilters, &filter);
-    if (!fileName.isEmpty() && QFileInfo(fileName).suffix().isEmpty()) {
-        // The filter ends in "(*.png)": its extension is the four characters after the star.
-        const int star = filter.lastIndexOf(QLatin1String("*."));
-        if (star >= 0)
-            fileName += filter.mid(star + 1, 4);
-    }
-    return fileName;
+    return ImageDialog;
 }
 
 void PictureWindow::SetFileNameAsker(FileNameAsker asker)
 {
-    Asker() = asker ? std::move(asker) : AskFileName;
+    Asker() = asker ? std::move(asker) : AskInDialog;
 }
 
 bool PictureWindow::savePicture(const QString& fileName)
@@ -160,16 +157,20 @@ void PictureWindow::chooseFileAndSave()
 {
     if (picture_)
         askUntilSaved(
-            suggestedFileName(), Asker(), [this](const QString& name) { return savePicture(name); });
+            ImageDialog, QStringLiteral("png"), [this](const QString& name) { return savePicture(name); });
 }
 
 void PictureWindow::askUntilSaved(
-    QString suggested, const FileNameAsker& ask, const std::function<bool(const QString&)>& save)
+    const SaveDialog& dialog, const QString& extension, const std::function<bool(const QString&)>& save)
 {
+    QString suggested = suggestedFileName(extension);
     for (;;) {
-        suggested = ask(this, suggested);
-        if (suggested.isEmpty() || save(suggested))
+        const QString fileName = Asker()(this, dialog, suggested);
+        if (fileName.isEmpty() || save(fileName))
             return;
+        // The folder of a name refused may be one the dialog must not list:
+        // gone, or a pseudo file system (/proc) whose files never end.
+        suggested = QDir(LastFolder()).filePath(QFileInfo(fileName).fileName());
     }
 }
 
@@ -180,6 +181,15 @@ void PictureWindow::choosePrinterAndPrint()
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(PictureExport::PageLayout());
     printer.setDocName(picture_->title());
+    // For a print into a file, the name and the folder of a save. A PDF
+    // file's name makes the printer a PDF writer: the printer proposed is
+    // then put back as the system gave it.
+    const QPrinter::OutputFormat format = printer.outputFormat();
+    printer.setOutputFileName(suggestedFileName(QStringLiteral("pdf")));
+    printer.setOutputFormat(format);
+    // The dialog's completion of the file's name and the file dialog of its
+    // « … » type what they list by the names alone.
+    const FileListingsByName byName;
     QPrintDialog dialog(&printer, this);
     dialog.setWindowTitle(QString::fromUtf8(naming_.printTitle));
     dialog.setOption(QAbstractPrintDialog::PrintPageRange);

@@ -8,14 +8,17 @@
 // and the print dialog; the warnings of a file not saved and of a print that
 // failed.
 //
-// The save dialog proposes « tool-dates.png » (calendrier-lunaire-2024-02.png,
-// trajectoires-2001-01-01-au-2001-03-03.png) in the folder of the last file
-// saved during the run, the home folder at first, and opens again on a name
-// that could not be saved. The print dialog starts from an A4 page with the
+// Every file of the window is named « tool-dates.ext » (calendrier-lunaire-
+// 2024-02.png, trajectoires-2001-01-01-au-2001-03-03.csv) in the folder of
+// the last file saved during the run, the home folder at first: the save
+// dialogs propose it, and the print dialog for a print into a file. A save
+// dialog opens again after a name that could not be saved, with that name in
+// the folder last saved to. The print dialog starts from an A4 page with the
 // pictures' margins and offers the range of the picture's pages.
 #pragma once
 
 #include "Picture.h"
+#include "SaveDialog.h"
 #include "ToolWindow.h"
 
 #include <functional>
@@ -56,15 +59,14 @@ public:
     // its dates, with `extension`, in the folder last saved to.
     QString suggestedFileName(const QString& extension = QStringLiteral("png")) const;
 
-    // The save dialog: asks for a file's name, starting from `suggested`. A
-    // name typed without an extension takes that of the type chosen. Empty
-    // when the user cancels.
-    static QString AskFileName(QWidget* parent, const QString& suggested);
+    // The save dialog of « Enregistrer l'image… ».
+    static const SaveDialog& PictureDialog();
 
-    // Who asks for the name when « Enregistrer l'image… » is pressed: the save
-    // dialog, unless a test answers instead (an empty asker puts the dialog
-    // back).
-    using FileNameAsker = std::function<QString(QWidget* parent, const QString& suggested)>;
+    // Who asks for a file's name in the window's save dialogs: `dialog`
+    // itself, from `suggested`, unless a test answers instead (an empty
+    // asker puts the dialogs back).
+    using FileNameAsker
+        = std::function<QString(QWidget* parent, const SaveDialog& dialog, const QString& suggested)>;
     static void SetFileNameAsker(FileNameAsker asker);
 
     // A date for a file's name: 2024-02, 2001-01-01 (day 0: none); the year
@@ -94,11 +96,12 @@ protected:
     using FileWriter = std::function<std::optional<QString>(const QString& fileName)>;
     bool saveFile(const QString& fileName, const FileWriter& write);
 
-    // Asks with `ask`, from `suggested`, then saves with `save`, until a name
-    // is saved or the user cancels: a name that could not be saved is asked
-    // for again, from that name.
+    // Asks for a file's name in `dialog`, from the name of the window's files
+    // with `extension`, then saves with `save` (which warns), until a name is
+    // saved or the user cancels. After a name that could not be saved, the
+    // dialog opens again with that name in the folder last saved to.
     void askUntilSaved(
-        QString suggested, const FileNameAsker& ask, const std::function<bool(const QString&)>& save);
+        const SaveDialog& dialog, const QString& extension, const std::function<bool(const QString&)>& save);
 
 private:
     void chooseFileAndSave();

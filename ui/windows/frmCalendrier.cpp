@@ -11,8 +11,6 @@
 #include "Twips.h"
 
 #include <QButtonGroup>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QResizeEvent>
 #include <QScrollBar>
 
@@ -41,6 +39,8 @@ const ControlSpec Layout[] = {
 };
 
 const PictureWindow::Naming FileNaming { "calendrier-lunaire", "Imprimer le calendrier lunaire" };
+const SaveDialog PhasesDialog { QStringLiteral("Exporter les phases"),
+    QStringLiteral("Calendrier iCalendar (*.ics)") };
 
 // The pages stand under the controls, from the left edge.
 constexpr int PageTopTwips = 2040;
@@ -154,15 +154,7 @@ void frmCalendrier::choosePhasesFile()
     if (months().empty())
         return;
     askUntilSaved(
-        suggestedFileName(QStringLiteral("ics")),
-        [](QWidget* parent, const QString& suggested) {
-            QString fileName = QFileDialog::getSaveFileName(parent, QStringLiteral("Exporter les phases"),
-                suggested, QStringLiteral("Calendrier iCalendar (*.ics)"));
-            if (!fileName.isEmpty() && QFileInfo(fileName).suffix().isEmpty())
-                fileName += QStringLiteral(".ics");
-            return fileName;
-        },
-        [this](const QString& name) { return exportPhases(name); });
+        PhasesDialog, QStringLiteral("ics"), [this](const QString& name) { return exportPhases(name); });
 }
 
 } // namespace Ui

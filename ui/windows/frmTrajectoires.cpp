@@ -150,7 +150,11 @@ void frmTrajectoires::addTable()
     phenomena_ = new PhenomenaTable(this);
     phenomena_->setObjectName(QStringLiteral("phenomenes"));
     connect(phenomena_, &PhenomenaTable::instantChosen, this, &frmTrajectoires::showInstant);
-    connect(phenomena_, &PhenomenaTable::warning, this, [this](const QString& message) { warn(message); });
+    connect(phenomena_, &PhenomenaTable::saveAsked, this, [this] {
+        askUntilSaved(PhenomenaTable::CsvDialog(), QStringLiteral("csv"), [this](const QString& name) {
+            return saveFile(name, [this](const QString& file) { return phenomena_->saveCsv(file); });
+        });
+    });
     setTabOrder(scroll_, phenomena_);
     phenomena_->show();
 }
@@ -230,7 +234,7 @@ void frmTrajectoires::compute()
             setPicture(std::make_unique<Ui::SatellitePathsPicture>(paths), FileDates(paths));
             if (!phenomena_)
                 addTable();
-            phenomena_->setPhenomena(paths, FileDates(paths));
+            phenomena_->setPhenomena(paths);
             growForChart();
             layChart();
             scroll_->verticalScrollBar()->setValue(0);

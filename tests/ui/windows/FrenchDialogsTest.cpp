@@ -64,21 +64,6 @@ protected:
         delete additions;
     }
 
-    // Runs `look` on the modal dialog that `open` shows, then closes it.
-    static void WhileShown(const std::function<void()>& open, const std::function<void(QDialog*)>& look)
-    {
-        bool looked = false;
-        QTimer::singleShot(0, [&] {
-            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            ASSERT_NE(dialog, nullptr);
-            look(dialog);
-            looked = true;
-            dialog->reject();
-        });
-        open();
-        EXPECT_TRUE(looked);
-    }
-
     // The texts shown, without the marks of their access keys.
     static QStringList Texts(const QWidget* dialog)
     {
@@ -109,7 +94,7 @@ TEST_F(FrenchDialogs, TheSaveDialogOfAPicture)
     png.write("x");
     png.close();
 
-    WhileShown([&] { Ui::PictureWindow::AskFileName(main.get(), dir.filePath("janvier.png")); },
+    WhileShown([&] { Ui::PictureWindow::PictureDialog().ask(main.get(), dir.filePath("janvier.png")); },
         [](QDialog* dialog) {
             // The list in its details, once the folder is read and sorted,
             // folders first: the model lists the entries in the order the

@@ -8,12 +8,17 @@
 #include "FileSizeLimit.h"
 #include "UiTestSupport.h"
 
+#include <QAbstractButton>
+#include <QCompleter>
 #include <QDir>
 #include <QFile>
+#include <QFileSystemModel>
+#include <QMimeDatabase>
 #include <QPrinter>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -28,11 +33,12 @@ class PictureWindows : public testing::Test, public UiFixture {
 protected:
     PictureWindows()
     {
-        // The save dialog answers from `answers` and records what it proposed.
-        Ui::PictureWindow::SetFileNameAsker([this](QWidget*, const QString& suggested) {
-            proposed << suggested;
-            return answers.isEmpty() ? QString() : answers.takeFirst();
-        });
+        // The save dialogs answer from `answers` and record what they proposed.
+        Ui::PictureWindow::SetFileNameAsker(
+            [this](QWidget*, const Ui::SaveDialog&, const QString& suggested) {
+                proposed << suggested;
+                return answers.isEmpty() ? QString() : answers.takeFirst();
+            });
     }
     ~PictureWindows() override { Ui::PictureWindow::SetFileNameAsker({}); }
 
@@ -130,29 +136,143 @@ TEST_F(PictureWindows, TheSaveDialogProposesTheToolAndItsDatesInTheFolderLastUse
     EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
 }
 
-// A name that cannot be saved: the warning, then the dialog again from that
-// name, until a name is saved or the dialog is cancelled.
-TEST_F(PictureWindows, TheSaveDialogOpensAgainAfterANameItCouldNotSave)
+// A name that cannot be saved: the warning, then the dialog again with that
+// name in the folder last saved to, never in the folder of the name refused,
+// which may be gone or a pseudo file system whose listing would hold the
+// program (/proc); until a name is saved or the dialog is cancelled. So in
+// each save dialog of the two windows, each proposing first the tool and its
+// dates in that folder.
+TEST_F(PictureWindows, AfterANameItCouldNotSaveTheDialogOpensAgainInTheFolderLastSavedTo)
 {
-    Ui::PictureWindow* window = paths();
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString refused = dir.filePath("chart.jpg"), unwritable = dir.filePath("absent/chart.png");
-    answers << refused << unwritable << dir.filePath("chart.pdf");
-    const QString first = window->suggestedFileName();
-    save(window);
-    EXPECT_EQ(proposed, QStringList({ first, refused, unwritable }));
-    EXPECT_EQ(warnings.size(), 2);
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({ "chart.pdf" }));
+    Ui::PictureWindow* month = calendar();
+    Ui::PictureWindow* chart = paths();
+    QTemporaryDir dir, other;
+    ASSERT_TRUE(dir.isValid() && other.isValid());
+    answers << dir.filePath("premier.png");
+    save(chart);
+    ASSERT_TRUE(QFile::exists(dir.filePath("premier.png")));
 
-    // Cancelled after a refusal: nothing more is asked or saved.
+    const struct {
+        const char* button;
+        Ui::PictureWindow* window;
+        const char* first;
+        const char* extension;
+    } dialogs[] = {
+        { "cmdEnregistrer", chart, "trajectoires-2001-01-01-au-2001-03-03.png", "png" },
+        { "cmdTableau", chart, "trajectoires-2001-01-01-au-2001-03-03.csv", "csv" },
+        { "cmdExporter", month, "calendrier-lunaire-2024-02.ics", "ics" },
+    };
+    QStringList saved { "premier.png" };
+    for (const auto& dialog : dialogs) {
+        SCOPED_TRACE(dialog.button);
+        proposed.clear();
+        warnings.clear();
+        const QString name = QStringLiteral("x.") + dialog.extension;
+        answers << QStringLiteral("/proc/caelix-") + name << other.filePath("absent/" + name)
+                << dir.filePath(name);
+        press(dialog.window, dialog.button);
+        EXPECT_EQ(proposed,
+            QStringList({ dir.filePath(dialog.first), dir.filePath("caelix-" + name), dir.filePath(name) }));
+        EXPECT_EQ(warnings.size(), 2) << warnings.join('\n').toStdString();
+        saved << name;
+        saved.sort();
+        EXPECT_EQ(Entries(dir.path()), saved);
+    }
+    EXPECT_TRUE(Entries(other.path()).isEmpty());
+
+    // A name of a type not offered, then cancelled: nothing more is asked
+    // or saved.
     proposed.clear();
     warnings.clear();
-    answers << refused;
-    save(window);
-    EXPECT_EQ(proposed.size(), 2);
+    answers << other.filePath("chart.jpg");
+    save(chart);
+    EXPECT_EQ(proposed, QStringList({ chart->suggestedFileName(), dir.filePath("chart.jpg") }));
     EXPECT_EQ(warnings.size(), 1);
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({ "chart.pdf" }));
+    EXPECT_EQ(Entries(dir.path()), saved);
+    EXPECT_TRUE(Entries(other.path()).isEmpty());
+}
+
+// The print dialog proposes, for a print into a file, the name and the
+// folder of a save; a print into a file is the folder last saved to from
+// then on, for every dialog.
+TEST_F(PictureWindows, ThePrintDialogProposesTheFileOfASaveAndAPrintIntoAFileIsTheFolderLastSavedTo)
+{
+    Ui::PictureWindow* month = calendar();
+    Ui::PictureWindow* chart = paths();
+    QTemporaryDir dir, other;
+    ASSERT_TRUE(dir.isValid() && other.isValid());
+    answers << dir.filePath("premier.png");
+    save(month);
+    WhileShown([&] { press(chart, "cmdImprimer"); },
+        [&](QDialog* print) {
+            auto* file = print->findChild<QLineEdit*>("filename");
+            ASSERT_NE(file, nullptr);
+            EXPECT_EQ(file->text(), dir.filePath("trajectoires-2001-01-01-au-2001-03-03.pdf"));
+        });
+
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(other.filePath("imprime.pdf"));
+    EXPECT_TRUE(chart->printPicture(printer));
+    EXPECT_EQ(month->suggestedFileName(), other.filePath("calendrier-lunaire-2024-02.png"));
+    press(chart, "cmdTableau");
+    EXPECT_EQ(proposed.last(), other.filePath("trajectoires-2001-01-01-au-2001-03-03.csv"));
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
+}
+
+// The dialogs that list folders type the files by their names and open none
+// of them (a file of /proc may never end): not the save dialog, not the
+// print dialog's completion of its file's name (which lists the home
+// folder as the dialog opens), not the file dialog of its « … ». A file
+// without an extension that holds a PDF document is no PDF document to them.
+TEST_F(PictureWindows, TheDialogsTypeTheFilesTheyListByTheirNamesAlone)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString unnamed = dir.filePath("sansnom");
+    QFile file(unnamed);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("%PDF-1.4\n%\xE2\xE3\n");
+    file.close();
+    const QMimeDatabase types;
+    const QString byName = types.mimeTypeForFile(unnamed, QMimeDatabase::MatchExtension).comment();
+    ASSERT_NE(types.mimeTypeForFile(unnamed, QMimeDatabase::MatchContent).comment(), byName);
+    // The type a listing gives the file, once its folder is listed (the file
+    // may be one the dialog's types leave out of the list).
+    auto listedType = [&](const QAbstractItemModel* model) {
+        const auto* files = qobject_cast<const QFileSystemModel*>(model);
+        EXPECT_NE(files, nullptr);
+        QString type;
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            type = files ? files->index(unnamed, 2).data().toString() : QStringLiteral("?");
+            return !type.isEmpty();
+        }));
+        return type;
+    };
+    auto dialogType = [&](QDialog* dialog) {
+        auto* list = dialog->findChild<QTreeView*>("treeView");
+        return list ? listedType(list->model()) : QString();
+    };
+
+    WhileShown([&] { Ui::PictureWindow::PictureDialog().ask(main.get(), dir.filePath("x.png")); },
+        [&](QDialog* dialog) { EXPECT_EQ(dialogType(dialog), byName); });
+
+    // The folder last saved to, where « … » opens, and the home folder.
+    Ui::PictureWindow* month = calendar();
+    answers << dir.filePath("mois.png");
+    save(month);
+    const QByteArray home = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(dir.path()));
+    WhileShown([&] { press(month, "cmdImprimer"); },
+        [&](QDialog* print) {
+            auto* field = print->findChild<QLineEdit*>("filename");
+            ASSERT_NE(field, nullptr);
+            ASSERT_NE(field->completer(), nullptr);
+            EXPECT_EQ(listedType(field->completer()->model()), byName);
+            WhileShown([&] { print->findChild<QAbstractButton*>("fileBrowser")->click(); },
+                [&](QDialog* browse) { EXPECT_EQ(dialogType(browse), byName); });
+        });
+    qputenv("HOME", home);
 }
 
 // A print of the second month of 62 days: one page of two.

@@ -6,12 +6,32 @@
 
 #include "MainWindowDriver.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStringList>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+
+// Runs `look` on the modal dialog that `open` shows, then closes it.
+inline void WhileShown(const std::function<void()>& open, const std::function<void(QDialog*)>& look)
+{
+    bool looked = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        look(dialog);
+        looked = true;
+        dialog->reject();
+    });
+    open();
+    EXPECT_TRUE(looked);
+}
 
 // A main window with a fixed clock and a record of the warnings shown.
 class UiFixture : public MainWindowDriver {
