@@ -4,10 +4,13 @@
 #include "GalileanOffsets.h"
 
 #include "Angles.h"
+#include "GalileanSatellites.h"
 #include "JulianDay.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <iterator>
 
 namespace Proc {
 
@@ -78,6 +81,10 @@ constexpr SatelliteTerm SatelliteTerms[] = {
     { 14.9894, 0.0227, 0.174 },
     { 26.3649, 0.1944, 0.845 },
 };
+static_assert(
+    std::all_of(std::begin(SatelliteTerms), std::end(SatelliteTerms),
+        [](const SatelliteTerm& t) { return t.meanRadius + t.radiusTerm <= LargestSatelliteRadius; }),
+    "a satellite reaches beyond the largest radius the chart makes room for");
 
 // Jupiter's heliocentric longitude is its mean anomaly with its equation of
 // the centre, plus the longitude of its perihelion: 14.33 degrees at JD

@@ -30,6 +30,10 @@ namespace Proc {
 // (or a non-finite jd).
 void ComputeGalileanSatellites(double jd);
 
+// The farthest from Jupiter's centre that the theory places a satellite, in
+// equatorial radii: IV's mean distance and the whole of its periodic term.
+inline constexpr double LargestSatelliteRadius = 26.3649 + 0.1944;
+
 // Whether a satellite at orbit angle u (degrees from inferior conjunction) is
 // on the far side of the planet: 90 <= u <= 270, both bounds counting as far.
 inline constexpr bool OnFarSideOfJupiter(double u)

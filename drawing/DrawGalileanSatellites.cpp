@@ -15,9 +15,6 @@ namespace Proc {
 
 namespace {
 
-// Jupiter's centre on the chart, pixels from the top left corner.
-constexpr std::int16_t CentreX = 450;
-constexpr std::int16_t CentreY = 100;
 // Pixels for one equatorial radius of Jupiter, across and down alike.
 constexpr double PixelsPerJupiterRadius = 5.0;
 // Disc radii, pixels.
@@ -29,9 +26,33 @@ constexpr std::int16_t SatelliteDiscShift = 1;
 // Pixels left beyond the farthest point on each axis; the Earth marker sits
 // this far below the lowest point.
 constexpr std::int16_t Margin = 20;
+
+// The farthest a satellite can stand above or below Jupiter's centre, whole
+// pixels: the largest distance the theory gives, seen straight behind or in
+// front of the planet.
+constexpr std::int16_t FarthestDepth = [] {
+    const double pixels = PixelsPerJupiterRadius * LargestSatelliteRadius;
+    const auto whole = static_cast<std::int16_t>(pixels);
+    return static_cast<std::int16_t>(whole < pixels ? whole + 1 : whole);
+}();
+// Jupiter's centre on the chart, pixels from the top left corner: low enough
+// that a satellite at its farthest behind the planet keeps the margin above
+// it, its disc whole on the chart.
+constexpr std::int16_t CentreX = 450;
+constexpr std::int16_t CentreY = FarthestDepth + Margin;
+static_assert(Margin >= SatelliteDiscShift + SatelliteDiscRadius, "a satellite's disc leaves the chart");
 // Twips of the window's outer width and height per pixel of the chart.
 constexpr std::int16_t WidthTwipsPerPixel = 16;
 constexpr std::int16_t HeightTwipsPerPixel = 18;
+// The outer height gives 18 twips a pixel where the client area takes 15,
+// less the standard frame's 405 twips (title bar and bottom edge): the lowest
+// Earth marker, with every satellite behind the planet, must still be whole
+// above the bottom edge.
+constexpr int TwipsPerPixel = 15;
+constexpr int FrameHeightTwips = 405;
+static_assert((CentreY + Margin) * HeightTwipsPerPixel - FrameHeightTwips
+        >= (CentreY + Margin + EarthMarkerRadius + 1) * TwipsPerPixel,
+    "the Earth marker is cut at the bottom of the window");
 // ChartAngle is u less this, folded back into a positive angle below.
 constexpr double ChartAngleOrigin = 270.0;
 constexpr double FullTurn = 360.0;

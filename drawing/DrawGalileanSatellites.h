@@ -25,9 +25,12 @@ inline constexpr Rgb EarthMarkerColour { 0, 0, 255 };
 // Draws the satellites, Jupiter and the Earth marker on `surface` from the
 // results of ComputeGalileanSatellites, which must have run first, then sets
 // the outer size of `window` so that the chart fits. Jupiter sits at pixel
-// (450, 100), one equatorial radius is 5 pixels; a satellite behind the planet
-// (90 <= u <= 270 degrees) is drawn above it, one in front below it. Nothing is
-// cleared: the chart is laid over what the surface already shows.
+// (450, 153), one equatorial radius is 5 pixels; a satellite behind the planet
+// (90 <= u <= 270 degrees) is drawn above it, one in front below it. Every
+// satellite the theory can place has its disc whole on the chart, the
+// farthest behind the planet 20 pixels below the top edge, and the window's
+// client area holds the whole Earth marker. Nothing is cleared: the chart is
+// laid over what the surface already shows.
 //
 // Reads SatelliteX1..4, SatelliteAngle1..4 and SatelliteRadius1..4; writes
 // ChartAngle and SatelliteChartY as working storage (satellite IV's values

@@ -17,8 +17,10 @@
 // - each satellite's apparent X lies within its distance from the planet;
 // - each disc stands on the side of the planet that the sign of X gives,
 //   above the planet when the satellite is behind it (90 <= u <= 270) and
-//   below when in front, at 100 + 5 r cos u to the pixel; the planet is at
-//   (450, 100), the Earth marker 20 pixels below the lowest body, and the
+//   below when in front, at 153 + 5 r cos u to the pixel, its disc whole
+//   below the chart's top edge; the planet is at (450, 153), the Earth marker
+//   20 pixels below the lowest body and whole above the window's bottom
+//   edge, and the
 //   window as large as the chart with its margins;
 // - the press depends on its fields alone: the fields of the input before,
 //   pressed again after this one, place the satellites where they did;
@@ -172,7 +174,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Ui::DrawJupiter(chart, chart);
     if (chart.discs.size() != 6)
         Fail("the chart does not draw six discs", typed, { Number(static_cast<double>(chart.discs.size())) });
-    double lowest = 100, rightmost = 450;
+    constexpr double CentreY = 153;
+    double lowest = CentreY, rightmost = 450;
     for (int i = 0; i < 4; ++i) {
         const double x = placed[i], r = placed[4 + i], u = placed[8 + i];
         const Disc& disc = chart.discs[i];
@@ -182,25 +185,31 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             Fail("a satellite lies farther across than from the planet", typed, detail);
         if (disc.radius != 2 || disc.colour != Proc::SatelliteColours[i])
             Fail("a satellite's disc has another size or colour", typed, detail);
-        const double across = disc.x + 1 - 450.0, down = disc.y + 1 - 100.0;
+        const double across = disc.x + 1 - 450.0, down = disc.y + 1 - CentreY;
         if ((x > 1e-3 && across <= 0) || (x < -1e-3 && across >= 0) || std::fabs(across - 5 * x) > 1e-3)
             Fail("a disc is not on the side that X gives", typed, detail);
         const double cosine = std::cos(u * std::numbers::pi / 180);
         const bool behind = u >= 90 && u <= 270;
         if ((behind && down > 0) || (!behind && down < 0) || std::fabs(down - 5 * r * cosine) > 1.0)
             Fail("a disc is not above the planet when behind it and below when in front", typed, detail);
+        if (disc.y - disc.radius < 0)
+            Fail("a disc stands beyond the chart's top edge", typed, detail);
         lowest = std::max(lowest, static_cast<double>(disc.y + 1));
         rightmost = std::max(rightmost, std::nearbyint(disc.x + 1.0));
     }
     const Disc& jupiter = chart.discs[4];
     const Disc& earth = chart.discs[5];
-    if (jupiter.x != 450 || jupiter.y != 100 || jupiter.radius != 6 || earth.x != 450 || earth.radius != 4
+    if (jupiter.x != 450 || jupiter.y != CentreY || jupiter.radius != 6 || earth.x != 450 || earth.radius != 4
         || earth.y != lowest + 20)
         Fail("the planet or the Earth marker is out of place", typed, { Number(earth.y), Number(lowest) });
     // (The chart rounds the rightmost x from the double it places the disc
     // by; the disc's single-precision centre may round to the next pixel.)
     if (std::fabs(chart.width - (rightmost + 20) * 16) > 16 || chart.height != (lowest + 20) * 18)
         Fail("the window is not the chart's size", typed, { Number(chart.width), Number(chart.height) });
+    // The client area is the outer height less the standard frame's 405
+    // twips, at 15 twips a pixel: it holds the marker's lowest row.
+    if ((chart.height - 405) / 15.0 < earth.y + earth.radius + 1)
+        Fail("the Earth marker is cut at the window's bottom edge", typed, { Number(chart.height) });
 
     // The fields of the input before, pressed again after this one.
     static std::optional<std::pair<Ui::DateTimeFields, Satellites>> previous;

@@ -27,6 +27,10 @@ constexpr Rgb DiscColours[4] = { White, Cyan, Green, Yellow };
 // 16 December 1992, 0 h UT.
 constexpr double December1992 = 2448972.5;
 
+// Jupiter's centre on the chart: 153 pixels down, room above it for a
+// satellite at its farthest behind the planet (133 pixels) and the margin.
+constexpr int CentreX = 450, CentreY = 153;
+
 struct Satellite {
     double x, u, r; // apparent X (radii), angle (degrees), distance (radii)
 };
@@ -55,7 +59,7 @@ void SetSatellites(const Satellite (&satellites)[4])
 }
 
 // A satellite's point on the chart worked out directly: 5 pixels a radius
-// from Jupiter's centre at (450, 100), across by X and down (toward the
+// from Jupiter's centre at (450, 153), across by X and down (toward the
 // Earth) by r cos u, to the nearest pixel.
 struct Point {
     double x;
@@ -64,8 +68,8 @@ struct Point {
 
 Point ChartPoint(const Satellite& s)
 {
-    return { 450 + 5 * s.x,
-        100 + static_cast<int>(std::nearbyint(5 * s.r * std::cos(s.u * std::numbers::pi / 180))) };
+    return { CentreX + 5 * s.x,
+        CentreY + static_cast<int>(std::nearbyint(5 * s.r * std::cos(s.u * std::numbers::pi / 180))) };
 }
 
 // The whole drawing the chart must make of the satellites in Data: the four
@@ -76,8 +80,8 @@ std::vector<Recorded::Call> ExpectedChart()
 {
     std::vector<Recorded::Call> calls
         = { Recorded::LineStyle { Proc::LineStyle::Solid }, Recorded::FillStyle { FillStyle::Solid } };
-    double right = 450;
-    int bottom = 100;
+    double right = CentreX;
+    int bottom = CentreY;
     for (int i = 0; i < 4; ++i) {
         const Point p = ChartPoint(FromData(i));
         calls.push_back(Recorded::FillColour { DiscColours[i] });
@@ -88,9 +92,10 @@ std::vector<Recorded::Call> ExpectedChart()
     }
     const int width = static_cast<int>(std::nearbyint(right)) + 20, height = bottom + 20;
     calls.push_back(Recorded::FillColour { Red });
-    calls.push_back(Recorded::Circle { 450, 100, 6.0, Red, FillStyle::Solid, Red });
+    calls.push_back(Recorded::Circle { CentreX, CentreY, 6.0, Red, FillStyle::Solid, Red });
     calls.push_back(Recorded::FillColour { Blue });
-    calls.push_back(Recorded::Circle { 450, static_cast<float>(height), 4.0, Blue, FillStyle::Solid, Blue });
+    calls.push_back(
+        Recorded::Circle { CentreX, static_cast<float>(height), 4.0, Blue, FillStyle::Solid, Blue });
     calls.push_back(Recorded::OuterSizeTwips {
         static_cast<std::int16_t>(width * 16), static_cast<std::int16_t>(height * 18) });
     return calls;
@@ -131,10 +136,10 @@ TEST(DrawGalileanSatellites, ChartOf16December1992)
     const std::vector<Recorded::Circle> discs = Circles(surface);
     ASSERT_EQ(discs.size(), 6u);
     for (int i = 0; i < 4; ++i)
-        EXPECT_GT(discs[i].cy + 1, 100) << "satellite " << i + 1;
-    EXPECT_LT(discs[0].cx + 1, 450);
+        EXPECT_GT(discs[i].cy + 1, CentreY) << "satellite " << i + 1;
+    EXPECT_LT(discs[0].cx + 1, CentreX);
     for (int i = 1; i < 4; ++i)
-        EXPECT_GT(discs[i].cx + 1, 450) << "satellite " << i + 1;
+        EXPECT_GT(discs[i].cx + 1, CentreX) << "satellite " << i + 1;
     // The window grows on both axes beyond its size at activation.
     EXPECT_GT(OuterSize(surface).width, 5450);
     EXPECT_GT(OuterSize(surface).height, 2445);
@@ -147,27 +152,38 @@ TEST(DrawGalileanSatellites, ChartOf16December1992)
     // rounded to the pixel), 1.06 pixels over 1990 to 2009.
     constexpr double TolerancePixels = 1.0;
     for (int i = 0; i < 4; ++i) {
-        EXPECT_NEAR(discs[i].cx + 1, 450 - 5 * modernX[i], TolerancePixels) << "satellite " << i + 1;
-        EXPECT_NEAR(discs[i].cy + 1, 100 + 5 * modernZ[i], TolerancePixels) << "satellite " << i + 1;
+        EXPECT_NEAR(discs[i].cx + 1, CentreX - 5 * modernX[i], TolerancePixels) << "satellite " << i + 1;
+        EXPECT_NEAR(discs[i].cy + 1, CentreY + 5 * modernZ[i], TolerancePixels) << "satellite " << i + 1;
     }
 }
 
-// At the epoch satellite IV is behind the planet and more than 100 pixels
-// above it: its disc lies above the drawing area and the lowest point, which
-// places the Earth marker, comes from the three others.
-TEST(DrawGalileanSatellites, SatelliteAboveTheTopEdgeDoesNotLowerTheMarker)
+// Every satellite the theory places has its disc whole on the chart, below
+// its top edge: at the epoch IV is behind the planet more than 100 pixels
+// above its centre (4 January 2027 at 0:32 UT too, Callisto 16 radii west),
+// and a satellite at the largest distance the theory gives, straight behind
+// the planet, is the farthest up any can be. Only the satellites in front
+// lower the Earth marker.
+TEST(DrawGalileanSatellites, TheFarthestSatelliteBehindThePlanetIsOnTheChart)
 {
-    Proc::ComputeGalileanSatellites(2415020.0);
-    const RecordingSurface surface = Draw();
-    EXPECT_EQ(surface.calls, ExpectedChart());
-
-    const std::vector<Recorded::Circle> discs = Circles(surface);
-    ASSERT_EQ(discs.size(), 6u);
-    EXPECT_LT(discs[3].cy + discs[3].radius, 0);
-    int lowest = 100;
-    for (int i = 0; i < 3; ++i)
-        lowest = std::max(lowest, ChartPoint(FromData(i)).y);
-    EXPECT_EQ(discs[5].cy, lowest + 20);
+    const double january2027 = 2461409.5 + 32.0 / 1440;
+    for (const double jd : { 2415020.0, january2027 }) {
+        Proc::ComputeGalileanSatellites(jd);
+        const RecordingSurface surface = Draw();
+        EXPECT_EQ(surface.calls, ExpectedChart());
+        const std::vector<Recorded::Circle> discs = Circles(surface);
+        ASSERT_EQ(discs.size(), 6u);
+        EXPECT_TRUE(Proc::OnFarSideOfJupiter(Data.SatelliteAngle4)) << jd;
+        EXPECT_LT(discs[3].cy + 1, CentreY - 100) << jd;
+        EXPECT_GE(discs[3].cy - discs[3].radius, 0) << jd;
+        int lowest = CentreY;
+        for (int i = 0; i < 4; ++i)
+            if (!Proc::OnFarSideOfJupiter(FromData(i).u))
+                lowest = std::max(lowest, ChartPoint(FromData(i)).y);
+        EXPECT_EQ(discs[5].cy, lowest + 20) << jd;
+    }
+    SetSatellites({ { 0, 0, 0 }, { 0, 0, 0 }, { 0, 0, 0 }, { 0, 180, Proc::LargestSatelliteRadius } });
+    const std::vector<Recorded::Circle> discs = Circles(Draw());
+    EXPECT_EQ(discs[3].cy - discs[3].radius, 20 - 1 - 2); // the margin, less the disc's shift and radius
 }
 
 // Which side of the planet a satellite at the edge of the far half is drawn
@@ -186,10 +202,10 @@ TEST(DrawGalileanSatellites, BothBoundsOfTheFarHalfCountAsBehind)
         SetSatellites({ { 0, 0, 0 }, { 0, 0, 0 }, { 0, 0, 0 }, { 0, row.u, Far } });
         const RecordingSurface surface = Draw();
         const int y = Data.SatelliteChartY;
-        EXPECT_NE(y, 100) << row.u;
-        EXPECT_EQ(y < 100, row.behind) << row.u;
+        EXPECT_NE(y, CentreY) << row.u;
+        EXPECT_EQ(y < CentreY, row.behind) << row.u;
         // Only a satellite drawn in front lowers the Earth marker.
-        EXPECT_EQ(Circles(surface)[5].cy, row.behind ? 120 : y + 20) << row.u;
+        EXPECT_EQ(Circles(surface)[5].cy, row.behind ? CentreY + 20 : y + 20) << row.u;
     }
 }
 
@@ -201,17 +217,17 @@ TEST(DrawGalileanSatellites, WindowSizeFromTheFarthestPoints)
         int width, height; // twips
     };
     const Row rows[] = {
-        // Behind: the marker stays 20 pixels below the centre, at y = 120.
+        // Behind: the marker stays 20 pixels below the centre, at y = 173.
         { "all behind", { { 3, 120, 5.9 }, { -9, 180, 9.4 }, { 14, 200, 15 }, { -20, 250, 26.4 } }, 540 * 16,
-            2160 },
+            173 * 18 },
         // To the left: the width never comes below 450 + 20 pixels.
         { "all to the left, behind",
-            { { -5, 180, 5.9 }, { -9, 180, 9.4 }, { -15, 180, 15 }, { -26, 180, 26.4 } }, 7520, 2160 },
+            { { -5, 180, 5.9 }, { -9, 180, 9.4 }, { -15, 180, 15 }, { -26, 180, 26.4 } }, 7520, 173 * 18 },
         { "all to the left, in front", { { -5, 0, 5.9 }, { -9, 0, 9.4 }, { -15, 0, 15 }, { -26, 0, 26.4 } },
-            7520, 252 * 18 },
+            7520, (153 + 132 + 20) * 18 },
         // The farthest point to the right, rounded half to even: 452.5 is 452.
         { "half a pixel", { { 0.5, 180, 1 }, { 0.1, 180, 1 }, { 0, 180, 1 }, { 0, 180, 1 } }, 472 * 16,
-            2160 },
+            173 * 18 },
     };
     for (const Row& row : rows) {
         SetSatellites(row.satellites);

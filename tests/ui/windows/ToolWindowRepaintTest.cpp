@@ -67,7 +67,7 @@ TEST_F(ToolWindowRepaint, ChartResizePaintsOnlyTheFrameAndTheUncoveredPart)
     ASSERT_NE(window, nullptr);
     // A main window large enough for every chart below, as after a first
     // chart has grown it: growing the main window paints all of it again.
-    main->resize(main->size() + QSize(300, 60));
+    main->resize(main->size() + QSize(300, 120));
     // Each of these instants gives the window another size than the one before:
     // larger, then smaller, then larger again.
     const char* const instants[][2] = { { "16", "0" }, { "16", "12" }, { "17", "0" } };

@@ -160,6 +160,33 @@ TEST_F(Jupiter, TracerHidesThePictureFillsTheLegendAndGrowsToTheChart)
     expectShown(expected, "16/12/1992 0:00");
 }
 
+// A satellite far behind the planet shows on the window, below its top edge,
+// and the Earth marker whole above its bottom edge: on 4 January 2027 at
+// 0:32 UT, Callisto is 16 radii west of the planet and some 105 pixels above
+// it, where it was drawn beyond the top edge.
+TEST_F(Jupiter, TheFarthestSatelliteAndTheWholeMarkerAreOnTheWindow)
+{
+    chart("4", "1", "2027", "0", "32");
+    ASSERT_TRUE(warnings.isEmpty());
+    Almanac::ComputeSatellitesAt(Proc::JulianDay(2027, 1, Proc::FractionalDay(4, 0, 32)));
+    ASSERT_TRUE(Proc::OnFarSideOfJupiter(Proc::Data.SatelliteAngle4));
+    ASSERT_GT(*Proc::Data.SatelliteX4, 15.0); // west, to the right of the chart
+    const Chart expected = ChartOfData();
+    ASSERT_EQ(expected.discs.size(), 6u);
+    const QImage image = shown();
+    const QRect client = window->rect();
+    for (const Recorded::Circle& disc : expected.discs) {
+        // The disc's whole square, its outline included, lies on the window.
+        const QRectF square(
+            disc.cx - disc.radius, disc.cy - disc.radius, 2 * disc.radius + 1, 2 * disc.radius + 1);
+        EXPECT_TRUE(QRectF(client).contains(square)) << disc.cx << ", " << disc.cy;
+        EXPECT_EQ(image.pixelColor(CentrePixel(disc)), Colour(disc.outline)) << disc.cx << ", " << disc.cy;
+    }
+    // The marker's lowest pixel, below its centre by its radius, is blue.
+    const Recorded::Circle& marker = expected.discs.back();
+    EXPECT_EQ(image.pixelColor(CentrePixel(marker) + QPoint(0, 3)), QColor(0, 0, 255));
+}
+
 // Activation brings the window back to its table size; the chart stays in the
 // kept image beyond the client area, shows again when the window grows, and a
 // second chart is laid over the first.
