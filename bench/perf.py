@@ -61,6 +61,8 @@ OPEN_TOOL = {
     "frmDateJour": ["alt+c", "Down", "Down", "Down", "Return"],
     "frmPhase": ["alt+l", "p"],
     "frmJupiter": ["alt+p", "j"],
+    "frmCalendrier": ["alt+l", "c"],
+    "frmTrajectoires": ["alt+p", "t"],
 }
 # From the first input field of a drawing window to its "Tracer" button: the
 # five date and time fields, then the button.
@@ -73,10 +75,23 @@ DAYS = ["7", "21"]
 # and the two choices), and the two months typed in turn.
 TO_MONTH = ["shift+Tab"] * 4
 MONTHS = ["3", "9"]
-# The satellites' paths: the number of days (the fourth field) made 62 when
-# the window opens, then back to the day field; from the day field to
-# "Tracer" past the four fields and the view.
-PATHS_DAYS = ["Tab"] * 3 + ["6", "2"] + ["shift+Tab"] * 3
+# The lunar calendar's year: from the month field to the choice « Année »
+# (the arrow checks it); from "Tracer" back to the year field past the two
+# choices (Tab stops at the checked button of each), and the years typed in
+# turn.
+CALENDAR_YEAR = ["Tab", "Tab", "Right"]
+TO_YEAR = ["shift+Tab"] * 3
+YEARS = ["2026", "2027"]
+# The satellites' paths: the spans timed, the number of days (the fourth
+# field) typed when the window opens, then back to the day field; from the
+# day field to "Tracer" past the four fields and the view.
+PATHS_SPANS = (1, 8, 31, 62)
+
+
+def paths_days(days):
+    return ["Tab"] * 3 + list(str(days)) + ["shift+Tab"] * 3
+
+
 PATHS_TO_TRACER = ["Tab"] * 5
 
 # The windows whose "Tracer" press is timed: how the program opens it, and
@@ -87,15 +102,20 @@ DRAWING_WINDOWS = {
     "frmPhase": (OPEN_TOOL["frmPhase"], (TO_DAY, DAYS)),
     "frmJupiter": (OPEN_TOOL["frmJupiter"], (TO_DAY, DAYS)),
     "frmCalendrier": (["alt+l", "c"], (TO_MONTH, MONTHS)),
-    "frmTrajectoires": (["alt+p", "t"] + PATHS_DAYS, (TO_DAY, DAYS)),
+    "frmCalendrier, year": (["alt+l", "c"] + CALENDAR_YEAR, (TO_YEAR, YEARS)),
 }
+for _days in PATHS_SPANS:
+    DRAWING_WINDOWS[f"frmTrajectoires, {_days} days"] = (["alt+p", "t"] + paths_days(_days), (TO_DAY, DAYS))
 # The windows whose first press grows the window: pressed once by the
-# keyboard (the keys from the first field to "Tracer") before the client area
-# is measured, which gives the resident memory a drawing adds.
+# keyboard (the keys from the field the window opens with to "Tracer")
+# before the client area is measured, which gives the resident memory a
+# drawing adds.
 GROWING_WINDOWS = {
     "frmCalendrier": ["Tab"] * 4,
-    "frmTrajectoires": PATHS_TO_TRACER,
+    "frmCalendrier, year": ["Tab"] * 2,
 }
+for _days in PATHS_SPANS:
+    GROWING_WINDOWS[f"frmTrajectoires, {_days} days"] = PATHS_TO_TRACER
 # Set by --scale: Qt's scale factor for both programs.
 SCALE = 1.0
 
@@ -249,8 +269,17 @@ def measure_startup(server, programs, runs, warmup):
     return results
 
 
+# The keys from the field a tool window opens with to its "Tracer" button.
+TRACER_KEYS = {
+    "frmPhase": TO_TRACER,
+    "frmJupiter": TO_TRACER,
+    "frmCalendrier": ["Tab"] * 4,
+    "frmTrajectoires": PATHS_TO_TRACER,
+}
+
+
 def open_everything(server, program, name):
-    """Caelix: every tool window, "Tracer" pressed on both drawing windows.
+    """Caelix: every tool window, "Tracer" pressed once on each that has it.
     The bare program: its one window, its button pressed."""
     program.focus()
     if name == "baseline":
@@ -258,19 +287,22 @@ def open_everything(server, program, name):
         return
     for tool, keys in OPEN_TOOL.items():
         server.keys(keys)
-        if tool in ("frmPhase", "frmJupiter"):
-            server.keys(TO_TRACER + ["space"])
+        if tool in TRACER_KEYS:
+            server.keys(TRACER_KEYS[tool] + ["space"])
 
 
 def measure_full(server, programs, runs, warmup, out_dir):
     """Memory with everything open and drawn, then five seconds of idle."""
-    results = {name: {"peak": [], "cpu": [], "switches": []} for name, _ in programs}
+    results = {name: {"peak": [], "resident": [], "threads": [], "cpu": [], "switches": []}
+               for name, _ in programs}
     for r, name, exe in alternate(programs, warmup + runs):
         program = Program(server, exe)
         sleep_until(program.started + SETTLE_S)
         open_everything(server, program, name)
         time.sleep(SETTLE_S)
         peak = program.peak_kib()
+        resident = program.status_kib("VmRSS")
+        threads = program.status_kib("Threads")
         cpu0, switches0 = program.cpu()
         time.sleep(IDLE_S)
         cpu1, switches1 = program.cpu()
@@ -280,6 +312,8 @@ def measure_full(server, programs, runs, warmup, out_dir):
         program.stop()
         if r >= warmup:
             results[name]["peak"].append(peak / 1024)
+            results[name]["resident"].append(resident / 1024)
+            results[name]["threads"].append(threads)
             results[name]["cpu"].append(cpu1 - cpu0)
             results[name]["switches"].append(switches1 - switches0)
     return results
@@ -353,33 +387,59 @@ class DrawingWindow:
     def client_image(self):
         return self.server.x.image(self.server.x.root, *self.client, *self.size)
 
+    def outside_button(self, image):
+        """The pixels of a client image but those of the "Tracer" button
+        (and a pixel round it), which repaints itself as soon as it is
+        released, before the press's work."""
+        x, y, w, h = (round(v * SCALE) for v in TRACER)
+        x0, x1 = max(0, x - 1), min(self.size[0], x + w + 1)
+        y0, y1 = max(0, y - 1), min(self.size[1], y + h + 1)
+        stride = 4 * self.size[0]
+        parts = [image[:y0 * stride]]
+        for row in range(y0, y1):
+            parts.append(image[row * stride:row * stride + 4 * x0])
+            parts.append(image[row * stride + 4 * x1:(row + 1) * stride])
+        parts.append(image[y1 * stride:])
+        return b"".join(parts)
+
     def press(self, learn):
-        """One press: the click-to-screen time in ms, or None when `learn`:
-        then the picture the press settles on becomes the reference of its
-        state (the Jupiter chart draws over the previous ones, so a state's
-        picture is stable only from its second press on)."""
+        """One press: (first, last) in ms from the release, or None when
+        `learn`: first when the client area but the button first differs from
+        what it showed with the button held down (the first frame of the
+        press's work reached the screen), last when it shows the picture the
+        press settles on. When
+        learning, that picture becomes the reference of its state (the
+        Jupiter chart draws over the previous ones, so a state's picture is
+        stable only from its second press on)."""
         state = self.presses % 2
         self.server.send(f"mousemove {self.tracer[0]} {self.tracer[1]}")
         time.sleep(STEP_S)
         self.server.send("mousedown 1")
         time.sleep(STEP_S)
         reference = self.references.get(state)
+        held = self.outside_button(self.client_image())
         released = time.monotonic()
         self.server.send("mouseup 1")
         if learn:
             time.sleep(SETTLE_S)
             self.references[state] = self.client_image()
-            xclient.write_png(os.path.join(self.out_dir, f"press-{self.name}-{state}.png"),
-                              self.references[state], *self.size)
+            xclient.write_png(os.path.join(self.out_dir, f"press-{self.name}-{state}.png".replace(", ", "-")
+                                           .replace(" ", "-")), self.references[state], *self.size)
             shown = None
         else:
             deadline = released + TIMEOUT_S
+            first = None
             while time.monotonic() < deadline:
-                if self.client_image() == reference:
+                image = self.client_image()
+                now = time.monotonic()
+                if first is None and self.outside_button(image) != held:
+                    first = now
+                if image == reference:
+                    first = first or now
                     break
             else:
                 raise RuntimeError(f"{self.name}: press {self.presses} never showed its drawing")
-            shown = 1000 * (time.monotonic() - released)
+            shown = (1000 * (first - released), 1000 * (now - released))
         self.presses += 1
         time.sleep(STEP_S)
         if self.typed:
@@ -429,6 +489,8 @@ def main():
     parser.add_argument("--scale", type=float, default=1.0, help="Qt's scale factor (QT_SCALE_FACTOR)")
     parser.add_argument("--presses-only", action="store_true",
                         help="only the responses to \"Tracer\", not the start-ups, memory and idle")
+    parser.add_argument("--full-only", action="store_true",
+                        help="only the memory, threads and idle with every tool pressed once")
     args = parser.parse_args()
     global SCALE
     SCALE = args.scale
@@ -438,36 +500,37 @@ def main():
     runtime_dir = tempfile.mkdtemp(prefix="caelix-perf-runtime-")
     programs = [("caelix", args.caelix), ("baseline", args.baseline)]
 
-    startup = full = None
+    startup = full = response = None
+    added = {}
     if not args.presses_only:
         server = Server(runtime_dir)
         try:
-            startup = measure_startup(server, programs, args.runs, args.warmup)
+            if not args.full_only:
+                startup = measure_startup(server, programs, args.runs, args.warmup)
             full = measure_full(server, programs, args.full_runs, 1, out_dir)
         finally:
             server.close()
 
-    servers = [Server(runtime_dir) for _ in DRAWING_WINDOWS]
-    windows = []
-    try:
-        for server, name in zip(servers, DRAWING_WINDOWS):
-            exe = args.baseline if name == "baseline" else args.caelix
-            windows.append(DrawingWindow(server, name, exe, out_dir))
-        response = measure_response(windows, args.presses, args.warmup)
-        added = {w.name: w.added_mib for w in windows if w.added_mib is not None}
-    finally:
-        for w in windows:
-            w.close()
-        for server in servers:
-            server.close()
+    if not args.full_only:
+        servers = [Server(runtime_dir) for _ in DRAWING_WINDOWS]
+        windows = []
+        try:
+            for server, name in zip(servers, DRAWING_WINDOWS):
+                exe = args.baseline if name == "baseline" else args.caelix
+                windows.append(DrawingWindow(server, name, exe, out_dir))
+            response = measure_response(windows, args.presses, args.warmup)
+            added = {w.name: w.added_mib for w in windows if w.added_mib is not None}
+        finally:
+            for w in windows:
+                w.close()
+            for server in servers:
+                server.close()
 
     print(f"Caelix against the bare Qt program, {datetime.date.today().isoformat()}, "
           f"{platform.node()} ({os.cpu_count()} CPUs), Xvfb without a window manager, scale {SCALE:g}")
-    if startup:
-        print(f"{args.runs} start-ups, {args.full_runs} full runs and {args.presses} presses of each, "
-              f"after warm-up; medians, minimum, maximum")
-    else:
-        print(f"{args.presses} presses of each, after warm-up; medians, minimum, maximum")
+    print(", ".join(part for part, shown in ((f"{args.runs} start-ups", startup), (f"{args.full_runs} full runs", full),
+                                            (f"{args.presses} presses", response)) if shown)
+          + " of each, after warm-up; medians, minimum, maximum")
     print()
     print("| Figure | Median | Min | Max | Unit |")
     print("|---|---|---|---|---|")
@@ -479,15 +542,21 @@ def main():
         print(row("Bare: start to first paint", b["paint"], "ms"))
         print(row("Caelix: peak resident at 1 s", c["peak"], "MiB"))
         print(row("Bare: peak resident at 1 s", b["peak"], "MiB"))
+    if full:
         print(row("Caelix: peak resident, all windows, both charts", full["caelix"]["peak"], "MiB"))
         print(row("Bare: peak resident, its window, rectangle drawn", full["baseline"]["peak"], "MiB"))
+        print(row("Caelix: resident, every tool pressed once", full["caelix"]["resident"], "MiB"))
+        print(row("Bare: resident, its window, rectangle drawn", full["baseline"]["resident"], "MiB"))
+        print(row("Caelix: threads, every tool pressed once", full["caelix"]["threads"], "", 0))
+        print(row("Bare: threads, its window, rectangle drawn", full["baseline"]["threads"], "", 0))
         print(row("Caelix: CPU over 5 s idle", full["caelix"]["cpu"], "ms", 3))
         print(row("Bare: CPU over 5 s idle", full["baseline"]["cpu"], "ms", 3))
         print(row("Caelix: context switches over 5 s idle", full["caelix"]["switches"], "", 0))
         print(row("Bare: context switches over 5 s idle", full["baseline"]["switches"], "", 0))
-    for name in DRAWING_WINDOWS:
-        label = "Bare: click to rectangle on screen" if name == "baseline" else f"{name}: click to drawing on screen"
-        print(row(label, response[name], "ms", 2))
+    for name in DRAWING_WINDOWS if response else ():
+        label = "Bare: click to rectangle" if name == "baseline" else f"{name}: click to drawing"
+        print(row(label + ", first frame", [f for f, _ in response[name]], "ms", 2))
+        print(row(label + ", last frame", [l for _, l in response[name]], "ms", 2))
     for name, mib in added.items():
         print(f"| {name}: resident added by the first drawing | {mib:.2f} | | | MiB |")
     print()
@@ -503,17 +572,26 @@ def main():
             ("peak resident at 1 s", median(c["peak"]) - median(b["peak"]), "MiB more", 3.0),
             ("peak resident, all windows", median(full["caelix"]["peak"]) - median(b["peak"]), "MiB more",
              10.0),
+        ]
+    if full:
+        checks += [
+            ("resident, every tool pressed once", median(full["caelix"]["resident"])
+             - median(full["baseline"]["resident"]), "MiB more", 3.0),
+            ("threads, every tool pressed once", median(full["caelix"]["threads"])
+             - median(full["baseline"]["threads"]), "more", 0),
             ("CPU over 5 s idle", max(full["caelix"]["cpu"]), "ms (max)", 0.0),
             ("context switches over 5 s idle", max(full["caelix"]["switches"]), "(max)", 0),
         ]
-    # The lunar calendar's page and the satellites' paths for 62 days: within
-    # 1.5 times the bare click at scale 1, twice at scale 2; a drawn month
-    # under 2 MiB.
-    large = 1.5 if SCALE <= 1 else 2.0
-    limits = {"frmPhase": 1.5, "frmJupiter": 1.5, "frmCalendrier": large, "frmTrajectoires": large}
-    for name, limit in limits.items():
-        checks.append((f"{name} click to screen", median(response[name]) / median(response["baseline"]), "ratio",
-                       limit))
+    # Every press, its first and its last frame: within 1.5 times the bare
+    # click at scale 1, twice at scale 2 (the ratio of the medians); a drawn
+    # month under 2 MiB.
+    limit = 1.5 if SCALE <= 1 else 2.0
+    for name in DRAWING_WINDOWS if response else ():
+        if name == "baseline":
+            continue
+        for frame, which in (("first", 0), ("last", 1)):
+            ratio = median([r[which] for r in response[name]]) / median([r[which] for r in response["baseline"]])
+            checks.append((f"{name} click to screen, {frame} frame", ratio, "ratio", limit))
     if "frmCalendrier" in added:
         checks.append(("frmCalendrier first drawing, resident added", added["frmCalendrier"], "MiB", 2.0))
     print("| Budget | Caelix | | Limit | Verdict |")
