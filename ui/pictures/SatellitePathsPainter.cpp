@@ -284,6 +284,20 @@ QString PathsViewName(Almanac::ChartView view)
                                               : QStringLiteral("vue télescope (inversée)");
 }
 
+void PaintSatellitePathsHeader(
+    QPainter& painter, const Almanac::SatellitePaths& paths, const PathsChartLayout& layout)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    const Palette colours = PaletteFor(layout.paper);
+    const QSizeF size = layout.size();
+    painter.fillRect(QRectF(0, 0, size.width(), layout.headerHeight), colours.ground);
+    painter.setFont(layout.font);
+    PaintHeader(painter, paths, layout, colours, layout.dayLabelWidth, size.width() - layout.margin);
+    painter.restore();
+}
+
 void PaintSatellitePaths(
     QPainter& painter, const Almanac::SatellitePaths& paths, const PathsChartLayout& layout)
 {

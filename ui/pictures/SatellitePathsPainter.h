@@ -90,4 +90,9 @@ QString PathsViewName(Almanac::ChartView view);
 void PaintSatellitePaths(
     QPainter& painter, const Almanac::SatellitePaths& paths, const PathsChartLayout& layout);
 
+// Paints the rows above the chart alone (for the window: E and O with the
+// scale of X), on the chart's ground, as PaintSatellitePaths paints them.
+void PaintSatellitePathsHeader(
+    QPainter& painter, const Almanac::SatellitePaths& paths, const PathsChartLayout& layout);
+
 } // namespace Ui

@@ -15,6 +15,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -22,6 +23,8 @@ class QPushButton;
 class QTableView;
 
 namespace Ui {
+
+class PhenomenaCells;
 
 class PhenomenaTable : public QWidget {
     Q_OBJECT
@@ -53,11 +56,18 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The scroll bar and the last column's width for the rows and the size.
+    void layTable();
+
     class Rows;
     std::vector<Almanac::ListedPhenomenon> phenomena_;
     QPushButton* cmdTableau;
     Rows* rows_;
     QTableView* table_;
+    PhenomenaCells* cells_ = nullptr;
+    // The columns' widths for their widest texts; the last column takes at
+    // least its own.
+    std::array<int, 4> widths_ {};
     double startJulianDay_ = 0;
 };
 

@@ -17,6 +17,8 @@ namespace Ui {
 namespace {
 
 constexpr double MinutesPerHour = 60.0;
+// The mark of the instant chosen: a line this wide, logical pixels.
+constexpr int MarkWidth = 2;
 
 } // namespace
 
@@ -34,7 +36,27 @@ SatellitePathsView::SatellitePathsView(QWidget* parent)
 void SatellitePathsView::setPaths(Almanac::SatellitePaths paths)
 {
     paths_ = std::move(paths);
+    marked_.reset();
     lay();
+}
+
+void SatellitePathsView::markInstant(std::optional<double> hours)
+{
+    if (hours == marked_)
+        return;
+    update(markRect());
+    marked_ = hours;
+    update(markRect());
+}
+
+QRect SatellitePathsView::markRect() const
+{
+    if (!paths_ || !marked_)
+        return {};
+    const int y = heightAt(*marked_);
+    const int left = static_cast<int>(std::floor(layout_.dayLabelWidth));
+    const int right = static_cast<int>(std::ceil(layout_.size().width() - layout_.margin));
+    return { left, y - MarkWidth / 2, right - left, MarkWidth };
 }
 
 void SatellitePathsView::setView(Almanac::ChartView view)
@@ -75,7 +97,18 @@ void SatellitePathsView::paintEvent(QPaintEvent* event)
         return;
     }
     painter.setClipRegion(event->region());
+    // The chart ends within the widget's last row and column of pixels,
+    // which its ground covers only in part: black beneath, as the rest.
+    const QSizeF drawn = layout_.size();
+    const int fullWidth = static_cast<int>(std::floor(drawn.width()));
+    const int fullHeight = static_cast<int>(std::floor(drawn.height()));
+    painter.fillRect(QRect(fullWidth, 0, width() - fullWidth, height()), Qt::black);
+    painter.fillRect(QRect(0, fullHeight, fullWidth, height() - fullHeight), Qt::black);
     PaintSatellitePaths(painter, *paths_, layout_);
+    // The instant chosen in the table, in the colour that marks its row.
+    const QRect mark = markRect();
+    if (!mark.isEmpty() && event->region().intersects(mark))
+        painter.fillRect(mark, palette().color(QPalette::Active, QPalette::Highlight));
 }
 
 QString SatellitePathsView::toolTipAt(int y) const

@@ -35,6 +35,11 @@ public:
     const PathsChartLayout& layout() const { return layout_; }
     // The height of the chart at an instant (hours since its start).
     int heightAt(double hours) const;
+    // Marks an instant across the chart (hours since its start; none
+    // clears the mark): the phenomenon chosen in the table. A new chart
+    // has none.
+    void markInstant(std::optional<double> hours);
+    const std::optional<double>& markedInstant() const { return marked_; }
 
     // The tooltip's text at a height of the chart, empty without a chart.
     QString toolTipAt(int y) const;
@@ -45,10 +50,13 @@ protected:
 
 private:
     void lay();
+    // The band of the chart the mark covers, empty without one.
+    QRect markRect() const;
 
     std::optional<Almanac::SatellitePaths> paths_;
     PathsChartLayout layout_;
     QSize space_;
+    std::optional<double> marked_;
 };
 
 } // namespace Ui

@@ -6,6 +6,7 @@
 #include "JupiterPress.h"
 #include "Look.h"
 #include "Proc.h"
+#include "SatellitePathsAxis.h"
 #include "SatellitePathsPicture.h"
 #include "SatellitePathsPress.h"
 #include "Twips.h"
@@ -92,6 +93,7 @@ frmTrajectoires::frmTrajectoires(QWidget* parent)
     , optTelescope(new QRadioButton(this))
     , scroll_(new QScrollArea(this))
     , chart_(new SatellitePathsView)
+    , axis_(new SatellitePathsAxis(*chart_, scroll_->viewport()))
 {
     txtNbJours->setText(QStringLiteral("31"));
 
@@ -123,7 +125,10 @@ frmTrajectoires::frmTrajectoires(QWidget* parent)
     scroll_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     scroll_->setBackgroundRole(QPalette::Window);
     scroll_->setWidget(chart_);
+    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     chart_->setObjectName(QStringLiteral("picTrajectoires"));
+    // E and O stay in view while the days scroll under them.
+    connect(scroll_->verticalScrollBar(), &QScrollBar::valueChanged, axis_, &SatellitePathsAxis::follow);
 
     setFields({ txtJour, txtMois, txtAnnee, txtNbJours }, {});
     setDefaultFields(Defaults::DateAndTime, txtJour, txtMois, txtAnnee);
@@ -137,10 +142,16 @@ frmTrajectoires::frmTrajectoires(QWidget* parent)
     // The view turns the chart shown, and the picture saved, round at once.
     connect(optTelescope, &QRadioButton::toggled, this, [this](bool telescope) {
         chart_->setView(telescope ? Almanac::ChartView::Telescope : Almanac::ChartView::Direct);
+        axis_->update();
         if (chart_->paths())
             setPicture(
                 std::make_unique<Ui::SatellitePathsPicture>(*chart_->paths()), FileDates(*chart_->paths()));
     });
+}
+
+const QWidget& frmTrajectoires::chartAxis() const
+{
+    return *axis_;
 }
 
 void frmTrajectoires::addTable()
@@ -170,19 +181,27 @@ void frmTrajectoires::layChart()
     const int top = Ui::Twips::ToPixels(ChartTop);
     const int below = std::max(0, height() - top);
     const int chartWidth = std::max(0, width() - (phenomena_ ? TableWidth : 0));
+    // The scroll bar the chart needs, decided with its space: left to the
+    // scroll area, it appears only after the chart has been painted, and
+    // paints the window again in a frame of its own.
+    scroll_->setVerticalScrollBarPolicy(chartScrolls() ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     scroll_->setGeometry(0, top, chartWidth, below);
     if (phenomena_)
         phenomena_->setGeometry(chartWidth, top, width() - chartWidth, below);
     chart_->setSpace(chartSpace());
+    axis_->follow();
 }
 
 QSize frmTrajectoires::chartSpace() const
 {
-    // The chart scrolls down: the space beside the vertical scroll bar.
-    const QSize viewport = scroll_->maximumViewportSize();
-    const bool scrolls = chart_->paths() && chart_->paths()->days > DaysInView;
-    return { viewport.width() - (scrolls ? scroll_->verticalScrollBar()->sizeHint().width() : 0),
-        viewport.height() };
+    // The chart scrolls down: the space beside the vertical scroll bar, when
+    // it has one (its policy is set before).
+    return scroll_->maximumViewportSize();
+}
+
+bool frmTrajectoires::chartScrolls() const
+{
+    return chart_->paths() && chart_->paths()->days > DaysInView;
 }
 
 void frmTrajectoires::showInstant(double hours)
@@ -190,6 +209,7 @@ void frmTrajectoires::showInstant(double hours)
     // The instant a third of the way down the view.
     const int y = chart_->heightAt(hours);
     scroll_->verticalScrollBar()->setValue(y - scroll_->viewport()->height() / 3);
+    chart_->markInstant(hours);
 }
 
 void frmTrajectoires::growForChart()
@@ -238,6 +258,8 @@ void frmTrajectoires::compute()
             growForChart();
             layChart();
             scroll_->verticalScrollBar()->setValue(0);
+            axis_->follow();
+            axis_->update();
         });
 }
 

@@ -17,6 +17,8 @@
 
 namespace Ui {
 
+class SatellitePathsAxis;
+
 class frmTrajectoires : public PictureWindow {
     Q_OBJECT
 
@@ -30,6 +32,8 @@ public:
     const PhenomenaTable* phenomena() const { return phenomena_; }
     // The chart's scroll area.
     const QScrollArea& chartArea() const { return *scroll_; }
+    // The row of E and O kept above the chart while it scrolls.
+    const QWidget& chartAxis() const;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -42,6 +46,8 @@ private:
     void layChart();
     // The space the chart fills beside the table.
     QSize chartSpace() const;
+    // Whether the chart has more days than the view shows.
+    bool chartScrolls() const;
     // Scrolls the chart to an instant, hours since its start.
     void showInstant(double hours);
     // Grows the window after a press to show DaysInView days of the chart
@@ -57,6 +63,7 @@ private:
     QRadioButton* optTelescope;
     QScrollArea* scroll_;
     SatellitePathsView* chart_;
+    SatellitePathsAxis* axis_;
     PhenomenaTable* phenomena_ = nullptr;
 };
 

@@ -29,6 +29,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QSvgRenderer>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -585,4 +586,99 @@ TEST_F(Trajectoires, PrintHonoursThePageRange)
     printer.setFromTo(2, 2);
     window->printPicture(printer);
     EXPECT_EQ(PdfPages(Contents(dir.filePath("page2.pdf"))), 1);
+}
+
+// The table paints its cells with a painter of its own, which keeps each
+// row's texts laid out: the rows look exactly as the toolkit's own item
+// painting paints them, two rows chosen and the cell with the focus
+// included, the columns reach the table's right edge with or without a
+// scroll bar, and what a screen reader reads of every cell is the row's text.
+TEST_F(Trajectoires, TheTablesCellsLookAndReadAsTheToolkitPaintsThem)
+{
+    bool first = true;
+    for (const char* days : { "31", "1" }) {
+        SCOPED_TRACE(days);
+        chart("24", "1", "2015", days);
+        auto* table = const_cast<QTableView*>(&window->phenomena()->table());
+        const QAbstractItemModel& model = *table->model();
+        int columns = 0;
+        for (int c = 0; c < model.columnCount(); ++c)
+            columns += table->columnWidth(c);
+        EXPECT_EQ(columns, table->viewport()->width());
+
+        // (Without a screen reader the toolkit keeps the cells it was asked
+        // for across a new set of rows: read them on the first.)
+        if (first) {
+            QAccessibleTableInterface* cells = QAccessible::queryAccessibleInterface(table)->tableInterface();
+            ASSERT_EQ(cells->rowCount(), static_cast<int>(shownPaths().phenomena.size()));
+            for (int r = 0; r < cells->rowCount(); ++r) {
+                const QStringList row
+                    = Ui::PhenomenonRow(shownPaths().phenomena[static_cast<std::size_t>(r)]);
+                for (int c = 0; c < 4; ++c)
+                    ASSERT_EQ(cells->cellAt(r, c)->text(QAccessible::Name), row[c]) << r << " " << c;
+            }
+            first = false;
+        }
+
+        table->setFocus();
+        table->setCurrentIndex(model.index(3, 1));
+        table->selectionModel()->select(
+            model.index(1, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        ASSERT_EQ(table->selectionModel()->selectedRows().size(), 2);
+        QCoreApplication::processEvents();
+        const QImage ours = table->grab().toImage();
+        QAbstractItemDelegate* own = table->itemDelegate();
+        QStyledItemDelegate toolkit;
+        table->setItemDelegate(&toolkit);
+        const QImage theirs = table->grab().toImage();
+        table->setItemDelegate(own);
+        EXPECT_EQ(ours, theirs);
+    }
+}
+
+// A row chosen in the table marks its instant across the chart, in the
+// colour of the row chosen, and a new chart has no mark; E and O stay above
+// the chart while its days scroll, as the chart shows them at its top.
+TEST_F(Trajectoires, TheChosenInstantIsMarkedAndTheAxisStaysInView)
+{
+    chart("24", "1", "2015", "31");
+    const SatellitePaths& paths = shownPaths();
+    auto* table = const_cast<QTableView*>(&window->phenomena()->table());
+    const QWidget& axis = window->chartAxis();
+    const QScrollBar* bar = window->chartArea().verticalScrollBar();
+    const Ui::PathsChartLayout& layout = window->chart().layout();
+    EXPECT_EQ(bar->value(), 0);
+    EXPECT_FALSE(axis.isVisible());
+    // (Right of the dates' column, where the first day's date reaches up.)
+    const int left = static_cast<int>(layout.dayLabelWidth);
+    const QImage top = shownChart().copy(left, 0, window->chart().width() - left, axis.height());
+
+    const int row = static_cast<int>(paths.phenomena.size()) * 2 / 3;
+    table->setCurrentIndex(table->model()->index(row, 0));
+    QCoreApplication::processEvents();
+    const double hours
+        = (paths.phenomena[static_cast<std::size_t>(row)].julianDay - paths.startJulianDay) * 24;
+    ASSERT_TRUE(window->chart().markedInstant().has_value());
+    EXPECT_DOUBLE_EQ(*window->chart().markedInstant(), hours);
+    const QColor chosen = table->palette().color(QPalette::Active, QPalette::Highlight);
+    const int y = window->chart().heightAt(hours);
+    const QImage marked = shownChart();
+    // Across the chart, from the left edge to the right, over the band too.
+    for (double x : { -20.0, -1.0, 0.0, 20.0 }) {
+        const int at = static_cast<int>(layout.toPainter({ x, hours }).x());
+        EXPECT_EQ(marked.pixelColor(at, y), chosen) << x;
+    }
+
+    // Scrolled down to it, the axis is over the chart's top, painted as the
+    // chart paints its own row.
+    EXPECT_GT(bar->value(), 0);
+    EXPECT_TRUE(axis.isVisible());
+    EXPECT_EQ(axis.geometry().top(), 0);
+    EXPECT_EQ(const_cast<QWidget&>(axis).grab().toImage().copy(left, 0, top.width(), top.height()), top);
+    // Back at the top, the chart's own row shows.
+    const_cast<QScrollBar*>(bar)->setValue(0);
+    EXPECT_FALSE(axis.isVisible());
+
+    chart("24", "1", "2015", "8");
+    EXPECT_FALSE(window->chart().markedInstant().has_value());
 }

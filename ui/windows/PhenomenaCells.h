@@ -1,0 +1,52 @@
+// SPDX-FileCopyrightText: The Caelix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The painter of the phenomena table's cells. The toolkit's own item painting
+// asks the model for a dozen roles of every cell and lays its text out more
+// than once at every paint; here a row's four texts are asked for once, laid
+// out once (a QTextLayout each, as the style lays them out, so that they are
+// drawn to the same pixels) when the row is first shown, and kept until the
+// table shows other rows. A cell chosen or with the focus is painted by the
+// toolkit, as before: its ground, its text and its focus frame are the
+// style's.
+#pragma once
+
+#include <QStringList>
+#include <QStyledItemDelegate>
+#include <QTextLayout>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace Ui {
+
+class PhenomenaCells : public QStyledItemDelegate {
+public:
+    // `texts` gives the four texts of a row, shown in `font`, `rowHeight`
+    // pixels a row.
+    using RowTexts = std::function<QStringList(int row)>;
+    PhenomenaCells(RowTexts texts, const QFont& font, int rowHeight, QObject* parent);
+
+    // The table shows `rows` other rows: none is laid out yet.
+    void forget(int rows);
+
+    void paint(
+        QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    // Every row one line high; a cell as wide as its column.
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+private:
+    static constexpr int Columns = 4;
+    using Row = std::array<std::unique_ptr<QTextLayout>, Columns>;
+    const Row& laidOut(int row, const QStyleOptionViewItem& option, int width) const;
+
+    RowTexts texts_;
+    qreal lineHeight_;
+    int rowHeight_;
+    // Laid out on first paint, empty until then.
+    mutable std::vector<Row> rows_;
+};
+
+} // namespace Ui
