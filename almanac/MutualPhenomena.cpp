@@ -33,6 +33,12 @@ constexpr double RelativeAcceleration = 120.0; // equatorial radii per day squar
 // time (up to half a minute) moves it, and rounding.
 constexpr double ShiftAllowance = 0.02; // equatorial radii
 
+// The satellites' orbital speeds about Jupiter (km/s), with a hundredth more
+// for their orbits' eccentricities: no two satellites' separation on the sky
+// changes faster than the sum of theirs.
+constexpr std::array<double, 4> SpeedKmPerSecond
+    = { 17.334 * 1.01, 13.740 * 1.01, 10.880 * 1.01, 8.204 * 1.01 };
+
 double Radius(int satellite)
 {
     return SatelliteRadiusKm[static_cast<std::size_t>(satellite)] / JupiterRadiusKm;
@@ -118,9 +124,15 @@ SkyPoint OnSky(const Vector3& place, double distance)
     return { place.x * scale, place.y * scale, scale };
 }
 
+double Squared(double x)
+{
+    return x * x;
+}
+
 double Apart(const SkyPoint& a, const SkyPoint& b)
 {
-    return std::hypot(a.x - b.x, a.y - b.y);
+    const double dx = a.x - b.x, dy = a.y - b.y;
+    return std::sqrt(dx * dx + dy * dy);
 }
 
 // The least distance from the origin to the segment from p to q.
@@ -129,38 +141,78 @@ double SegmentDistance(double px, double py, double qx, double qy)
     const double dx = qx - px, dy = qy - py;
     const double dd = dx * dx + dy * dy;
     const double t = dd > 0 ? std::clamp(-(px * dx + py * dy) / dd, 0.0, 1.0) : 0.0;
-    return std::hypot(px + t * dx, py + t * dy);
+    const double x = px + t * dx, y = py + t * dy;
+    return std::sqrt(x * x + y * y);
 }
 
-// The minimum of f over [a, b] by golden section, to `tolerance`.
+// The minimum of f over [a, b], to `tolerance`, by Brent's method: parabolas
+// through the three best points, golden sections where a parabola would not
+// narrow the bracket. The squared separation of two satellites in nearly
+// straight relative motion is nearly a parabola in time: a few steps.
 template <class F> double Least(double a, double b, double tolerance, F f)
 {
-    const double g = (std::sqrt(5.0) - 1) / 2;
-    double c = b - g * (b - a), d = a + g * (b - a);
-    double fc = f(c), fd = f(d);
-    while (b - a > tolerance) {
-        if (fc < fd) {
-            b = d;
-            d = c;
-            fd = fc;
-            c = b - g * (b - a);
-            fc = f(c);
+    const double golden = (3 - std::sqrt(5.0)) / 2;
+    double x = a + golden * (b - a);
+    double w = x, v = x;
+    double fx = f(x), fw = fx, fv = fx;
+    double d = 0, e = 0;
+    for (int step = 0; step < MaxRootSteps; ++step) {
+        const double m = (a + b) / 2;
+        const double tol = tolerance / 2, tol2 = 2 * tol;
+        if (std::fabs(x - m) <= tol2 - (b - a) / 2)
+            break;
+        double p = 0, q = 0, r = 0;
+        if (std::fabs(e) > tol) {
+            r = (x - w) * (fx - fv);
+            q = (x - v) * (fx - fw);
+            p = (x - v) * q - (x - w) * r;
+            q = 2 * (q - r);
+            if (q > 0)
+                p = -p;
+            else
+                q = -q;
+            r = e;
+            e = d;
+        }
+        if (std::fabs(p) < std::fabs(q * r / 2) && p > q * (a - x) && p < q * (b - x)) {
+            d = p / q;
+            const double u = x + d;
+            if (u - a < tol2 || b - u < tol2)
+                d = x < m ? tol : -tol;
         } else {
-            a = c;
-            c = d;
-            fc = fd;
-            d = a + g * (b - a);
-            fd = f(d);
+            e = (x < m ? b : a) - x;
+            d = golden * e;
+        }
+        const double u = x + (std::fabs(d) >= tol ? d : (d > 0 ? tol : -tol));
+        const double fu = f(u);
+        if (fu <= fx) {
+            (u < x ? b : a) = x;
+            v = w;
+            fv = fw;
+            w = x;
+            fw = fx;
+            x = u;
+            fx = fu;
+        } else {
+            (u < x ? a : b) = u;
+            if (fu <= fw || w == x) {
+                v = w;
+                fv = fw;
+                w = u;
+                fw = fu;
+            } else if (fu <= fv || v == x || v == w) {
+                v = u;
+                fv = fu;
+            }
         }
     }
-    return fc < fd ? c : d;
+    return x;
 }
 
-// The root of f between a and b (of opposite signs), by the Illinois method
-// of false position.
-template <class F> double Root(double a, double b, double tolerance, F f)
+// The root of f between a and b, where it takes the values fa and fb of
+// opposite signs, by the Illinois method of false position.
+template <class F> double Root(double a, double fa, double b, double fb, double tolerance, F f)
 {
-    double fa = f(a), fb = f(b);
     int side = 0;
     for (int step = 0; step < MaxRootSteps && std::fabs(b - a) > tolerance; ++step) {
         const double c = (a * fb - b * fa) / (fb - fa);
@@ -296,10 +348,38 @@ private:
         return SegmentDistance(ends[0][0], ends[0][1], ends[1][0], ends[1][1]) < reach + bow;
     }
 
+    // The separation of two satellites on the sky at sample k, radii, to a
+    // few millionths (the perspective to first order).
+    double apartAt(int a, int b, bool fromSun, std::size_t k) const
+    {
+        const ViewedSatellites& v = sample(fromSun, k);
+        const Vector3& pa = v.place[static_cast<std::size_t>(a)];
+        const Vector3& pb = v.place[static_cast<std::size_t>(b)];
+        const double perRadius = 1 / v.distance;
+        const double sa = 1 + pa.z * perRadius, sb = 1 + pb.z * perRadius;
+        const double dx = pa.x * sa - pb.x * sb, dy = pa.y * sa - pb.y * sb;
+        return std::sqrt(dx * dx + dy * dy);
+    }
+
     void scan(int a, int b, bool fromSun, double bow)
     {
+        // The farthest the two may reach each other (the widest penumbra
+        // behind the nearer, 60 radii), and the most their separation
+        // changes in a step: a pair that far apart can come no nearer for
+        // so many steps, which are passed over.
+        const double distance = sample(fromSun, 0).distance;
+        const double reach = (Radius(a) + Radius(b)) * 1.01
+            + (fromSun ? 60 * (SunRadius + std::max(Radius(a), Radius(b))) / distance : 0.0) + bow;
+        const double stepsPerRadius = JupiterRadiusKm
+            / ((SpeedKmPerSecond[static_cast<std::size_t>(a)] + SpeedKmPerSecond[static_cast<std::size_t>(b)])
+                * samples_.stepDays * SecondsPerDay);
         std::size_t k = 0;
         while (k + 1 < count_) {
+            const double clear = (apartAt(a, b, fromSun, k) - reach) * stepsPerRadius;
+            if (clear >= 1) {
+                k += static_cast<std::size_t>(clear);
+                continue;
+            }
             if (!near(a, b, fromSun, k, bow)) {
                 ++k;
                 continue;
@@ -316,34 +396,37 @@ private:
     }
 
     double julianDay(double u) const { return samples_.startJulianDay + u * samples_.stepDays; }
-    bool inside(double u0, double u1) const { return u0 > 0 && u1 < static_cast<double>(count_ - 1); }
 
     void occultation(int a, int b, double u0, double u1)
     {
-        const auto separation = [&](double u) {
-            const double d = earth_.distance(u);
-            return Apart(OnSky(earth_.place(a, u), d), OnSky(earth_.place(b, u), d));
+        // The two discs' separation and the sum of their radii, sky radii.
+        struct Seen {
+            double apart, reach;
         };
-        const auto reach = [&](double u) {
+        const auto seen = [&](double u) {
             const double d = earth_.distance(u);
-            return Radius(a) * OnSky(earth_.place(a, u), d).scale
-                + Radius(b) * OnSky(earth_.place(b, u), d).scale;
+            const SkyPoint sa = OnSky(earth_.place(a, u), d), sb = OnSky(earth_.place(b, u), d);
+            return Seen { Apart(sa, sb), Radius(a) * sa.scale + Radius(b) * sb.scale };
         };
-        const auto contact = [&](double u) { return separation(u) / reach(u) - 1; };
-        const double um = Least(u0, u1, tolerance_, separation);
-        if (!(contact(um) < 0) || !(contact(u0) > 0) || !(contact(u1) > 0) || !inside(u0, u1))
+        const auto contact = [&](double u) {
+            const Seen s = seen(u);
+            return s.apart / s.reach - 1;
+        };
+        const double um = Least(u0, u1, tolerance_, [&](double u) { return Squared(seen(u).apart); });
+        const double c0 = contact(u0), cm = contact(um), c1 = contact(u1);
+        if (!(cm < 0) || !(c0 > 0) || !(c1 > 0))
             return;
-        const double d = earth_.distance(um);
         const Vector3 pa = earth_.place(a, um), pb = earth_.place(b, um);
         const bool aInFront = pa.z > pb.z;
         const int active = aInFront ? a : b, passive = aInFront ? b : a;
+        const double d = earth_.distance(um);
         const SkyPoint sa = OnSky(pa, d), sb = OnSky(pb, d);
         const double ra = Radius(a) * sa.scale, rb = Radius(b) * sb.scale;
         const double rp = aInFront ? rb : ra;
         const double apart = Apart(sa, sb);
         found_.push_back(
-            { MutualKind::Occultation, active, passive, julianDay(Root(u0, um, tolerance_, contact)),
-                julianDay(um), julianDay(Root(um, u1, tolerance_, contact)),
+            { MutualKind::Occultation, active, passive, julianDay(Root(u0, c0, um, cm, tolerance_, contact)),
+                julianDay(um), julianDay(Root(um, cm, u1, c1, tolerance_, contact)),
                 Overlap(ra, rb, apart) / (Pi * rp * rp), apart / (ra + rb) });
     }
 
@@ -384,12 +467,14 @@ private:
                 sunDistance, Apart(sa, sp), Radius(active) * sa.scale + Radius(passive) * sp.scale };
         };
         const auto contact = [&](double u) { return shade(u).outside; };
-        const double um = Least(u0, u1, tolerance_, [&](double u) { return shade(u).separation; });
+        const double um = Least(u0, u1, tolerance_, [&](double u) { return Squared(shade(u).separation); });
         const Shade m = shade(um);
-        if (!(m.outside < 0) || !(contact(u0) > 0) || !(contact(u1) > 0) || !inside(u0, u1))
+        const double c0 = contact(u0), c1 = contact(u1);
+        if (!(m.outside < 0) || !(c0 > 0) || !(c1 > 0))
             return;
-        found_.push_back({ MutualKind::Eclipse, active, passive, julianDay(Root(u0, um, tolerance_, contact)),
-            julianDay(um), julianDay(Root(um, u1, tolerance_, contact)),
+        found_.push_back({ MutualKind::Eclipse, active, passive,
+            julianDay(Root(u0, c0, um, m.outside, tolerance_, contact)), julianDay(um),
+            julianDay(Root(um, m.outside, u1, c1, tolerance_, contact)),
             SunlightLost(m.behind, m.off, m.sunDistance, Radius(active), Radius(passive)),
             m.separation / m.reach });
     }

@@ -39,6 +39,10 @@ struct ViewedSatellites {
 
 // Samples at even steps of Universal Time: the first at startJulianDay, the
 // k-th stepDays x k later; at least four, in each viewpoint the same count.
+// Between samples each coordinate is read on the cubic through the four
+// around: from a modern ephemeris's places, every half hour gives the
+// ephemeris's instants within 0.2 s, every hour within 0.7 s, every two hours
+// within 13 s (the 2026-2027 season).
 struct MutualSamples {
     double startJulianDay = 0; // Julian Day, UT
     double stepDays = 0;
@@ -79,9 +83,10 @@ struct MutualPhenomenon {
 // sunlight reaching the passive one passed it: the samples are read at the
 // times the differences of light time give.
 //
-// Contacts are found to about a second, maxima to about a second; pairs
-// whose sampled separations keep them clear are passed over at once, so
-// that a span out of season costs little more than reading its samples.
+// Contacts and maxima are found to half a second of the interpolated
+// places. Pairs whose sampled separations keep them clear are passed over
+// many samples at a time: 62 days at the height of the season (117 phenomena)
+// take about 0.23 ms.
 std::vector<MutualPhenomenon> FindMutualPhenomena(const MutualSamples& samples);
 
 } // namespace Almanac
