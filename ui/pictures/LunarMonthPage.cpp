@@ -112,8 +112,8 @@ void PaintHeadings(QPainter& painter)
 {
     painter.setFont(PageFont(HeadingSize));
     for (int column = 0; column < Columns; ++column)
-        painter.drawText(QRectF(Margin + column * CellWidth, Margin + TitleHeight, CellWidth, HeadingHeight),
-            Qt::AlignCenter, QString::fromStdString(Almanac::WeekdayHeading(column)));
+        painter.drawText(
+            HeadingRect(column), Qt::AlignCenter, QString::fromStdString(Almanac::WeekdayHeading(column)));
 }
 
 // How many pixels a side the Moon's picture takes for `length` painter units:
@@ -342,6 +342,12 @@ void PaintKey(QPainter& painter, const Style& style, const QString& pageNumber)
 QSize Size()
 {
     return { Width, Height };
+}
+
+QRectF HeadingRect(int column)
+{
+    return { qreal(Margin + column * CellWidth), qreal(Margin + TitleHeight), qreal(CellWidth),
+        qreal(HeadingHeight) };
 }
 
 QRectF CellRect(const Almanac::LunarMonth& month, std::size_t index)

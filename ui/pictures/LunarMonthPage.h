@@ -49,6 +49,9 @@ void PaintFitted(QPainter& painter, const QRectF& area, const Almanac::LunarMont
 // The cell of day `index` on the page.
 QRectF CellRect(const Almanac::LunarMonth& month, std::size_t index);
 
+// The heading of weekday column `column` (0 Monday .. 6 Sunday) on the page.
+QRectF HeadingRect(int column);
+
 // Where the Moon of day `index` is drawn on the page: the square of the phase
 // window's picture, from (250, 10) to (350, 110) there.
 QRectF MoonSquare(const Almanac::LunarMonth& month, std::size_t index);

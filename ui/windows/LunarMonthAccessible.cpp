@@ -20,6 +20,42 @@ const char* const ColumnNames[Columns]
 
 class MonthTable;
 
+// The heading of a weekday column, read as the column's header.
+class HeadingCell : public QAccessibleInterface {
+public:
+    HeadingCell(MonthTable* table, int column)
+        : table_(table)
+        , column_(column)
+    {
+    }
+
+    bool isValid() const override;
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override;
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override;
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? QString::fromLatin1(ColumnNames[column_]) : QString();
+    }
+    void setText(QAccessible::Text, const QString&) override { }
+    QRect rect() const override;
+    QAccessible::Role role() const override { return QAccessible::ColumnHeader; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.readOnly = true;
+        return state;
+    }
+
+private:
+    MonthTable* table_;
+    int column_;
+};
+
 // One cell of a month's grid.
 class DayCell : public QAccessibleInterface, public QAccessibleTableCellInterface {
 public:
@@ -55,7 +91,7 @@ public:
     }
 
     bool isSelected() const override { return false; }
-    QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
+    QList<QAccessibleInterface*> columnHeaderCells() const override;
     QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
     int columnIndex() const override { return column_; }
     int rowIndex() const override { return row_; }
@@ -68,13 +104,16 @@ private:
     int row_, column_;
 };
 
-// One month's page.
+// One month's page: its children are the seven weekday headings, then the
+// cells row by row, as in the toolkit's own tables.
 class MonthTable : public QAccessibleInterface, public QAccessibleTableInterface {
 public:
     MonthTable(LunarMonthView* view, std::size_t index)
         : view_(view)
         , index_(index)
     {
+        for (int column = 0; column < Columns; ++column)
+            cells_.push_back(QAccessible::registerAccessibleInterface(new HeadingCell(this, column)));
         const int cells = rowCount() * Columns;
         for (int i = 0; i < cells; ++i)
             cells_.push_back(
@@ -84,6 +123,12 @@ public:
     {
         for (QAccessible::Id id : cells_)
             QAccessible::deleteAccessibleInterface(id);
+    }
+
+    // The heading of a column.
+    QAccessibleInterface* heading(int column) const
+    {
+        return column >= 0 && column < Columns ? child(column) : nullptr;
     }
 
     bool hasMonth() const { return view_ && index_ < view_->months().size(); }
@@ -167,7 +212,7 @@ public:
     {
         if (row < 0 || row >= rowCount() || column < 0 || column >= Columns)
             return nullptr;
-        return child(row * Columns + column);
+        return child(Columns + row * Columns + column);
     }
     int selectedCellCount() const override { return 0; }
     QList<QAccessibleInterface*> selectedCells() const override { return {}; }
@@ -195,6 +240,31 @@ private:
     std::size_t index_;
     std::vector<QAccessible::Id> cells_;
 };
+
+bool HeadingCell::isValid() const
+{
+    return table_->hasMonth();
+}
+
+QWindow* HeadingCell::window() const
+{
+    return table_->window();
+}
+
+QAccessibleInterface* HeadingCell::parent() const
+{
+    return table_;
+}
+
+QRect HeadingCell::rect() const
+{
+    return table_->hasMonth() ? table_->screenRect(LunarMonthPage::HeadingRect(column_)) : QRect();
+}
+
+QList<QAccessibleInterface*> DayCell::columnHeaderCells() const
+{
+    return { table_->heading(column_) };
+}
 
 bool DayCell::isValid() const
 {

@@ -642,6 +642,40 @@ TEST_F(Calendrier, ThePageIsATableOfDaysForScreenReaders)
     EXPECT_EQ(view->child(0)->text(QAccessible::Name), QString::fromUtf8("Janvier 2026"));
 }
 
+// Each weekday column has its heading as its header, as a screen reader asks
+// for it from any of its cells; the headings come first among the table's
+// children, where they stand on the page.
+TEST_F(Calendrier, TheWeekdayHeadingsAreTheColumnsHeaders)
+{
+    trace("12", "2026");
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(window->view())->child(0);
+    ASSERT_NE(table, nullptr);
+    QAccessibleTableInterface* grid = table->tableInterface();
+    const char* const names[7] = { "lundi", "mardi", "mercredi", "jeudi", "vendredi", "samedi", "dimanche" };
+    EXPECT_EQ(table->childCount(), 7 + grid->rowCount() * 7);
+    for (int column = 0; column < 7; ++column) {
+        SCOPED_TRACE(names[column]);
+        QAccessibleInterface* heading = table->child(column);
+        ASSERT_NE(heading, nullptr);
+        EXPECT_EQ(heading->role(), QAccessible::ColumnHeader);
+        EXPECT_EQ(heading->text(QAccessible::Name), QString::fromLatin1(names[column]));
+        EXPECT_EQ(heading->parent(), table);
+        EXPECT_EQ(table->indexOfChild(heading), column);
+        EXPECT_EQ(grid->columnDescription(column), QString::fromLatin1(names[column]));
+        const QRectF onPage = Ui::LunarMonthPage::HeadingRect(column);
+        EXPECT_EQ(heading->rect().topLeft(),
+            window->mapToGlobal(pageRect().topLeft() + onPage.topLeft().toPoint()));
+        for (int row = 0; row < grid->rowCount(); ++row) {
+            QAccessibleInterface* cell = grid->cellAt(row, column);
+            ASSERT_NE(cell, nullptr);
+            EXPECT_EQ(
+                cell->tableCellInterface()->columnHeaderCells(), QList<QAccessibleInterface*> { heading });
+            EXPECT_EQ(table->indexOfChild(cell), 7 + row * 7 + column);
+            EXPECT_EQ(table->child(7 + row * 7 + column), cell);
+        }
+    }
+}
+
 TEST_F(Calendrier, ExportsThePhasesAsAnICalendarFileWholeOrNotAtAll)
 {
     trace("12", "2026");
