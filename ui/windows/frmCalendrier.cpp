@@ -7,6 +7,7 @@
 #include "LunarMonthPicture.h"
 #include "LunarMonthPress.h"
 #include "LunarMonthView.h"
+#include "OptionGroup.h"
 #include "PhaseCalendarFile.h"
 #include "Twips.h"
 
@@ -60,7 +61,9 @@ frmCalendrier::frmCalendrier(QWidget* parent)
     , cmdExporter(control<QPushButton>("cmdExporter"))
     , view_(new LunarMonthView(this))
 {
-    // Two choices of two.
+    // Two choices of two, each a group that a screen reader names.
+    GroupOptions(this, "grpEtendue", QStringLiteral("Mois ou année"), { optMois, optAnnee });
+    GroupOptions(this, "grpHemisphere", QString::fromUtf8("Hémisphère"), { optNord, optSud });
     auto* span = new QButtonGroup(this);
     span->addButton(optMois);
     span->addButton(optAnnee);

@@ -5,6 +5,7 @@
 
 #include "JupiterPress.h"
 #include "Look.h"
+#include "OptionGroup.h"
 #include "Proc.h"
 #include "SatellitePathsAxis.h"
 #include "SatellitePathsPicture.h"
@@ -117,6 +118,8 @@ frmTrajectoires::frmTrajectoires(QWidget* parent)
         option->setPalette(palette);
     }
     optDirecte->setChecked(true);
+    // One group, read as the label before it says.
+    GroupOptions(this, "grpVue", QStringLiteral("Vue"), { optDirecte, optTelescope });
 
     SetUpJupiterLegend(this, KeyEntries, true);
 

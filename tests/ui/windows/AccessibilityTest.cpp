@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QRadioButton>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -185,5 +186,52 @@ TEST_F(Accessibility, EveryFieldIsLabelledByTheCaptionBeforeIt)
             ASSERT_EQ(labels.size(), 1) << name;
             EXPECT_EQ(labels[0].first->text(QAccessible::Name), QString::fromUtf8(caption)) << name;
         }
+    }
+}
+
+// Each choice of option buttons is a group that a screen reader names as it
+// reads the option with the focus: the view of the satellites' paths, the
+// month or the year and the hemisphere of the lunar calendar. The options
+// keep their places on the window, and one option of a group is chosen at a
+// time.
+TEST_F(Accessibility, EveryChoiceOfOptionsIsANamedGroup)
+{
+    struct Row {
+        const char* item;
+        const char* group;
+        std::vector<const char*> options;
+        QRect first; // where the first option stands on the window, pixels
+    };
+    const Row rows[] = {
+        { "trajectoires", "Vue", { "optDirecte", "optTelescope" }, QRect(96, 40, 68, 17) },
+        { "calendrier", "Mois ou année", { "optMois", "optAnnee" }, QRect(24, 64, 93, 17) },
+        { "calendrier", "Hémisphère", { "optNord", "optSud" }, QRect(24, 84, 93, 17) },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.group);
+        main->findChild<QAction*>(QLatin1String(row.item))->trigger();
+        QWidget* window = main->mdiArea()->activeSubWindow()->widget();
+        QAccessibleInterface* group = nullptr;
+        for (const char* name : row.options) {
+            auto* option = window->findChild<QRadioButton*>(QLatin1String(name));
+            ASSERT_NE(option, nullptr) << name;
+            QAccessibleInterface* parent = QAccessible::queryAccessibleInterface(option)->parent();
+            ASSERT_NE(parent, nullptr) << name;
+            EXPECT_EQ(parent->role(), QAccessible::Grouping) << name;
+            EXPECT_EQ(parent->text(QAccessible::Name), QString::fromUtf8(row.group)) << name;
+            EXPECT_GE(parent->indexOfChild(QAccessible::queryAccessibleInterface(option)), 0) << name;
+            if (group)
+                EXPECT_EQ(parent, group) << name;
+            group = parent;
+            EXPECT_TRUE(option->isVisibleTo(window)) << name;
+        }
+        auto* first = window->findChild<QRadioButton*>(QLatin1String(row.options[0]));
+        auto* second = window->findChild<QRadioButton*>(QLatin1String(row.options[1]));
+        EXPECT_EQ(QRect(first->mapTo(window, QPoint(0, 0)), first->size()), row.first);
+        second->click();
+        EXPECT_TRUE(second->isChecked());
+        EXPECT_FALSE(first->isChecked());
+        first->click();
+        EXPECT_FALSE(second->isChecked());
     }
 }
