@@ -387,12 +387,28 @@ private:
             const std::size_t first = k;
             while (k + 1 < count_ && near(a, b, fromSun, k, bow))
                 ++k;
-            // The pass runs within samples first .. k.
-            if (fromSun)
-                eclipse(a, b, static_cast<double>(first), static_cast<double>(k));
-            else
-                occultation(a, b, static_cast<double>(first), static_cast<double>(k));
+            // The pass runs within samples first .. k. Two satellites moving
+            // nearly together may come close twice in it: split at a sample
+            // where they draw apart again, clear of each other.
+            std::size_t from = first;
+            for (std::size_t j = first + 1; j < k; ++j) {
+                const double here = apartAt(a, b, fromSun, j);
+                if (here > apartAt(a, b, fromSun, j - 1) && here >= apartAt(a, b, fromSun, j + 1)
+                    && here > reach - bow) {
+                    pass(a, b, fromSun, from, j);
+                    from = j;
+                }
+            }
+            pass(a, b, fromSun, from, k);
         }
+    }
+
+    void pass(int a, int b, bool fromSun, std::size_t from, std::size_t to)
+    {
+        if (fromSun)
+            eclipse(a, b, static_cast<double>(from), static_cast<double>(to));
+        else
+            occultation(a, b, static_cast<double>(from), static_cast<double>(to));
     }
 
     double julianDay(double u) const { return samples_.startJulianDay + u * samples_.stepDays; }

@@ -121,47 +121,56 @@ TEST(MutualPhenomena, FromTheEphemerisPlacesTheEphemerisList)
     }
 }
 
-// Two satellites crossing on straight lines seen from the Earth, the Sun far
-// off to one side: contacts and maximum where the geometry puts them, the
-// nearer one the active one, and a pass under way at the first sample or
-// too wide left out.
+const double IoRadius = SatelliteRadiusKm[0] / JupiterRadiusKm;
+const double EuropaRadius = SatelliteRadiusKm[1] / JupiterRadiusKm;
+constexpr double Start = 2461400.5;
+
+// Two days of half-hourly samples, the viewers far enough for the
+// perspective to vanish: Io where `io` places it (seen from the Earth, in
+// front of Europa, which stays at the centre), Ganymede and Callisto far off;
+// seen from the Sun the four stand apart, clear of each other's shadows.
+template <class F> MutualSamples SamplesOf(F io)
+{
+    MutualSamples samples;
+    samples.startJulianDay = Start;
+    samples.stepDays = 0.5 / 24;
+    for (int k = 0; k <= 96; ++k) {
+        const double hours = 0.5 * k;
+        ViewedSatellites earth {}, sun {};
+        earth.distance = 1e9;
+        sun.distance = 1e9;
+        earth.place = { io(hours), Vector3 { 0.0, 0.0, -5.0 }, Vector3 { -15.0, 0.0, 0.0 },
+            Vector3 { 25.0, 0.0, 0.0 } };
+        for (std::size_t i = 0; i < 4; ++i)
+            sun.place[i] = { earth.place[i].x, 3.0 * static_cast<double>(i), earth.place[i].z };
+        samples.fromEarth.push_back(earth);
+        samples.fromSun.push_back(sun);
+    }
+    return samples;
+}
+
+// Io crossing Europa on a straight line: contacts and maximum where the
+// geometry puts them, the nearer one the active one, and a pass under way at
+// the first sample or too wide left out.
 TEST(MutualPhenomena, StraightPassesSeenFromTheEarth)
 {
-    const double rIo = SatelliteRadiusKm[0] / JupiterRadiusKm,
-                 rEuropa = SatelliteRadiusKm[1] / JupiterRadiusKm;
-    const double distance = 1e9; // far enough for the perspective to vanish
     struct Case {
         double miss; // the least separation, equatorial radii
-        double startHour; // when Io crosses Europa's line, hours after the first sample
+        double hour; // of the least separation, after the first sample
         bool listed;
     };
+    const double reach = IoRadius + EuropaRadius;
     const Case cases[] = {
         { 0.0, 10.0, true }, // central: Io, larger, hides Europa whole
-        { 0.5 * (rIo + rEuropa), 20.0, true }, { 1.02 * (rIo + rEuropa), 20.0, false }, // clear
+        { 0.5 * reach, 20.0, true }, { 1.02 * reach, 20.0, false }, // clear
         { 0.0, 0.05, false }, // under way at the first sample
     };
     const double speed = 0.3; // radii an hour, Io relative to Europa
     for (const Case& c : cases) {
-        SCOPED_TRACE("miss " + std::to_string(c.miss) + " at hour " + std::to_string(c.startHour));
-        MutualSamples samples;
-        samples.startJulianDay = 2461400.5;
-        samples.stepDays = 0.5 / 24;
-        for (int k = 0; k <= 96; ++k) {
-            const double hours = 0.5 * k;
-            ViewedSatellites earth {}, sun {};
-            earth.distance = distance;
-            sun.distance = distance;
-            earth.place[0] = { speed * (hours - c.startHour), c.miss, 5.0 }; // Io in front
-            earth.place[1] = { 0.0, 0.0, -5.0 };
-            earth.place[2] = { -15.0, 0.0, 0.0 };
-            earth.place[3] = { 25.0, 0.0, 0.0 };
-            // Seen from the Sun the satellites stand apart along Y.
-            for (std::size_t i = 0; i < 4; ++i)
-                sun.place[i] = { earth.place[i].x, 3.0 * static_cast<double>(i), earth.place[i].z };
-            samples.fromEarth.push_back(earth);
-            samples.fromSun.push_back(sun);
-        }
-        const std::vector<MutualPhenomenon> found = FindMutualPhenomena(samples);
+        SCOPED_TRACE("miss " + std::to_string(c.miss) + " at hour " + std::to_string(c.hour));
+        const std::vector<MutualPhenomenon> found = FindMutualPhenomena(SamplesOf([&](double hours) {
+            return Vector3 { speed * (hours - c.hour), c.miss, 5.0 };
+        }));
         ASSERT_EQ(found.size(), c.listed ? 1u : 0u);
         if (!c.listed)
             continue;
@@ -169,16 +178,38 @@ TEST(MutualPhenomena, StraightPassesSeenFromTheEarth)
         EXPECT_EQ(m.kind, MutualKind::Occultation);
         EXPECT_EQ(m.active, 0);
         EXPECT_EQ(m.passive, 1);
-        const double half = std::sqrt(std::pow(rIo + rEuropa, 2) - c.miss * c.miss) / speed; // hours
-        const double maximum = samples.startJulianDay + c.startHour / 24;
+        const double half = std::sqrt(reach * reach - c.miss * c.miss) / speed; // hours
+        const double maximum = Start + c.hour / 24;
         EXPECT_NEAR(m.maximum, maximum, 1 / SecondsPerDay);
         EXPECT_NEAR(m.start, maximum - half / 24, 1 / SecondsPerDay);
         EXPECT_NEAR(m.end, maximum + half / 24, 1 / SecondsPerDay);
-        EXPECT_NEAR(m.impact, c.miss / (rIo + rEuropa), 0.002);
+        EXPECT_NEAR(m.impact, c.miss / reach, 0.002);
         if (c.miss == 0)
             EXPECT_DOUBLE_EQ(m.depth, 1.0);
         else
             EXPECT_GT(m.depth, 0.3);
+    }
+}
+
+// Io slowing, turning back and passing Europa again three hours later, as
+// two satellites moving nearly together do (Io and Europa on 7 June 2026):
+// two occultations, each with its own contacts.
+TEST(MutualPhenomena, TwoApproachesInOnePass)
+{
+    // x = c ((t - 12)^2 - 9): over Europa's centre at 9 h and 15 h, 0.06
+    // radius away between (the discs clear by 0.013 radius).
+    const double c = 0.06 / 9, reach = IoRadius + EuropaRadius;
+    const std::vector<MutualPhenomenon> found = FindMutualPhenomena(SamplesOf([&](double hours) {
+        return Vector3 { c * ((hours - 12) * (hours - 12) - 9), 0.0, 5.0 };
+    }));
+    ASSERT_EQ(found.size(), 2u);
+    for (std::size_t k = 0; k < 2; ++k) {
+        const double hour = k == 0 ? 9.0 : 15.0;
+        // |x| = reach at (t - 12)^2 = 9 -+ reach / c.
+        const double inner = std::sqrt(9 - reach / c), outer = std::sqrt(9 + reach / c);
+        EXPECT_NEAR(found[k].maximum, Start + hour / 24, 1 / SecondsPerDay);
+        EXPECT_NEAR(found[k].start, Start + (k == 0 ? 12 - outer : 12 + inner) / 24, 1 / SecondsPerDay);
+        EXPECT_NEAR(found[k].end, Start + (k == 0 ? 12 - inner : 12 + outer) / 24, 1 / SecondsPerDay);
     }
 }
 
