@@ -504,6 +504,28 @@ private:
 
 } // namespace
 
+ViewedSatellites ViewedFrom(
+    const Vector3& jupiter, const std::array<Vector3, 4>& satellites, const Vector3& jupiterVelocity)
+{
+    constexpr double AuKm = 149597870.7;
+    const double distance = Norm(jupiter);
+    const Vector3 z = jupiter * (-1 / distance);
+    // The frame's pole x Z, and Z x X.
+    Vector3 x { -z.y, z.x, 0.0 };
+    x = x * (1 / Norm(x));
+    const Vector3 y { z.y * x.z - z.z * x.y, z.z * x.x - z.x * x.z, z.x * x.y - z.y * x.x };
+    const double perRadius = AuKm / JupiterRadiusKm;
+    ViewedSatellites v {};
+    for (std::size_t i = 0; i < satellites.size(); ++i) {
+        const Vector3 r = satellites[i] - jupiter;
+        v.place[i] = Vector3 { Dot(r, x), Dot(r, y), Dot(r, z) } * perRadius;
+    }
+    v.distance = distance * perRadius;
+    v.motion
+        = Vector3 { Dot(jupiterVelocity, x), Dot(jupiterVelocity, y), Dot(jupiterVelocity, z) } * perRadius;
+    return v;
+}
+
 std::vector<MutualPhenomenon> FindMutualPhenomena(const MutualSamples& samples)
 {
     return Finder(samples).find();

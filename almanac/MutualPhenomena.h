@@ -37,6 +37,15 @@ struct ViewedSatellites {
     Vector3 motion;
 };
 
+// The samples of one viewpoint at one instant from the vectors a theory
+// gives, au, in any one frame: from the viewer to Jupiter's centre and to
+// each satellite (each where it was when its light left toward the Earth;
+// seen from the Earth, the apparent vectors), and Jupiter's velocity
+// relative to the viewer (au a day). Z is turned toward the viewer, X across
+// it along the frame's equator (the frame's pole x Z), Y = Z x X.
+ViewedSatellites ViewedFrom(
+    const Vector3& jupiter, const std::array<Vector3, 4>& satellites, const Vector3& jupiterVelocity);
+
 // Samples at even steps of Universal Time: the first at startJulianDay, the
 // k-th stepDays x k later; at least four, in each viewpoint the same count.
 // Between samples each coordinate is read on the cubic through the four

@@ -213,6 +213,31 @@ TEST(MutualPhenomena, TwoApproachesInOnePass)
     }
 }
 
+// The places seen from a viewer, from vectors in another frame: Z toward
+// the viewer, X along the frame's equator, Y toward its north, radii.
+TEST(MutualPhenomena, PlacesFromVectors)
+{
+    constexpr double AuKm = 149597870.7;
+    const double radius = JupiterRadiusKm / AuKm;
+    // Jupiter 5 au away along the frame's X: the places' Z is the frame's
+    // -X, their X (the pole x Z) its -Y, their Y its Z.
+    const Vector3 jupiter { 5.0, 0.0, 0.0 };
+    const std::array<Vector3, 4> satellites
+        = { jupiter + Vector3 { 0.0, 3.0, 0.0 } * radius, jupiter + Vector3 { 0.0, 0.0, 4.0 } * radius,
+              jupiter + Vector3 { -2.0, 0.0, 0.0 } * radius, jupiter + Vector3 { 1.0, 1.0, 1.0 } * radius };
+    const ViewedSatellites v = ViewedFrom(jupiter, satellites, Vector3 { 0.0, 0.0, 2.0 } * radius);
+    EXPECT_NEAR(v.distance, 5.0 / radius, 1e-6);
+    const Vector3 expected[4]
+        = { { -3.0, 0.0, 0.0 }, { 0.0, 4.0, 0.0 }, { 0.0, 0.0, 2.0 }, { -1.0, 1.0, -1.0 } };
+    for (std::size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(v.place[i].x, expected[i].x, 1e-9);
+        EXPECT_NEAR(v.place[i].y, expected[i].y, 1e-9);
+        EXPECT_NEAR(v.place[i].z, expected[i].z, 1e-9);
+    }
+    EXPECT_NEAR(v.motion.y, 2.0, 1e-9);
+}
+
 TEST(MutualPhenomena, TooFewSamplesFindNothing)
 {
     MutualSamples samples;
