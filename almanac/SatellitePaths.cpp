@@ -68,10 +68,11 @@ void TraceSatellite(const SatelliteSamples& samples, int satellite,
 {
     const SampledOffsets& seen = samples.fromEarth;
     const std::vector<double>& x = seen.x[satellite];
+    const double ratio = samples.earthPolarRatio;
     auto sideAt = [&](std::size_t k) -> std::optional<PathSide> {
-        if (OverDiscFarSide(x[k], seen.y[satellite][k], seen.angle[satellite][k]))
+        if (OverDiscFarSide(x[k], seen.y[satellite][k], seen.angle[satellite][k], ratio))
             return std::nullopt;
-        if (OverDiscNearSide(x[k], seen.y[satellite][k], seen.angle[satellite][k]))
+        if (OverDiscNearSide(x[k], seen.y[satellite][k], seen.angle[satellite][k], ratio))
             return PathSide::Transit;
         return PathSide::Clear;
     };
@@ -95,9 +96,9 @@ void TraceSatellite(const SatelliteSamples& samples, int satellite,
 // Where the shadow cast on the disc, a point of the planet's surface, is
 // seen from the Earth: the Sun's view turned about Jupiter's axis by the
 // phase angle.
-double ShadowSeenFromEarth(double x, double y, double phaseAngle)
+double ShadowSeenFromEarth(double x, double y, double phaseAngle, double polarRatio)
 {
-    const double across = y / Proc::JupiterPolarRatio;
+    const double across = y / polarRatio;
     const double towardSun = std::sqrt(std::max(0.0, 1.0 - x * x - across * across));
     return x * Proc::CosDegrees(phaseAngle) + towardSun * Proc::SinDegrees(phaseAngle);
 }
@@ -109,12 +110,18 @@ void TraceShadow(const SatelliteSamples& samples, int satellite,
     const SampledOffsets& seen = samples.fromSun;
     const std::vector<double>& x = seen.x[satellite];
     const std::vector<double>& y = seen.y[satellite];
+    const double ratio = samples.sunPolarRatio;
     auto pointAt = [&](std::size_t k) {
-        return PathPoint { ShadowSeenFromEarth(x[k], y[k], samples.phaseAngle[k]), samples.hours[k] };
+        return PathPoint { ShadowSeenFromEarth(x[k], y[k], samples.phaseAngle[k], ratio), samples.hours[k] };
+    };
+    // On the disc and facing the Earth.
+    auto onDisc = [&](std::size_t k) {
+        return OverDiscNearSide(x[k], y[k], seen.angle[satellite][k], ratio)
+            && (!samples.precise || samples.shadowFacing[satellite][k] > 0);
     };
     auto crossing = crossings.begin();
     RunBuilder run(satellite, runs);
-    if (OverDiscNearSide(x[0], y[0], seen.angle[satellite][0]))
+    if (onDisc(0))
         run.open(PathSide::Shadow, pointAt(0));
     for (std::size_t k = 1; k < x.size(); ++k) {
         for (; crossing != crossings.end() && crossing->interval == k - 1; ++crossing) {
@@ -127,7 +134,7 @@ void TraceShadow(const SatelliteSamples& samples, int satellite,
                 run.close();
             }
         }
-        if (OverDiscNearSide(x[k], y[k], seen.angle[satellite][k]))
+        if (onDisc(k))
             run.add(pointAt(k));
     }
     run.close();

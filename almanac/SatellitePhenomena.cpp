@@ -27,10 +27,11 @@ constexpr int GoldenSteps = 20;
 // nearer than its neighbours is looked at for a grazing passage beside it.
 constexpr double GrazingWatch = 0.5;
 
-// How far a point lies outside the outline: negative inside, zero on it.
-double Outside(double x, double y)
+// How far a point lies outside the outline of polar radius `ratio`:
+// negative inside, zero on it.
+double Outside(double x, double y, double ratio)
 {
-    const double across = y / Proc::JupiterPolarRatio;
+    const double across = y / ratio;
     return x * x + across * across - 1.0;
 }
 
@@ -38,9 +39,18 @@ double Outside(double x, double y)
 struct Track {
     const std::vector<double>& x;
     const std::vector<double>& y;
+    double ratio;
+    // For a shadow: how much the point of the planet where it falls faces
+    // the Earth; it counts only while positive. None for the other views.
+    const std::vector<double>* facing = nullptr;
 
     std::size_t size() const { return x.size(); }
-    double outside(std::size_t k) const { return Outside(x[k], y[k]); }
+    double measure(double xs, double ys, double f) const
+    {
+        const double outside = Outside(xs, ys, ratio);
+        return facing ? std::max(outside, -f) : outside;
+    }
+    double outside(std::size_t k) const { return measure(x[k], y[k], facing ? (*facing)[k] : 1.0); }
 
     // The cubic through the four samples around interval k (from sample k to
     // k + 1) at the fraction s of the interval; through the samples there are
@@ -65,7 +75,10 @@ struct Track {
         return sum;
     }
     double xAt(std::size_t k, double s) const { return interpolate(x, k, s); }
-    double outsideAt(std::size_t k, double s) const { return Outside(xAt(k, s), interpolate(y, k, s)); }
+    double outsideAt(std::size_t k, double s) const
+    {
+        return measure(xAt(k, s), interpolate(y, k, s), facing ? interpolate(*facing, k, s) : 1.0);
+    }
 
     // The fraction of interval k where the outline is crossed, between
     // fractions `from` and `to` on either side of it: regula falsi with the
@@ -136,22 +149,33 @@ PhenomenonKind KindOf(bool fromEarth, bool nearSide)
     return nearSide ? PhenomenonKind::Shadow : PhenomenonKind::Eclipse;
 }
 
-bool OverDiscNearSide(double x, double y, double angle)
+bool OverDiscNearSide(double x, double y, double angle, double polarRatio)
 {
-    return Proc::InsideJupiterOutline(x, y) && Proc::CosDegrees(angle) > 0;
+    return Outside(x, y, polarRatio) < 0 && Proc::CosDegrees(angle) > 0;
 }
 
-bool OverDiscFarSide(double x, double y, double angle)
+bool OverDiscFarSide(double x, double y, double angle, double polarRatio)
 {
-    return Proc::InsideJupiterOutline(x, y) && !(Proc::CosDegrees(angle) > 0);
+    return Outside(x, y, polarRatio) < 0 && !(Proc::CosDegrees(angle) > 0);
 }
 
 std::vector<OutlineCrossing> FindOutlineCrossings(
     const SatelliteSamples& samples, int satellite, bool fromEarth)
 {
     const SampledOffsets& view = fromEarth ? samples.fromEarth : samples.fromSun;
-    const Track track { view.x[satellite], view.y[satellite] };
     const std::vector<double>& angle = view.angle[satellite];
+    // A shadow on the disc counts while the Earth sees where it falls; an
+    // eclipse whatever the Earth sees.
+    std::vector<double> facing;
+    if (!fromEarth && samples.precise) {
+        facing = samples.shadowFacing[satellite];
+        for (std::size_t k = 0; k < facing.size(); ++k) {
+            if (!(Proc::CosDegrees(angle[k]) > 0))
+                facing[k] = 1.0;
+        }
+    }
+    const Track track { view.x[satellite], view.y[satellite],
+        fromEarth ? samples.earthPolarRatio : samples.sunPolarRatio, facing.empty() ? nullptr : &facing };
     const std::size_t n = track.size();
     std::vector<OutlineCrossing> found;
     auto add = [&](std::size_t k, double s, bool entering, std::size_t sideSample) {

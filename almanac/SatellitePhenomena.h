@@ -7,6 +7,7 @@
 // Jupiter's shadow.
 #pragma once
 
+#include "GalileanOffsets.h"
 #include "SatelliteSamples.h"
 
 #include <array>
@@ -45,14 +46,16 @@ struct OutlineCrossing {
 PhenomenonKind KindOf(bool fromEarth, bool nearSide);
 
 // Whether a satellite seen at offsets x, y and angle u stands over the disc
-// on the viewer's side (in front of it, or casting its shadow on it).
-bool OverDiscNearSide(double x, double y, double angle);
+// on the viewer's side (in front of it, or casting its shadow on it), the
+// outline's polar radius `polarRatio` equatorial radii.
+bool OverDiscNearSide(double x, double y, double angle, double polarRatio = Proc::JupiterPolarRatio);
 // Over the disc on the far side (hidden behind it, or eclipsed).
-bool OverDiscFarSide(double x, double y, double angle);
+bool OverDiscFarSide(double x, double y, double angle, double polarRatio = Proc::JupiterPolarRatio);
 
 // Every crossing of one satellite seen from the Earth or from the Sun, in
 // time order. A crossing is the instant when the satellite's centre, or the
-// line from the Sun through it, meets Jupiter's outline: found between two
+// line from the Sun through it, meets Jupiter's outline, or when the shadow
+// it casts on the planet comes round the limb the Earth sees: found between two
 // samples on the cubic through the four samples around them (X and Y apart),
 // solved by regula falsi; against the theory evaluated at the instant itself
 // the crossings lie within a second. A passage that grazes the outline

@@ -4,7 +4,10 @@
 #include "SatelliteSamples.h"
 
 #include "DeltaT.h"
+#include "GalileanApparent.h"
 #include "GalileanOffsets.h"
+
+#include <optional>
 
 namespace Almanac {
 
@@ -43,17 +46,43 @@ SatelliteSamples SampleSatellites(double startJulianDay, double stepHours, int c
     Reserve(samples.fromEarth, count);
     Reserve(samples.fromSun, count);
     samples.phaseAngle.reserve(count);
+    const double lastJulianDay = startJulianDay + (count - 1) * stepHours / HoursPerDay;
+    const double firstTT = Proc::DynamicalFromUniversal(startJulianDay);
+    const double lastTT = Proc::DynamicalFromUniversal(lastJulianDay);
+    samples.precise = firstTT >= L12PreciseFirstJulianDay && lastTT < L12PreciseEndJulianDay;
+    std::optional<GalileanSceneSpan> span;
+    if (samples.precise) {
+        span.emplace(firstTT, lastTT);
+        for (auto& facing : samples.shadowFacing)
+            facing.reserve(count);
+    } else {
+        samples.earthPolarRatio = samples.sunPolarRatio = Proc::JupiterPolarRatio;
+    }
     for (int k = 0; k < count; ++k) {
         const double hours = k * stepHours;
         // Every whole day from the start is startJulianDay plus a whole number
         // of days, exactly.
         const double jd = startJulianDay + hours / HoursPerDay;
-        const Proc::GalileanOffsets offsets = Proc::ComputeGalileanOffsets(Proc::DynamicalFromUniversal(jd));
+        const double tt = Proc::DynamicalFromUniversal(jd);
         samples.julianDays.push_back(jd);
         samples.hours.push_back(hours);
-        Append(samples.fromEarth, offsets.fromEarth);
-        Append(samples.fromSun, offsets.fromSun);
-        samples.phaseAngle.push_back(offsets.phaseAngle);
+        if (span) {
+            const ApparentOffsets offsets = GalileanApparentOffsets(span->SceneAt(tt));
+            Append(samples.fromEarth, offsets.fromEarth);
+            Append(samples.fromSun, offsets.fromSun);
+            samples.phaseAngle.push_back(offsets.phaseAngle);
+            for (int i = 0; i < SatelliteCount; ++i)
+                samples.shadowFacing[i].push_back(offsets.shadowFacing[i]);
+            if (k == count / 2) {
+                samples.earthPolarRatio = offsets.earthPolarRatio;
+                samples.sunPolarRatio = offsets.sunPolarRatio;
+            }
+        } else {
+            const Proc::GalileanOffsets offsets = Proc::ComputeGalileanOffsets(tt);
+            Append(samples.fromEarth, offsets.fromEarth);
+            Append(samples.fromSun, offsets.fromSun);
+            samples.phaseAngle.push_back(offsets.phaseAngle);
+        }
     }
     return samples;
 }

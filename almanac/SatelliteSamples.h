@@ -28,11 +28,24 @@ struct SatelliteSamples {
     // The phase angle at Jupiter, degrees: the Sun's view turned into the
     // Earth's about Jupiter's axis.
     std::vector<double> phaseAngle;
+    // Whether the samples come from the L1.2 theory with the planets' places
+    // (within its years), or from the short theory of the Jupiter window.
+    bool precise = false;
+    // The polar radius of the outline that the Earth and the Sun see,
+    // equatorial radii, at the middle of the samples (it changes by less
+    // than 1e-4 over two months).
+    double earthPolarRatio = 0, sunPolarRatio = 0;
+    // For each satellite's shadow, the cosine of the angle between the
+    // Earth's direction and the planet's surface where the shadow falls:
+    // a shadow counts while it faces the Earth (always 1 with the short
+    // theory, which has no such point).
+    std::array<std::vector<double>, 4> shadowFacing;
 };
 
 // `count` samples every `stepHours` from `startJulianDay` (UT), each the
-// satellites' offsets at its instant in the theory's time. Data is not
-// touched. Raises DomainError(AngleReduction) when an instant lies beyond the
+// satellites' offsets at its instant in dynamical time (UT + Delta T): from
+// the L1.2 theory when every sample lies within its years, from the short
+// theory otherwise. Data is not touched. Raises DomainError(AngleReduction) when an instant lies beyond the
 // satellites' angle reduction.
 SatelliteSamples SampleSatellites(double startJulianDay, double stepHours, int count);
 

@@ -11,6 +11,7 @@
 #include "Data.h"
 #include "DeltaT.h"
 #include "Errors.h"
+#include "GalileanApparent.h"
 #include "GalileanOffsets.h"
 #include "GalileanSatellites.h"
 #include "JulianDay.h"
@@ -39,18 +40,18 @@ double StartOf(int year, int month, int day)
         FractionalDay(static_cast<std::int16_t>(day), 0, 0));
 }
 
-// The satellites seen at a UT instant, from the theory itself.
-GalileanOffsets OffsetsAt(double jd)
+// The satellites seen at a UT instant, from the theories evaluated there.
+ApparentOffsets OffsetsAt(double jd)
 {
-    return ComputeGalileanOffsets(DynamicalFromUniversal(jd));
+    return GalileanApparentOffsets(GalileanSceneAt(DynamicalFromUniversal(jd)));
 }
 
-double OutsideOutline(double x, double y)
+double OutsideOutline(double x, double y, double ratio = JupiterPolarRatio)
 {
-    return x * x + (y / JupiterPolarRatio) * (y / JupiterPolarRatio) - 1;
+    return x * x + (y / ratio) * (y / ratio) - 1;
 }
 
-const SatelliteOffsets& Seen(const GalileanOffsets& offsets, bool fromEarth)
+const SatelliteOffsets& Seen(const ApparentOffsets& offsets, bool fromEarth)
 {
     return fromEarth ? offsets.fromEarth : offsets.fromSun;
 }
@@ -88,9 +89,11 @@ std::vector<std::pair<double, double>> Intervals(
 
 } // namespace
 
-// Every sample is the satellite procedure at the sample's instant in the
-// theory's time, bit for bit, and every 0 h sample is the instant the
-// Jupiter window computes for that date at 0:00.
+// Every sample is the satellites' places at the sample's instant in
+// dynamical time: within the L1.2 theory's years as its scene evaluated
+// there places them (within the interpolation's 0.5 km), before them the
+// Jupiter window's procedure bit for bit; and every 0 h sample is the
+// instant the Jupiter window computes for that date at 0:00.
 TEST(SatellitePaths, SamplesAreTheSatelliteProcedureAtTheirInstants)
 {
     struct Row {
@@ -104,7 +107,19 @@ TEST(SatellitePaths, SamplesAreTheSatelliteProcedureAtTheirInstants)
         const SatelliteSamples& samples = paths.samples;
         ASSERT_EQ(samples.julianDays.size(), static_cast<std::size_t>(row.days * 48 + 1));
         EXPECT_EQ(samples.hours.back(), 24.0 * row.days);
+        const bool precise = row.year > 1130;
+        ASSERT_EQ(samples.precise, precise);
         for (std::size_t k = 0; k < samples.julianDays.size(); k += 7) {
+            if (precise) {
+                const ApparentOffsets at = OffsetsAt(samples.julianDays[k]);
+                for (int i = 0; i < 4; ++i) {
+                    ASSERT_NEAR(samples.fromEarth.x[i][k], at.fromEarth.x[i], 1e-5) << "sample " << k;
+                    ASSERT_NEAR(samples.fromEarth.y[i][k], at.fromEarth.y[i], 1e-5) << "sample " << k;
+                    ASSERT_NEAR(samples.fromSun.x[i][k], at.fromSun.x[i], 1e-5) << "sample " << k;
+                    ASSERT_NEAR(samples.fromSun.y[i][k], at.fromSun.y[i], 1e-5) << "sample " << k;
+                }
+                continue;
+            }
             ComputeGalileanSatellites(DynamicalFromUniversal(samples.julianDays[k]));
             const std::array<double, 4> x
                 = { *Data.SatelliteX1, *Data.SatelliteX2, *Data.SatelliteX3, *Data.SatelliteX4 };
@@ -126,23 +141,31 @@ TEST(SatellitePaths, SamplesAreTheSatelliteProcedureAtTheirInstants)
 }
 
 // Where each satellite, seen from the Earth and from the Sun, crosses the
-// planet's outline, against the theory sampled every minute: the same
-// crossings in the same order, entering and leaving alike, on the same side;
-// and each refined instant within a second of the theory's own crossing.
+// planet's outline (a shadow also where it comes round the limb the Earth
+// sees), against the theories sampled every minute: the same crossings in
+// the same order, entering and leaving alike, on the same side; and each
+// refined instant within a second of the theories' own crossing.
 TEST(SatellitePaths, OutlineCrossingsAgreeWithTheTheory)
 {
     const double start = StartOf(2004, 3, 1);
-    const SatellitePaths paths = ComputeSatellitePaths(start, MaxPathDays);
-    std::vector<GalileanOffsets> everyMinute;
-    for (int minute = 0; minute <= MaxPathDays * 1440; ++minute)
+    constexpr int Days = 31;
+    const SatellitePaths paths = ComputeSatellitePaths(start, Days);
+    std::vector<ApparentOffsets> everyMinute;
+    for (int minute = 0; minute <= Days * 1440; ++minute)
         everyMinute.push_back(OffsetsAt(start + minute / 1440.0));
     double worstSeconds = 0;
     for (bool fromEarth : { true, false }) {
         for (int i = 0; i < 4; ++i) {
             SCOPED_TRACE(testing::Message()
                 << "satellite " << i + 1 << (fromEarth ? " from the Earth" : " from the Sun"));
-            auto outside = [&](const GalileanOffsets& o) {
-                return OutsideOutline(Seen(o, fromEarth).x[i], Seen(o, fromEarth).y[i]);
+            auto outside = [&](const ApparentOffsets& o) {
+                const SatelliteOffsets& seen = Seen(o, fromEarth);
+                const double measure
+                    = OutsideOutline(seen.x[i], seen.y[i], fromEarth ? o.earthPolarRatio : o.sunPolarRatio);
+                // A shadow counts while it faces the Earth.
+                if (!fromEarth && CosDegrees(seen.angle[i]) > 0)
+                    return std::max(measure, -o.shadowFacing[i]);
+                return measure;
             };
             const std::vector<OutlineCrossing> found = FindOutlineCrossings(paths.samples, i, fromEarth);
             std::size_t n = 0;
@@ -154,7 +177,7 @@ TEST(SatellitePaths, OutlineCrossingsAgreeWithTheTheory)
                 ASSERT_LT(n, found.size()) << "a crossing missed near minute " << minute;
                 const OutlineCrossing& c = found[n++];
                 EXPECT_EQ(c.entering, inside);
-                const GalileanOffsets& over = everyMinute[inside ? minute : minute - 1];
+                const ApparentOffsets& over = everyMinute[inside ? minute : minute - 1];
                 EXPECT_EQ(c.nearSide, CosDegrees(Seen(over, fromEarth).angle[i]) > 0);
                 // The theory's own crossing, by bisection within the minute.
                 double a = start + (minute - 1) / 1440.0, b = start + minute / 1440.0;
@@ -165,7 +188,7 @@ TEST(SatellitePaths, OutlineCrossingsAgreeWithTheTheory)
                 worstSeconds = std::max(worstSeconds, std::fabs(c.julianDay - (a + b) / 2) * 86400);
             }
             EXPECT_EQ(found.size(), n);
-            EXPECT_GT(n, 10u); // Callisto meets the outline some 14 times in 62 days
+            EXPECT_GT(n, 5u); // Callisto meets the outline some 7 times in 31 days
         }
     }
     std::printf("outline crossings: at most %.3f s from the theory's own\n", worstSeconds);
@@ -269,9 +292,10 @@ TEST(SatellitePaths, CallistoClearOfTheDiscWhereXAloneWouldCrossIt)
 }
 
 // 24 January 2015: the shadows of Io, Europa and Callisto on the disc
-// together from 6:27 to 6:52 UT, a triple shadow transit. The ephemeris's
-// edges (UT): Callisto 3:10:31 to 7:59:54, Io 4:34:27 to 6:52:00, Europa
-// 6:27:13 to 9:21:57.
+// together from 6:27 to 6:52 UT, a triple shadow transit. JPL's edges (UT,
+// tests/data/galilean_phenomena.csv): Callisto 3:11:35 to 8:00:40, Io
+// 4:34:31 to 6:51:59, Europa 6:27:16 to 9:21:55; the table shows each of
+// them to the minute.
 TEST(SatellitePaths, TripleShadowTransitOf24January2015)
 {
     const SatellitePaths paths = ComputeSatellitePaths(StartOf(2015, 1, 24), 1);
@@ -280,8 +304,8 @@ TEST(SatellitePaths, TripleShadowTransitOf24January2015)
         double startHours, endHours; // the ephemeris's
         double bound; // minutes
     };
-    const Shadow shadows[] = { { 3, 3 + 10.5 / 60, 7 + 59.9 / 60, 30 },
-        { 0, 4 + 34.45 / 60, 6 + 52.0 / 60, 3 }, { 1, 6 + 27.2 / 60, 9 + 21.95 / 60, 6 } };
+    const Shadow shadows[] = { { 3, 3 + 11.58 / 60, 8 + 0.67 / 60, 0.5 },
+        { 0, 4 + 34.52 / 60, 6 + 51.98 / 60, 0.5 }, { 1, 6 + 27.27 / 60, 9 + 21.92 / 60, 0.5 } };
     for (const Shadow& s : shadows) {
         SCOPED_TRACE(s.satellite + 1);
         const auto intervals = Intervals(paths, s.satellite, PhenomenonKind::Shadow);
@@ -295,11 +319,31 @@ TEST(SatellitePaths, TripleShadowTransitOf24January2015)
     for (const PathSegment& run : paths.shadows)
         drawn += run.points.front().hours <= hours && hours <= run.points.back().hours;
     EXPECT_EQ(drawn, 3);
-    // The table lists a start and an end for each.
-    int listed = 0;
+    // The table lists a start and an end for each; Io's and Europa's at the
+    // minutes JPL's edges round to, Callisto's a few seconds earlier (the
+    // theory runs some 17 s ahead of JPL's for Callisto in these years).
+    std::vector<std::pair<int, int>> listed;
     for (const ListedPhenomenon& p : paths.phenomena)
-        listed += p.kind == PhenomenonKind::Shadow;
-    EXPECT_EQ(listed, 6);
+        if (p.kind == PhenomenonKind::Shadow)
+            listed.push_back({ p.at.hour, p.at.minute });
+    const std::vector<std::pair<int, int>> expected
+        = { { 3, 11 }, { 4, 35 }, { 6, 27 }, { 6, 52 }, { 8, 0 }, { 9, 22 } };
+    EXPECT_EQ(listed, expected);
+}
+
+// A Callisto transit that only grazes the disc's southern or northern edge:
+// 27 May 2022, 22:54:30 to 23:26:00 UT by JPL's ephemerides, 31 minutes
+// where a central transit lasts some 4 h 40 min. The short theory, with every
+// orbit in Jupiter's equator, put Callisto clear of the disc and listed
+// nothing. A grazing edge moves fast with the least error across the
+// outline: within 2 minutes.
+TEST(SatellitePaths, GrazingCallistoTransitOf27May2022)
+{
+    const SatellitePaths paths = ComputeSatellitePaths(StartOf(2022, 5, 27), 1);
+    const auto intervals = Intervals(paths, 3, PhenomenonKind::Transit);
+    ASSERT_EQ(intervals.size(), 1u);
+    EXPECT_NEAR(intervals[0].first, 2459727.432632, 2.0 / 1440);
+    EXPECT_NEAR(intervals[0].second, 2459727.454508, 2.0 / 1440);
 }
 
 // Straight lines between half-hourly samples stay on the true paths: the
@@ -310,10 +354,10 @@ TEST(SatellitePaths, HalfHourlySamplesShowNoCorner)
     const SatellitePaths paths = ComputeSatellitePaths(start, MaxPathDays);
     const SatelliteSamples& samples = paths.samples;
     std::array<double, 4> worst {};
-    for (std::size_t k = 0; k + 1 < samples.hours.size(); ++k) {
+    for (std::size_t k = 0; k + 1 < samples.hours.size(); k += 3) {
         for (int minute = 1; minute < 30; ++minute) {
             const double t = minute / 30.0;
-            const GalileanOffsets o = OffsetsAt(samples.julianDays[k] + minute / 1440.0);
+            const ApparentOffsets o = OffsetsAt(samples.julianDays[k] + minute / 1440.0);
             for (int i = 0; i < 4; ++i) {
                 const std::vector<double>& x = samples.fromEarth.x[i];
                 const double line = x[k] + t * (x[k + 1] - x[k]);

@@ -1,11 +1,14 @@
 // SPDX-FileCopyrightText: The Caelix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The phenomena of Jupiter's satellites against a modern ephemeris: 41 spans
-// of 62 days from 1990 to 2030, every transit, shadow, occultation and
-// eclipse, start and end.
+// The phenomena of Jupiter's satellites against JPL's ephemerides (through
+// the Swiss Ephemeris, tests/data/galilean_phenomena.csv): every transit,
+// shadow, occultation and eclipse, start and end, of 62-day spans over
+// 1990-2030, of a seeded draw over 1900-2100 and around 1900 and 2100, the
+// minute shown against the reference's minute.
 #include "SatellitePaths.h"
 
+#include "DeltaT.h"
 #include "ReferenceData.h"
 
 #include <gtest/gtest.h>
@@ -23,33 +26,21 @@ using namespace Almanac;
 namespace {
 
 constexpr int SatelliteCount = 4;
-constexpr int KindCount = 4;
 constexpr double MinutesPerDay = 1440.0;
-// Edge times within these bounds at the 95th percentile, I to IV (minutes).
-// Measured, the largest of the four kinds: 1.9, 5.3, 9.8 and 31 minutes
-// (largest errors 2.3, 6.9, 19 and 60). The theory gives each satellite's
-// offset across the equator from the declination alone, as though its orbit
-// lay in Jupiter's equator: Europa's is tilted 0.47 degree to it, 0.08
-// radius at its distance, and Callisto's offsets miss by up to 0.15 radius,
-// which at the grazing passages of Callisto shifts an edge by up to an hour.
-constexpr std::array<double, SatelliteCount> EdgeBound95 = { 2.5, 6, 11, 33 };
-// Callisto's passages that the theory puts clear of the disc while the
-// ephemeris has it cross the outline near its top or bottom (measured: 32
-// passages, 65 edges, all lasting under 2 h 20 min), and those it puts over
-// the disc with the ephemeris clear (one edge, an hour from the ephemeris's).
-constexpr int CallistoMissingBound = 66;
-constexpr int CallistoExtraBound = 2;
-constexpr int Callisto = 3;
 // A reference edge and one of Caelix's of the same satellite, kind and end
 // are the same edge when this near: far less than the shortest time between
 // two edges of one kind (an Io transit lasts over two hours).
-constexpr double PairingMinutes = 60;
+constexpr double PairingMinutes = 30;
+// A passage shorter than this share of the satellite's longest of its kind
+// only grazes the outline: there the edge moves fast with the smallest error
+// across the outline.
+constexpr double GrazingShare = 0.3;
 
-const char* const KindNames[KindCount] = { "transit", "shadow", "occultation", "eclipse" };
+const char* const KindNames[] = { "transit", "shadow", "occultation", "eclipse" };
 
 int KindIndex(const std::string& name)
 {
-    for (int k = 0; k < KindCount; ++k)
+    for (int k = 0; k < 4; ++k)
         if (name == KindNames[k])
             return k;
     ADD_FAILURE() << "unknown phenomenon " << name;
@@ -61,60 +52,105 @@ struct Edge {
     int satellite;
     int kind;
     bool start;
+    // The passage's length, minutes, when both its edges are in the span;
+    // otherwise 0.
+    double minutes = 0;
 };
 
-// The reference's edges, by the start of their span.
-std::map<double, std::vector<Edge>> ReadReference(const std::string& name)
+using Spans = std::map<double, std::vector<Edge>>;
+
+// The passages' lengths: each start with the next end of its satellite and
+// kind.
+void MeasurePassages(std::vector<Edge>& edges)
 {
-    const Proc::Testing::ReferenceTable table = Proc::Testing::ReadReferenceTable(name);
-    std::map<double, std::vector<Edge>> spans;
+    for (std::size_t i = 0; i < edges.size(); ++i) {
+        if (!edges[i].start)
+            continue;
+        for (std::size_t j = i + 1; j < edges.size(); ++j) {
+            if (edges[j].satellite == edges[i].satellite && edges[j].kind == edges[i].kind) {
+                if (!edges[j].start) {
+                    edges[i].minutes = edges[j].minutes
+                        = (edges[j].julianDay - edges[i].julianDay) * MinutesPerDay;
+                }
+                break;
+            }
+        }
+    }
+}
+
+// The reference's edges of one sample, by the start of their span: their
+// instants in UT, or in dynamical time (where the reference's Delta T and
+// Caelix's differ: before 1955 and after today).
+Spans ReadSample(const std::string& sample, bool dynamical = false)
+{
+    const Proc::Testing::ReferenceTable table = Proc::Testing::ReadReferenceTable("galilean_phenomena.csv");
+    Spans spans;
     if (table.rows.empty())
         return spans;
-    const std::size_t span = table.Column("span_start_jd_ut"), satellite = table.Column("satellite"),
-                      kind = table.Column("phenomenon"), edge = table.Column("edge"),
-                      jd = table.Column("jd_ut");
-    for (const auto& row : table.rows)
-        spans[std::stod(row[span])].push_back({ std::stod(row[jd]), std::stoi(row[satellite]) - 1,
-            KindIndex(row[kind]), row[edge] == "start" });
+    const std::size_t which = table.Column("sample"), span = table.Column("span_start_jd_ut"),
+                      satellite = table.Column("satellite"), kind = table.Column("phenomenon"),
+                      edge = table.Column("edge"), jd = table.Column(dynamical ? "jd_tt" : "jd_ut");
+    for (const auto& row : table.rows) {
+        if (row[which] == sample)
+            spans[std::stod(row[span])].push_back({ std::stod(row[jd]), std::stoi(row[satellite]) - 1,
+                KindIndex(row[kind]), row[edge] == "start" });
+    }
+    for (auto& s : spans)
+        MeasurePassages(s.second);
     return spans;
 }
 
-double Percentile95(std::vector<double> values)
+double Percentile(std::vector<double> values, double share)
 {
     if (values.empty())
         return 0;
     std::sort(values.begin(), values.end());
-    return values[static_cast<std::size_t>(std::ceil(0.95 * values.size())) - 1];
+    return values[static_cast<std::size_t>(std::ceil(share * values.size())) - 1];
 }
 
-} // namespace
-
-TEST(SatellitePhenomenaAccuracy, FortyOneSpansFrom1990To2030)
+long long Minute(double julianDay)
 {
-    const std::string name = "jupiter_phenomena.csv";
-    const std::map<double, std::vector<Edge>> reference = ReadReference(name);
-    ASSERT_EQ(reference.size(), 41u) << Proc::Testing::MissingReference(name);
+    return std::llround(julianDay * MinutesPerDay);
+}
 
-    // Minutes, Caelix less the reference, by satellite and kind.
-    std::array<std::array<std::vector<double>, KindCount>, SatelliteCount> errors;
+struct Figures {
+    // Per satellite: |Caelix - reference| of the paired edges, minutes; the
+    // same outside grazing passages; the count whose shown minute is the
+    // reference's.
+    std::array<std::vector<double>, SatelliteCount> errors, ungrazed;
+    std::array<int, SatelliteCount> sameMinute {};
+    // Unpaired edges, and the longest passage among them, minutes.
     std::array<int, SatelliteCount> missing {}, extra {};
-    int atTheEnds = 0;
+    double longestUnpaired = 0;
+};
+
+// Every span of the sample computed and paired with the reference, in UT
+// or in dynamical time.
+Figures Compare(const Spans& reference, bool dynamical = false)
+{
+    Figures figures;
+    std::array<std::array<double, 4>, SatelliteCount> longest {};
+    for (const auto& span : reference)
+        for (const Edge& e : span.second)
+            longest[e.satellite][e.kind] = std::max(longest[e.satellite][e.kind], e.minutes);
     for (const auto& span : reference) {
         const double start = span.first;
-        const std::vector<Edge>& expected = span.second;
-        const SatellitePaths paths = ComputeSatellitePaths(start, MaxPathDays);
         const double end = start + MaxPathDays;
+        const SatellitePaths paths = ComputeSatellitePaths(start, MaxPathDays);
         std::vector<Edge> found;
         for (const Phenomenon& p : paths.phenomena)
-            found.push_back({ p.julianDay, p.satellite, static_cast<int>(p.kind), p.start });
+            found.push_back({ dynamical ? Proc::DynamicalFromUniversal(p.julianDay) : p.julianDay,
+                p.satellite, static_cast<int>(p.kind), p.start });
+        MeasurePassages(found);
         // An edge that one side places just inside the span and the other
         // just outside it is not counted as missing or extra.
+        const double first = dynamical ? Proc::DynamicalFromUniversal(start) : start;
+        const double last = dynamical ? Proc::DynamicalFromUniversal(end) : end;
         auto nearTheEnds = [&](const Edge& e) {
-            return std::min(e.julianDay - start, end - e.julianDay) * MinutesPerDay
-                < EdgeBound95[e.satellite];
+            return std::min(e.julianDay - first, last - e.julianDay) * MinutesPerDay < 5;
         };
         std::vector<bool> used(found.size());
-        for (const Edge& e : expected) {
+        for (const Edge& e : span.second) {
             std::size_t best = found.size();
             double bestGap = PairingMinutes;
             for (std::size_t f = 0; f < found.size(); ++f) {
@@ -127,54 +163,107 @@ TEST(SatellitePhenomenaAccuracy, FortyOneSpansFrom1990To2030)
                 }
             }
             if (best == found.size()) {
-                if (nearTheEnds(e)) {
-                    ++atTheEnds;
-                } else {
-                    ++missing[e.satellite];
-                    if (e.satellite != Callisto)
-                        ADD_FAILURE() << "missing: satellite " << e.satellite + 1 << " " << KindNames[e.kind]
-                                      << (e.start ? " start" : " end") << " at JD " << e.julianDay;
+                if (!nearTheEnds(e)) {
+                    ++figures.missing[e.satellite];
+                    figures.longestUnpaired = std::max(figures.longestUnpaired, e.minutes);
+                    std::printf("  missing: %d %s %s at JD %.5f (%.1f min)\n", e.satellite + 1,
+                        KindNames[e.kind], e.start ? "start" : "end", e.julianDay, e.minutes);
                 }
                 continue;
             }
             used[best] = true;
-            errors[e.satellite][e.kind].push_back((found[best].julianDay - e.julianDay) * MinutesPerDay);
+            const int i = e.satellite;
+            figures.errors[i].push_back(bestGap);
+            if (e.minutes == 0 || e.minutes >= GrazingShare * longest[i][e.kind])
+                figures.ungrazed[i].push_back(bestGap);
+            if (Minute(found[best].julianDay) == Minute(e.julianDay))
+                ++figures.sameMinute[i];
         }
         for (std::size_t f = 0; f < found.size(); ++f) {
-            if (used[f])
+            if (used[f] || nearTheEnds(found[f]))
                 continue;
-            if (nearTheEnds(found[f])) {
-                ++atTheEnds;
-            } else {
-                ++extra[found[f].satellite];
-                if (found[f].satellite != Callisto)
-                    ADD_FAILURE() << "extra: satellite " << found[f].satellite + 1 << " "
-                                  << KindNames[found[f].kind] << (found[f].start ? " start" : " end")
-                                  << " at JD " << found[f].julianDay;
-            }
+            ++figures.extra[found[f].satellite];
+            figures.longestUnpaired = std::max(figures.longestUnpaired, found[f].minutes);
+            std::printf("  extra: %d %s %s at JD %.5f (%.1f min)\n", found[f].satellite + 1,
+                KindNames[found[f].kind], found[f].start ? "start" : "end", found[f].julianDay,
+                found[f].minutes);
         }
     }
-
-    std::printf("edges against the ephemeris, minutes (95th percentile / largest / mean, count):\n");
+    const char* const names[] = { "Io", "Europa", "Ganymede", "Callisto" };
+    std::printf(
+        "edges against the reference, minutes: same minute / median / 95th / largest (outside grazing) "
+        "/ count, missing, extra\n");
     for (int i = 0; i < SatelliteCount; ++i) {
-        std::vector<double> all;
-        for (int k = 0; k < KindCount; ++k) {
-            std::vector<double> sizes;
-            double sum = 0;
-            for (double e : errors[i][k]) {
-                sizes.push_back(std::fabs(e));
-                sum += e;
-            }
-            all.insert(all.end(), sizes.begin(), sizes.end());
-            const double largest = sizes.empty() ? 0 : *std::max_element(sizes.begin(), sizes.end());
-            std::printf("  %d %-11s %5.2f / %5.2f / %+5.2f (%zu)\n", i + 1, KindNames[k], Percentile95(sizes),
-                largest, sizes.empty() ? 0 : sum / sizes.size(), sizes.size());
-            EXPECT_LE(Percentile95(sizes), EdgeBound95[i]) << "satellite " << i + 1 << ", " << KindNames[k];
-        }
-        EXPECT_LE(Percentile95(all), EdgeBound95[i]) << "satellite " << i + 1;
+        const std::vector<double>& e = figures.errors[i];
+        std::printf("  %-8s %5.1f %% / %.3f / %.3f / %.2f (%.2f) / %zu, %d, %d\n", names[i],
+            e.empty() ? 0 : 100.0 * figures.sameMinute[i] / e.size(), Percentile(e, 0.5), Percentile(e, 0.95),
+            Percentile(e, 1), Percentile(figures.ungrazed[i], 1), e.size(), figures.missing[i],
+            figures.extra[i]);
     }
-    std::printf("missing %d, %d, %d, %d; extra %d, %d, %d, %d; unpaired at the spans' ends %d\n", missing[0],
-        missing[1], missing[2], missing[3], extra[0], extra[1], extra[2], extra[3], atTheEnds);
-    EXPECT_LE(missing[Callisto], CallistoMissingBound);
-    EXPECT_LE(extra[Callisto], CallistoExtraBound);
+    return figures;
+}
+
+double SameMinuteShare(const Figures& figures, int satellite)
+{
+    const std::size_t n = figures.errors[satellite].size();
+    return n == 0 ? 0 : static_cast<double>(figures.sameMinute[satellite]) / n;
+}
+
+} // namespace
+
+// Measured (README): the minute shown is JPL's for 94.0, 93.7, 75.6 and
+// 70.1 % of the edges; 95th percentiles 0.12, 0.14, 0.59, 0.52 min; largest
+// 0.15, 0.24, 0.99 and 0.68 min outside grazing passages (1.49 for Callisto's
+// grazing ones); none missing, and one Callisto transit of 6 minutes that
+// JPL's places 15 km clear of the outline listed (7 March 2028). The L1.2
+// theory runs ahead of JPL's ephemerides by 11 s for Ganymede and 17 s for
+// Callisto on average over these years, which the minute shows.
+TEST(SatellitePhenomenaAccuracy, From1990To2030)
+{
+    const Spans reference = ReadSample("1990-2030");
+    ASSERT_EQ(reference.size(), 43u) << Proc::Testing::MissingReference("galilean_phenomena.csv");
+    const Figures figures = Compare(reference);
+    const std::array<double, SatelliteCount> sameMinute = { 0.93, 0.93, 0.75, 0.69 };
+    const std::array<double, SatelliteCount> p95 = { 0.13, 0.15, 0.6, 0.53 };
+    const std::array<double, SatelliteCount> largest = { 0.16, 0.25, 1.0, 0.7 };
+    for (int i = 0; i < SatelliteCount; ++i) {
+        SCOPED_TRACE(testing::Message() << "satellite " << i + 1);
+        EXPECT_GE(SameMinuteShare(figures, i), sameMinute[i]);
+        EXPECT_LE(Percentile(figures.errors[i], 0.95), p95[i]);
+        EXPECT_LE(Percentile(figures.ungrazed[i], 1), largest[i]);
+        EXPECT_EQ(figures.missing[i], 0);
+        EXPECT_LE(figures.extra[i], i == 3 ? 2 : 0);
+    }
+    EXPECT_LT(figures.longestUnpaired, 6.5);
+}
+
+// The draw and the far spans in dynamical time, where Delta T (the
+// reference's and Caelix's models part after today and before 1955) is no
+// part of the theory's error. Measured, 95th percentiles: the draw 0.39,
+// 0.26, 0.51 and 0.76 min; around 1900 and 2100 0.45, 0.45 and 0.53 min (no
+// Callisto phenomenon in those seasons).
+TEST(SatellitePhenomenaAccuracy, SeededDrawFrom1900To2100)
+{
+    const Spans reference = ReadSample("draw", true);
+    ASSERT_EQ(reference.size(), 60u) << Proc::Testing::MissingReference("galilean_phenomena.csv");
+    const Figures figures = Compare(reference, true);
+    const std::array<double, SatelliteCount> p95 = { 0.42, 0.3, 0.55, 0.8 };
+    for (int i = 0; i < SatelliteCount; ++i) {
+        SCOPED_TRACE(testing::Message() << "satellite " << i + 1);
+        EXPECT_LE(Percentile(figures.errors[i], 0.95), p95[i]);
+        EXPECT_EQ(figures.missing[i], 0);
+        EXPECT_EQ(figures.extra[i], 0);
+    }
+}
+
+TEST(SatellitePhenomenaAccuracy, Around1900And2100)
+{
+    const Spans reference = ReadSample("edges", true);
+    ASSERT_EQ(reference.size(), 4u) << Proc::Testing::MissingReference("galilean_phenomena.csv");
+    const Figures figures = Compare(reference, true);
+    for (int i = 0; i < SatelliteCount; ++i) {
+        SCOPED_TRACE(testing::Message() << "satellite " << i + 1);
+        EXPECT_LE(Percentile(figures.errors[i], 0.95), 0.55);
+        EXPECT_EQ(figures.missing[i] + figures.extra[i], 0);
+    }
 }

@@ -4,6 +4,7 @@
 #include "SatellitePathsPainter.h"
 
 #include "DrawGalileanSatellites.h"
+#include "GalileanL12.h"
 #include "Look.h"
 
 #include <QFontMetricsF>
@@ -121,8 +122,10 @@ void PaintHeader(QPainter& painter, const Almanac::SatellitePaths& paths, const 
         bold.setBold(true);
         painter.setFont(bold);
         const QRectF row(layout.margin, 0, right - layout.margin, line);
-        painter.drawText(row, Qt::AlignLeft | Qt::AlignVCenter,
-            PathsTitle(paths) + QStringLiteral(", ") + PathsViewName(paths.view));
+        QString title = PathsTitle(paths) + QStringLiteral(", ") + PathsViewName(paths.view);
+        if (!paths.samples.precise)
+            title += QStringLiteral(" — ") + ReducedPrecisionWords();
+        painter.drawText(row, Qt::AlignLeft | Qt::AlignVCenter, title);
         painter.setFont(layout.font);
         if (layout.pages > 0)
             painter.drawText(row, Qt::AlignRight | Qt::AlignVCenter,
@@ -158,7 +161,10 @@ void PaintHeader(QPainter& painter, const Almanac::SatellitePaths& paths, const 
         row, Qt::AlignLeft | Qt::AlignVCenter, direct ? QStringLiteral("E") : QStringLiteral("O"));
     painter.drawText(
         row, Qt::AlignRight | Qt::AlignVCenter, direct ? QStringLiteral("O") : QStringLiteral("E"));
-    const QString unit = QStringLiteral("X en rayons de Jupiter");
+    // On the window, beyond the precise theory's years, the words that say
+    // so in place of the unit.
+    const QString unit = !layout.titled && !paths.samples.precise ? ReducedPrecisionWords()
+                                                                  : QStringLiteral("X en rayons de Jupiter");
     const double unitWidth = painter.fontMetrics().horizontalAdvance(unit);
     const double centre = layout.toPainter({ 0, 0 }).x();
     const double sign = direct ? 1 : -1;
@@ -276,6 +282,13 @@ QString PathsTitle(const Almanac::SatellitePaths& paths)
     if (paths.days == 1)
         return QStringLiteral("Satellites de Jupiter — le %1").arg(date(first));
     return QStringLiteral("Satellites de Jupiter — du %1 au %2").arg(date(first), date(last));
+}
+
+QString ReducedPrecisionWords()
+{
+    return QStringLiteral("précision réduite avant %1 et après %2")
+        .arg(Almanac::L12PreciseFirstYear)
+        .arg(Almanac::L12PreciseLastYear);
 }
 
 QString PathsViewName(Almanac::ChartView view)

@@ -85,6 +85,9 @@ std::vector<PathsChartLayout> PageLayouts(
 QString PathsTitle(const Almanac::SatellitePaths& paths);
 // « vue directe » or « vue télescope (inversée) »
 QString PathsViewName(Almanac::ChartView view);
+// « précision réduite avant 1131 et après 2761 »: what a chart beyond the
+// L1.2 theory's years says, on the window and on its pages.
+QString ReducedPrecisionWords();
 
 // Paints the days of `layout` with its top left corner at the painter's origin.
 void PaintSatellitePaths(

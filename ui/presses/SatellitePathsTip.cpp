@@ -4,12 +4,14 @@
 #include "SatellitePathsTip.h"
 
 #include "DeltaT.h"
+#include "GalileanApparent.h"
 #include "GalileanOffsets.h"
 #include "SatellitePhenomenaTable.h"
 
 #include <QStringList>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace Ui {
@@ -44,9 +46,24 @@ QString SatellitePathsTip(const Almanac::SatellitePaths& paths, int minutes, con
                        .arg(ofDay % MinutesPerHour, 2, 10, QLatin1Char('0'));
 
     const double jd = paths.startJulianDay + static_cast<double>(minutes) / MinutesPerDay;
-    const Proc::GalileanOffsets offsets = Proc::ComputeGalileanOffsets(Proc::DynamicalFromUniversal(jd));
-    const Proc::SatelliteOffsets& earth = offsets.fromEarth;
-    const Proc::SatelliteOffsets& sun = offsets.fromSun;
+    // The chart's theory: L1.2 within its years, the short theory beyond.
+    const double tt = Proc::DynamicalFromUniversal(jd);
+    Proc::SatelliteOffsets earth, sun;
+    double earthRatio = Proc::JupiterPolarRatio, sunRatio = Proc::JupiterPolarRatio;
+    std::array<double, 4> facing { 1, 1, 1, 1 };
+    if (paths.samples.precise) {
+        const Almanac::ApparentOffsets offsets
+            = Almanac::GalileanApparentOffsets(Almanac::GalileanSceneAt(tt));
+        earth = offsets.fromEarth;
+        sun = offsets.fromSun;
+        earthRatio = offsets.earthPolarRatio;
+        sunRatio = offsets.sunPolarRatio;
+        facing = offsets.shadowFacing;
+    } else {
+        const Proc::GalileanOffsets offsets = Proc::ComputeGalileanOffsets(tt);
+        earth = offsets.fromEarth;
+        sun = offsets.fromSun;
+    }
     for (int i = 0; i < 4; ++i) {
         // X grows toward celestial west, Y toward Jupiter's north.
         text += QStringLiteral("\n%1 : X %2 %3, Y %4 %5")
@@ -55,13 +72,13 @@ QString SatellitePathsTip(const Almanac::SatellitePaths& paths, int minutes, con
                         Radii(earth.y[i], locale),
                         earth.y[i] < 0 ? QStringLiteral("au sud") : QStringLiteral("au nord"));
         QStringList under;
-        if (Almanac::OverDiscNearSide(earth.x[i], earth.y[i], earth.angle[i]))
+        if (Almanac::OverDiscNearSide(earth.x[i], earth.y[i], earth.angle[i], earthRatio))
             under << QStringLiteral("passage devant le disque");
-        if (Almanac::OverDiscFarSide(earth.x[i], earth.y[i], earth.angle[i]))
+        if (Almanac::OverDiscFarSide(earth.x[i], earth.y[i], earth.angle[i], earthRatio))
             under << QStringLiteral("occultation derrière le disque");
-        if (Almanac::OverDiscNearSide(sun.x[i], sun.y[i], sun.angle[i]))
+        if (Almanac::OverDiscNearSide(sun.x[i], sun.y[i], sun.angle[i], sunRatio) && facing[i] > 0)
             under << QStringLiteral("ombre sur le disque");
-        if (Almanac::OverDiscFarSide(sun.x[i], sun.y[i], sun.angle[i]))
+        if (Almanac::OverDiscFarSide(sun.x[i], sun.y[i], sun.angle[i], sunRatio))
             under << QStringLiteral("éclipse dans l'ombre de Jupiter");
         if (!under.isEmpty())
             text += QStringLiteral(" — ") + under.join(QStringLiteral(", "));

@@ -1,0 +1,234 @@
+// SPDX-FileCopyrightText: The Caelix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "GalileanL12.h"
+
+#include "tables/GalileanL12Tables.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace Almanac {
+
+namespace {
+
+using namespace GalileanL12Tables;
+
+constexpr double DaysPerJulianYear = 365.25;
+constexpr double TwoPi = 2 * std::numbers::pi;
+constexpr int ChebyshevDegrees = 9;
+// The interpolated elements: nodes every 3 hours, four nodes around each
+// instant. The fastest terms of any size (Io's 264 km at its own mean motion,
+// the few km at five times that) stay within 0.3 km between nodes.
+constexpr double NodeStepDays = 0.125;
+
+double YearsFromEpoch(double julianDayTT)
+{
+    return (julianDayTT - EpochJulianDay) / DaysPerJulianYear;
+}
+
+// The Chebyshev corrections to the longitude, k, h, q and p.
+std::array<double, 5> Corrections(int satellite, double days)
+{
+    const double x
+        = (days / DaysPerJulianYear - 0.5 * (LastYear + FirstYear)) / (0.5 * (LastYear - FirstYear));
+    double tn[ChebyshevDegrees];
+    tn[0] = 1;
+    tn[1] = x;
+    for (int k = 2; k < ChebyshevDegrees; ++k)
+        tn[k] = 2 * x * tn[k - 1] - tn[k - 2];
+    const auto& c = Satellites[satellite].chebyshev;
+    std::array<double, 5> values {};
+    for (int v = 0; v < 5; ++v) {
+        double sum = 0;
+        for (int k = 0; k < ChebyshevDegrees; ++k)
+            sum += c[k][v] * tn[k];
+        values[v] = sum - 0.5 * c[0][v];
+    }
+    return values;
+}
+
+// The periodic parts of a satellite's elements at `days` from the epoch:
+// a, the longitude less l0 + l1 t, k, h, q, p.
+std::array<double, 6> PeriodicParts(int satellite, double days)
+{
+    const L12Satellite& sat = Satellites[satellite];
+    std::array<double, 6> parts {};
+    for (std::size_t i = 0; i < sat.a.count; ++i) {
+        const L12Term& t = sat.a.terms[i];
+        parts[0] += t.amplitude * std::cos(t.phase + t.frequency * days);
+    }
+    for (std::size_t i = 0; i < sat.longitude.count; ++i) {
+        const L12Term& t = sat.longitude.terms[i];
+        parts[1] += t.amplitude * std::sin(t.phase + t.frequency * days);
+    }
+    for (int s = 0; s < 2; ++s) {
+        const L12Series& series = s == 0 ? sat.z : sat.zeta;
+        for (std::size_t i = 0; i < series.count; ++i) {
+            const L12Term& t = series.terms[i];
+            const double arg = t.phase + t.frequency * days;
+            parts[2 + 2 * s] += t.amplitude * std::cos(arg);
+            parts[3 + 2 * s] += t.amplitude * std::sin(arg);
+        }
+    }
+    const std::array<double, 5> c = Corrections(satellite, days);
+    for (int v = 0; v < 5; ++v)
+        parts[1 + v] += c[v];
+    return parts;
+}
+
+L12Elements FromParts(int satellite, double days, const double* parts)
+{
+    const L12Satellite& sat = Satellites[satellite];
+    double longitude = std::fmod(sat.longitudeAtEpoch + sat.meanMotion * days + parts[1], TwoPi);
+    if (longitude < 0)
+        longitude += TwoPi;
+    return { parts[0], longitude, parts[2], parts[3], parts[4], parts[5] };
+}
+
+// The series at even steps: each term's cosine and sine turned by its
+// frequency times the step from one node to the next.
+struct Rotating {
+    double amplitude, c, s, cd, sd;
+    void step()
+    {
+        const double c2 = c * cd - s * sd;
+        s = s * cd + c * sd;
+        c = c2;
+    }
+};
+
+} // namespace
+
+double L12FirstJulianDay()
+{
+    return EpochJulianDay + FirstYear * DaysPerJulianYear;
+}
+
+double L12LastJulianDay()
+{
+    return EpochJulianDay + LastYear * DaysPerJulianYear;
+}
+
+bool WithinL12(double julianDayTT)
+{
+    const double years = YearsFromEpoch(julianDayTT);
+    return years >= FirstYear && years <= LastYear;
+}
+
+L12Elements L12ElementsAt(int satellite, double julianDayTT)
+{
+    const double days = julianDayTT - EpochJulianDay;
+    const std::array<double, 6> parts = PeriodicParts(satellite, days);
+    return FromParts(satellite, days, parts.data());
+}
+
+SatelliteState L12StateOf(int satellite, const L12Elements& el)
+{
+    // Kepler's equation in the eccentric longitude, then the position and
+    // velocity in the orbit's plane, turned by the inclination and the node
+    // (q, p) and then from the satellites' frame to J2000.
+    const double mu = Satellites[satellite].mu;
+    const double k = el.k, h = el.h, q = el.q, p = el.p, a = el.a, l = el.longitude;
+    const double n = std::sqrt(mu / (a * a * a));
+    double e = l + k * std::sin(l) - h * std::cos(l);
+    for (int step = 0; step < 20; ++step) {
+        const double ce = std::cos(e), se = std::sin(e);
+        const double de = (l - e + k * se - h * ce) / (1 - k * ce - h * se);
+        e += de;
+        if (std::fabs(de) < 1e-12)
+            break;
+    }
+    const double ce = std::cos(e), se = std::sin(e);
+    const double dle = h * ce - k * se;
+    const double rsam1 = -k * ce - h * se;
+    const double asr = 1 / (1 + rsam1);
+    const double phi = std::sqrt(1 - k * k - h * h);
+    const double psi = 1 / (1 + phi);
+    const double x1 = a * (ce - k - psi * h * dle);
+    const double y1 = a * (se - h + psi * k * dle);
+    const double vx1 = n * asr * a * (-se - psi * h * rsam1);
+    const double vy1 = n * asr * a * (ce + psi * k * rsam1);
+    const double f2 = 2 * std::sqrt(1 - q * q - p * p);
+    const double p2 = 1 - 2 * p * p, q2 = 1 - 2 * q * q, pq = 2 * p * q;
+    const double xv[6] = { x1 * p2 + y1 * pq, x1 * pq + y1 * q2, (q * y1 - x1 * p) * f2, vx1 * p2 + vy1 * pq,
+        vx1 * pq + vy1 * q2, (q * vy1 - vx1 * p) * f2 };
+    const double co = std::cos(FramePsi), so = std::sin(FramePsi);
+    const double ci = std::cos(FrameInclination), si = std::sin(FrameInclination);
+    auto turn = [&](const double* v) {
+        return Vector3 { v[0] * co - v[1] * so * ci + v[2] * si * so,
+            v[0] * so + v[1] * co * ci - v[2] * si * co, v[1] * si + v[2] * ci };
+    };
+    return { turn(xv), turn(xv + 3) };
+}
+
+L12Span::L12Span(double firstTT, double lastTT)
+{
+    // One node before the span and two after, for the four around any
+    // instant within it.
+    first_ = firstTT - NodeStepDays;
+    count_ = static_cast<int>(std::ceil((lastTT - first_) / NodeStepDays)) + 3;
+    nodes_.assign(static_cast<std::size_t>(count_), {});
+    const double firstDays = first_ - EpochJulianDay;
+    std::vector<Rotating> terms;
+    for (int s = 0; s < 4; ++s) {
+        const L12Satellite& sat = Satellites[s];
+        const L12Series* series[] = { &sat.a, &sat.longitude, &sat.z, &sat.zeta };
+        for (int v = 0; v < 4; ++v) {
+            terms.clear();
+            for (std::size_t i = 0; i < series[v]->count; ++i) {
+                const L12Term& t = series[v]->terms[i];
+                const double arg = t.phase + t.frequency * firstDays;
+                const double d = t.frequency * NodeStepDays;
+                terms.push_back({ t.amplitude, std::cos(arg), std::sin(arg), std::cos(d), std::sin(d) });
+            }
+            for (int node = 0; node < count_; ++node) {
+                double c = 0, si = 0;
+                for (Rotating& t : terms) {
+                    c += t.amplitude * t.c;
+                    si += t.amplitude * t.s;
+                    t.step();
+                }
+                auto& values = nodes_[static_cast<std::size_t>(node)];
+                switch (v) {
+                case 0:
+                    values[6 * s] = c;
+                    break;
+                case 1:
+                    values[6 * s + 1] = si;
+                    break;
+                default:
+                    values[6 * s + 2 * v - 2] = c;
+                    values[6 * s + 2 * v - 1] = si;
+                }
+            }
+        }
+        // The Chebyshev corrections change over centuries: at the nodes
+        // directly.
+        for (int node = 0; node < count_; ++node) {
+            const std::array<double, 5> c = Corrections(s, firstDays + node * NodeStepDays);
+            for (int v = 0; v < 5; ++v)
+                nodes_[static_cast<std::size_t>(node)][6 * s + 1 + v] += c[v];
+        }
+    }
+}
+
+L12Elements L12Span::ElementsAt(int satellite, double julianDayTT) const
+{
+    // Lagrange's cubic through the four nodes around the instant.
+    const double u = (julianDayTT - first_) / NodeStepDays;
+    const int k = std::clamp(static_cast<int>(std::floor(u)) - 1, 0, count_ - 4);
+    const double s = u - k;
+    const double w[4] = { -(s - 1) * (s - 2) * (s - 3) / 6, s * (s - 2) * (s - 3) / 2,
+        -s * (s - 1) * (s - 3) / 2, s * (s - 1) * (s - 2) / 6 };
+    double parts[6] = {};
+    for (int j = 0; j < 4; ++j) {
+        const auto& values = nodes_[static_cast<std::size_t>(k + j)];
+        for (int v = 0; v < 6; ++v)
+            parts[v] += w[j] * values[6 * satellite + v];
+    }
+    return FromParts(satellite, julianDayTT - EpochJulianDay, parts);
+}
+
+} // namespace Almanac
