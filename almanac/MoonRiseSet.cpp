@@ -1,0 +1,154 @@
+// SPDX-FileCopyrightText: The Caelix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "MoonRiseSet.h"
+
+#include "DeltaT.h"
+#include "GeocentricMoon.h"
+#include "SiderealTime.h"
+
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <stdexcept>
+
+namespace Almanac {
+
+namespace {
+
+constexpr double Pi = 3.14159265358979323846;
+constexpr double RadiansPerDegree = Pi / 180.0;
+constexpr double KilometresPerAu = 149597870.700;
+// The Moon's mean radius, km (IAU).
+constexpr double MoonRadiusKm = 1737.4;
+// The theory is evaluated every NodeStep days and read in between on the
+// cubic through the four nodes around the instant: the Moon's vector then
+// stays within 0.01" of the theory.
+constexpr double NodeStep = 0.125;
+// The altitude is scanned every ScanStep days for the horizon crossings; the
+// Moon's altitude changes sign at most once in that time but in a graze.
+constexpr double ScanStep = 10.0 / 1440.0;
+// The crossings are refined to this, days (about 5 ms).
+constexpr double Tolerance = 6e-8;
+
+// The Moon's geocentric position (au) on the true equator and equinox of
+// date, and the equation of the equinoxes, at the nodes.
+class MoonNodes {
+public:
+    MoonNodes(double firstUT, double lastUT)
+        : deltaT_(Proc::DynamicalFromUniversal(firstUT) - firstUT)
+        , origin_(firstUT - 2.0 * NodeStep)
+    {
+        const auto count = static_cast<std::size_t>(std::ceil((lastUT - origin_) / NodeStep)) + 3;
+        moon_.reserve(count);
+        equinox_.reserve(count);
+        for (std::size_t i = 0; i < count; ++i) {
+            const double ut = origin_ + static_cast<double>(i) * NodeStep;
+            const double tt = ut + deltaT_;
+            moon_.push_back((1.0 / KilometresPerAu) * GeocentricMoonTrueEquator(tt));
+            equinox_.push_back(GreenwichApparentSiderealTime(ut, tt) - GreenwichMeanSiderealTime(ut, tt));
+        }
+    }
+
+    // The altitude of the upper limb plus the horizon refraction, degrees.
+    double limb(double ut, const ObserverPlace& place) const
+    {
+        const double position = (ut - origin_) / NodeStep;
+        auto i = static_cast<std::size_t>(std::floor(position)) - 1;
+        if (i + 3 >= moon_.size())
+            i = moon_.size() - 4;
+        const double u = position - static_cast<double>(i);
+        // Lagrange's cubic weights at u from the nodes i .. i + 3 (u in [1, 2]).
+        const std::array<double, 4> w
+            = { -(u - 1.0) * (u - 2.0) * (u - 3.0) / 6.0, u * (u - 2.0) * (u - 3.0) / 2.0,
+                  -u * (u - 1.0) * (u - 3.0) / 2.0, u * (u - 1.0) * (u - 2.0) / 6.0 };
+        Vector3 moon { 0.0, 0.0, 0.0 };
+        double equation = 0.0;
+        for (std::size_t k = 0; k < 4; ++k) {
+            moon = moon + w[k] * moon_[i + k];
+            equation += w[k] * equinox_[i + k];
+        }
+        const double sidereal = GreenwichMeanSiderealTime(ut, ut + deltaT_) + equation;
+        const ObserverFrame frame = ObserverFrameAt(place, sidereal);
+        const double distance = Norm(moon - frame.position) * KilometresPerAu;
+        const double semidiameter = std::asin(MoonRadiusKm / distance) / RadiansPerDegree;
+        return TrueAltitude(moon, frame) + semidiameter + HorizonRefraction;
+    }
+
+private:
+    double deltaT_;
+    double origin_;
+    std::vector<Vector3> moon_;
+    std::vector<double> equinox_;
+};
+
+// The instant in [a, b] where the limb's altitude, of opposite signs fa and
+// fb at the ends, is zero: regula falsi with the Illinois change.
+double Crossing(const MoonNodes& nodes, const ObserverPlace& place, double a, double fa, double b, double fb)
+{
+    int side = 0;
+    for (int i = 0; i < 60 && b - a > Tolerance; ++i) {
+        const double c = (a * fb - b * fa) / (fb - fa);
+        const double fc = nodes.limb(c, place);
+        if ((fc > 0.0) == (fb > 0.0)) {
+            b = c;
+            fb = fc;
+            if (side == -1)
+                fa /= 2.0;
+            side = -1;
+        } else {
+            a = c;
+            fa = fc;
+            if (side == 1)
+                fb /= 2.0;
+            side = 1;
+        }
+        if (fc == 0.0)
+            return c;
+    }
+    return (a * fb - b * fa) / (fb - fa);
+}
+
+} // namespace
+
+double MoonUpperLimbAboveHorizon(double julianDayUT, const ObserverPlace& place)
+{
+    return MoonNodes(julianDayUT, julianDayUT).limb(julianDayUT, place);
+}
+
+std::vector<MoonRiseSet> MoonRiseSetOfDays(const std::vector<double>& bounds, const ObserverPlace& place)
+{
+    std::vector<MoonRiseSet> days;
+    if (bounds.size() < 2)
+        return days;
+    for (std::size_t i = 1; i < bounds.size(); ++i)
+        if (!(bounds[i] > bounds[i - 1]))
+            throw std::invalid_argument("MoonRiseSetOfDays: the bounds must increase");
+    const MoonNodes nodes(bounds.front(), bounds.back());
+    days.reserve(bounds.size() - 1);
+    for (std::size_t d = 0; d + 1 < bounds.size(); ++d) {
+        const double start = bounds[d], end = bounds[d + 1];
+        MoonRiseSet day { std::nullopt, std::nullopt, false };
+        double a = start, fa = nodes.limb(a, place);
+        day.upAtStart = fa > 0.0;
+        const int steps = static_cast<int>(std::ceil((end - start) / ScanStep));
+        for (int k = 1; k <= steps; ++k) {
+            const double b = k == steps ? end : start + k * ScanStep;
+            const double fb = nodes.limb(b, place);
+            if ((fa > 0.0) != (fb > 0.0)) {
+                const double t = Crossing(nodes, place, a, fa, b, fb);
+                if (t < end) {
+                    std::optional<double>& event = fb > 0.0 ? day.rise : day.set;
+                    if (!event)
+                        event = t;
+                }
+            }
+            a = b;
+            fa = fb;
+        }
+        days.push_back(day);
+    }
+    return days;
+}
+
+} // namespace Almanac

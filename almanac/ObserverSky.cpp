@@ -1,0 +1,130 @@
+// SPDX-FileCopyrightText: The Caelix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ObserverSky.h"
+
+#include "DeltaT.h"
+#include "Nutation.h"
+#include "Precession.h"
+#include "SiderealTime.h"
+#include "Vsop87.h"
+
+#include <cmath>
+
+namespace Almanac {
+
+namespace {
+
+constexpr double Pi = 3.14159265358979323846;
+constexpr double RadiansPerDegree = Pi / 180.0;
+// The speed of light, au a day (IAU 2012: 299,792,458 m/s, 149,597,870,700 m).
+constexpr double LightAuPerDay = 173.1446326846693;
+// The WGS 84 ellipsoid: its equatorial radius in au and its flattening.
+constexpr double EquatorialRadiusAu = 6378.137 / 149597870.700;
+constexpr double Flattening = 1.0 / 298.257223563;
+// Half the span over which the Earth's velocity is taken, days.
+constexpr double VelocityStep = 0.05;
+
+// a turned about the x axis by `angle` (a frame turned by -angle).
+Vector3 AboutX(const Vector3& a, double angle)
+{
+    const double c = std::cos(angle), s = std::sin(angle);
+    return { a.x, c * a.y - s * a.z, s * a.y + c * a.z };
+}
+
+Vector3 AboutZ(const Vector3& a, double angle)
+{
+    const double c = std::cos(angle), s = std::sin(angle);
+    return { c * a.x - s * a.y, s * a.x + c * a.y, a.z };
+}
+
+// The direction of a body from the Earth at julianDayTT, on the ICRS axes,
+// for a body whose heliocentric position `body` gives: light time by
+// iteration, then the aberration to first order in v/c (0.0001" at most
+// from the full formula for the Earth's 1e-4).
+template <typename Body> Vector3 ApparentIcrs(double julianDayTT, Body&& body)
+{
+    const Vector3 earth = EarthEquatorialJ2000(julianDayTT);
+    Vector3 geometric = body(julianDayTT) - earth;
+    for (int i = 0; i < 2; ++i)
+        geometric = body(julianDayTT - Norm(geometric) / LightAuPerDay) - earth;
+    const Vector3 velocity = (1.0 / (2.0 * VelocityStep))
+        * (EarthEquatorialJ2000(julianDayTT + VelocityStep)
+            - EarthEquatorialJ2000(julianDayTT - VelocityStep));
+    return geometric + (Norm(geometric) / LightAuPerDay) * velocity;
+}
+
+} // namespace
+
+double RefractionOfTrueAltitude(double altitude)
+{
+    if (altitude < -5.0)
+        return 0.0;
+    const double arcminutes = 1.02 / std::tan((altitude + 10.3 / (altitude + 5.11)) * RadiansPerDegree);
+    return arcminutes / 60.0;
+}
+
+ObserverFrame ObserverFrameAt(const ObserverPlace& place, double siderealTime)
+{
+    const double latitude = place.latitude * RadiansPerDegree;
+    const double localSidereal = siderealTime + place.longitude * RadiansPerDegree;
+    const double e2 = Flattening * (2.0 - Flattening);
+    const double sinLatitude = std::sin(latitude), cosLatitude = std::cos(latitude);
+    // The radius of curvature in the prime vertical.
+    const double n = EquatorialRadiusAu / std::sqrt(1.0 - e2 * sinLatitude * sinLatitude);
+    const double c = std::cos(localSidereal), s = std::sin(localSidereal);
+    return { { cosLatitude * c, cosLatitude * s, sinLatitude },
+        { n * cosLatitude * c, n * cosLatitude * s, n * (1.0 - e2) * sinLatitude } };
+}
+
+double TrueAltitude(const Vector3& geocentric, const ObserverFrame& frame)
+{
+    const Vector3 seen = geocentric - frame.position;
+    return std::asin(Dot(seen, frame.zenith) / Norm(seen)) / RadiansPerDegree;
+}
+
+Vector3 TrueEquatorOfDateFromIcrs(const Vector3& icrs, double julianDayTT)
+{
+    const Vector3 meanEcliptic = MeanEclipticOfDateFromIcrs(icrs, julianDayTT);
+    const Nutation nutation = NutationAt(julianDayTT);
+    const double trueObliquity = MeanObliquityOfDate(julianDayTT) + nutation.obliquity;
+    return AboutX(AboutZ(meanEcliptic, nutation.longitude), trueObliquity);
+}
+
+Vector3 ApparentSun(double julianDayTT)
+{
+    const Vector3 icrs = ApparentIcrs(julianDayTT, [](double) { return Vector3 { 0.0, 0.0, 0.0 }; });
+    return TrueEquatorOfDateFromIcrs(icrs, julianDayTT);
+}
+
+Vector3 ApparentJupiter(double julianDayTT)
+{
+    const Vector3 icrs = ApparentIcrs(julianDayTT, JupiterEquatorialJ2000);
+    return TrueEquatorOfDateFromIcrs(icrs, julianDayTT);
+}
+
+namespace {
+
+template <typename Apparent>
+double ApparentAltitude(double julianDayUT, const ObserverPlace& place, Apparent&& body)
+{
+    const double julianDayTT = Proc::DynamicalFromUniversal(julianDayUT);
+    const ObserverFrame frame
+        = ObserverFrameAt(place, GreenwichApparentSiderealTime(julianDayUT, julianDayTT));
+    const double altitude = TrueAltitude(body(julianDayTT), frame);
+    return altitude + RefractionOfTrueAltitude(altitude);
+}
+
+} // namespace
+
+double SunAltitude(double julianDayUT, const ObserverPlace& place)
+{
+    return ApparentAltitude(julianDayUT, place, ApparentSun);
+}
+
+double JupiterAltitude(double julianDayUT, const ObserverPlace& place)
+{
+    return ApparentAltitude(julianDayUT, place, ApparentJupiter);
+}
+
+} // namespace Almanac

@@ -1,0 +1,36 @@
+// SPDX-FileCopyrightText: The Caelix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Where the observer probably is, from what the system already says: the
+// reference place of its time zone in the time-zone database.
+#pragma once
+
+#include "ObserverSky.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+namespace Ui {
+
+// The time-zone database's table of zones with their reference places
+// (tzdata's zone1970.tab: country codes, ISO 6709 coordinates, zone name).
+inline constexpr const char* ZoneTablePath = "/usr/share/zoneinfo/zone1970.tab";
+
+struct NamedPlace {
+    Almanac::ObserverPlace place;
+    QString name; // « Paris, d'après le fuseau horaire »
+};
+
+// The reference place of the zone `zoneId` (« Europe/Paris »), named after
+// the zone's city part with spaces for its underscores (America/New_York:
+// « New York, d'après le fuseau horaire »). None when the table lacks the
+// zone (UTC, Etc/GMT+3, a zone that is a link to another) or cannot be read.
+std::optional<NamedPlace> PlaceOfZone(
+    const QByteArray& zoneId, const QString& table = QString::fromUtf8(ZoneTablePath));
+
+// The reference place of the system's time zone (QTimeZone::systemTimeZone).
+std::optional<NamedPlace> PlaceOfSystemZone();
+
+} // namespace Ui
