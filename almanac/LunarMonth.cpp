@@ -3,6 +3,8 @@
 
 #include "LunarMonth.h"
 
+#include "DeltaT.h"
+#include "PhaseInstants.h"
 #include "Proc.h"
 
 #include <algorithm>
@@ -95,16 +97,13 @@ MoonAt ComputeMoonAtMidnight(std::int16_t year, std::int16_t month, std::int32_t
     }
 }
 
-// Marks a phase found when it falls on one of the month's days and is not
-// marked yet (the searches of consecutive days find the same phase, to the
-// bit, until it has passed).
+constexpr double MinutesPerDay = 1440.0;
+
+// A phase's instant in UT rounded to the nearest minute, marked on the day
+// of that minute when it is one of the month's days.
 void MarkIfInMonth(LunarMonth& month, LunarPhase phase, double julianDay)
 {
-    const bool known = std::any_of(month.phases.begin(), month.phases.end(),
-        [&](const PhaseMark& mark) { return mark.phase == phase && mark.julianDay == julianDay; });
-    if (known)
-        return;
-    Proc::CalendarFromJulianDay(julianDay);
+    Proc::CalendarFromJulianDay(ShownInstant(julianDay));
     const std::int32_t first = month.days.front().dayNumber;
     const std::int32_t last = month.days.back().dayNumber;
     if (Data.CalDayNumber < first || Data.CalDayNumber > last)
@@ -113,36 +112,61 @@ void MarkIfInMonth(LunarMonth& month, LunarPhase phase, double julianDay)
         static_cast<int>(std::floor(*Data.CalHour)), Data.CalMinute });
 }
 
-// The quarters of the lunations around the month that fall on its days, in
-// UT: the formulas count dynamical time, which runs ahead by Delta T.
-// Their lunation numbers are estimated from the mean lunation, which drifts
-// from the formulas' own far from 1900 (by about half a lunation at the
-// years the fields allow): the estimate steps back to a lunation whose first
-// quarter lies before the month, then forward over the month.
-void MarkQuarters(LunarMonth& month)
+// The four phases of the lunations around the month that fall on its days,
+// from the positions of the Moon and the Sun, in UT: their instants are
+// dynamical time, which runs ahead by Delta T. The lunation method's
+// estimates pick the phases to solve: those within 0.2 day of the month
+// (the method's error is some minutes near 2000), a margin that grows as the method drifts from the positions
+// far from 2000 (measured: 0.04 day at -1000, 0.8 at -10000 and 10000, 13.5 at the years' ends, where both
+// are far outside what they were fitted to). A phase found twice (from an estimate so far off that Newton's
+// steps reach the same phase of the next lunation) is marked once.
+void MarkPhases(LunarMonth& month)
 {
     constexpr double NewMoonOfJanuary1900 = 2415020.75933; // its mean time
     constexpr double MeanLunation = 29.53058868; // days
-    constexpr int MaxLunationSteps = 64;
-    const auto quarterUT = [](double lunation, Proc::Quarter quarter) {
-        return Proc::UniversalFromDynamical(Proc::QuarterTime(lunation, quarter));
-    };
-    const double start = month.days.front().dayNumber - 0.5;
-    const double end = month.days.back().dayNumber + 0.5;
-    double lunation = std::floor((start - NewMoonOfJanuary1900) / MeanLunation);
+    constexpr double J2000 = 2451545.0;
+    constexpr double DaysPerCentury = 36525.0;
+    constexpr double MarginDays = 0.2;
+    constexpr double DriftDaysPerCenturySquared = 4e-5;
+    constexpr double DriftDaysPerCenturyFourth = 1e-9;
+    constexpr int MaxLunations = 64;
+    constexpr double SameInstantDays = 1.0 / 1440.0;
+    const double start = Proc::DynamicalFromUniversal(month.days.front().dayNumber - 0.5);
+    const double end = Proc::DynamicalFromUniversal(month.days.back().dayNumber + 0.5);
+    const double centuries = (start - J2000) / DaysPerCentury;
+    const double squared = centuries * centuries;
+    const double margin
+        = MarginDays + DriftDaysPerCenturySquared * squared + DriftDaysPerCenturyFourth * squared * squared;
+
+    const double first = std::floor((start - NewMoonOfJanuary1900) / MeanLunation);
+    // The mean lunation drifts from the method's own count far from 1900:
+    // step back to a lunation whose new moon is estimated before the span.
+    double lunation = first;
     int steps = 0;
     const auto step = [&steps] {
-        if (++steps > MaxLunationSteps)
+        if (++steps > MaxLunations)
             throw Proc::DomainError(Proc::Quantity::LunationSearch);
     };
-    while (!(quarterUT(lunation, Proc::Quarter::First) < start)) {
+    while (!(EstimatedPhaseInstant(lunation, Quarter::NewMoon) < start - margin)) {
         step();
         lunation = lunation - 1;
     }
-    for (; quarterUT(lunation, Proc::Quarter::First) < end; lunation = lunation + 1) {
+    for (; EstimatedPhaseInstant(lunation, Quarter::NewMoon) < end + margin; lunation = lunation + 1) {
         step();
-        MarkIfInMonth(month, LunarPhase::FirstQuarter, quarterUT(lunation, Proc::Quarter::First));
-        MarkIfInMonth(month, LunarPhase::LastQuarter, quarterUT(lunation, Proc::Quarter::Last));
+        for (const Quarter quarter :
+            { Quarter::NewMoon, Quarter::FirstQuarter, Quarter::FullMoon, Quarter::LastQuarter }) {
+            const double estimate = EstimatedPhaseInstant(lunation, quarter);
+            if (estimate < start - margin || estimate > end + margin)
+                continue;
+            const double instant = Proc::UniversalFromDynamical(PhaseInstant(lunation, quarter));
+            const auto phase = static_cast<LunarPhase>(quarter); // both in the order of a lunation
+            const bool known
+                = std::any_of(month.phases.begin(), month.phases.end(), [&](const PhaseMark& mark) {
+                      return mark.phase == phase && std::fabs(mark.julianDay - instant) < SameInstantDays;
+                  });
+            if (!known)
+                MarkIfInMonth(month, phase, instant);
+        }
     }
 }
 
@@ -207,20 +231,25 @@ LunarMonth ComputeMonth(std::int16_t year, std::int16_t month)
     // Weeks begin on Monday; the week runs on through the reform.
     result.firstColumn = (Proc::DayOfWeek(first) + DaysPerWeek - 1) % DaysPerWeek;
 
+    // The phases first: the days' computations leave Data as the last day's
+    // leaves it.
+    MarkPhases(result);
     for (LunarDay& day : result.days) {
         const MoonAt moon = ComputeMoonAtMidnight(year, month, day.dayNumber);
         day.illuminatedFraction = moon.illuminatedFraction;
         day.newMoonFirst = moon.newMoonFirst;
-        MarkIfInMonth(result, LunarPhase::NewMoon, moon.newMoonJulianDay);
-        MarkIfInMonth(result, LunarPhase::FullMoon, moon.fullMoonJulianDay);
     }
-    MarkQuarters(result);
     std::sort(result.phases.begin(), result.phases.end(),
         [](const PhaseMark& a, const PhaseMark& b) { return a.julianDay < b.julianDay; });
     return result;
 }
 
 } // namespace
+
+double ShownInstant(double julianDay)
+{
+    return std::round((julianDay + 0.5) * MinutesPerDay) / MinutesPerDay - 0.5;
+}
 
 LunarMonth ComputeLunarMonth(std::int16_t year, std::int16_t month)
 {

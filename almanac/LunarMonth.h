@@ -4,10 +4,11 @@
 // A month of Moon phases: the days of one calendar month as the program
 // writes dates (Julian calendar before 15 October 1582, Gregorian from then
 // on), each with the Moon of the phase window at 0 h UT of that day, and the
-// four phases that fall in the month.
+// four phases that fall in the month, from the positions of the Moon and the
+// Sun.
 //
 // Each day is the phase window's own computation, and the working values of
-// the procedures stay in Data as it leaves them.
+// the procedures stay in Data as the last day leaves them.
 #pragma once
 
 #include "MoonAtInstant.h"
@@ -39,11 +40,15 @@ enum class LunarPhase { NewMoon, FirstQuarter, FullMoon, LastQuarter };
 // A phase that falls on one of the month's days (in UT).
 struct PhaseMark {
     LunarPhase phase;
-    double julianDay; // UT; new and full moons as the phase window's search finds them
-    std::size_t dayIndex; // into LunarMonth::days
-    int hour; // 0..23, UT
-    int minute; // 0..59, cut off as the phase window writes it
+    double julianDay; // UT, from the positions of the Moon and the Sun (PhaseInstants.h)
+    std::size_t dayIndex; // into LunarMonth::days: the day of the minute shown
+    int hour; // 0..23, UT, of the instant rounded to the nearest minute
+    int minute; // 0..59, of the instant rounded to the nearest minute
 };
+
+// An instant (Julian Day) rounded to the nearest minute: the minute the page,
+// the year and the iCalendar file show a phase at.
+double ShownInstant(double julianDay);
 
 struct LunarMonth {
     std::int16_t year = 0; // astronomical year
@@ -56,13 +61,12 @@ struct LunarMonth {
 
 // The month `month` (1..12) of `year`. For every day the Moon is computed as
 // the phase window computes it for that date at 0 h UT: the illuminated
-// fraction and the lit side of that instant, and the next new and full moon
-// searched from it; every phase found that falls in the month is marked on
-// its day. The first and last quarters are those of the lunations around
-// the month (Proc::QuarterTime) that fall on its days. Throws RefusedInstant
-// of the year where a step cannot be carried out (the year of -32768, whose
-// 1 January lies before the first year the Moon's computation can take,
-// among them).
+// fraction and the lit side of that instant. The four phases are those of
+// the lunations around the month, found from the positions of the Moon and
+// the Sun (PhaseInstants.h) and turned into UT, each marked on the day of
+// its minute rounded to the nearest. Throws RefusedInstant of the year where
+// a step cannot be carried out (the year of -32768, whose 1 January lies
+// before the first year the Moon's computation can take, among them).
 LunarMonth ComputeLunarMonth(std::int16_t year, std::int16_t month);
 
 // The twelve months of `year`, January first. Throws as ComputeLunarMonth.

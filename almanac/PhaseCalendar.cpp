@@ -104,7 +104,7 @@ std::optional<std::string> Write(
 
     const icaltimetype made = icaltime_from_timet_with_zone(stamp, 0, icaltimezone_get_utc_timezone());
     for (const PhaseMark& mark : phases) {
-        const std::optional<icaltimetype> start = UtcTimeOf(mark.julianDay);
+        const std::optional<icaltimetype> start = UtcTimeOf(ShownInstant(mark.julianDay));
         if (!start)
             return std::nullopt;
         const Naming naming = NamingOf(mark.phase);

@@ -23,7 +23,7 @@ inline constexpr int LastYear = 9999;
 // calendar's name; the library writes it as it is, so it holds no comma,
 // semicolon or backslash), made at `stamp` (each event's DTSTAMP). Each event has
 // the phase's French name as summary (« Premier quartier »), its instant to
-// the second in UTC as start, no duration, and a UID made from its lunation
+// the minute in UTC as start (the minute the page shows), no duration, and a UID made from its lunation
 // and phase, so that exporting the same phase again gives the same event.
 // Nothing when a phase falls outside FirstYear..LastYear in UTC.
 std::optional<std::string> Write(

@@ -18,21 +18,27 @@
 //   has the week rows that column and the days need;
 // - each day's Moon is the phase window's at 0 h of that day, and within
 //   what ΔT can move it of a second evaluation of the theory;
-// - each new and full moon marked is a phase of the theory (within the most
-//   ΔT can be), on the day and at the minute its instant gives, in time
-//   order, once; every new and full moon of the theory that falls well
-//   inside the month is marked;
+// - each phase marked is a phase of the positions of the Moon and the Sun
+//   (their apparent longitudes a quarter of a turn's multiple apart at its
+//   instant), on the day and at the minute its instant gives rounded to the
+//   nearest, in time order, once; every phase of the positions that falls
+//   well inside the month is marked (the differences of the longitudes
+//   sampled every six hours);
 // - the press depends on its fields alone: the fields of the input before,
 //   pressed again after this one, give the same month.
 #include "ModelFuzzSupport.h"
 #include "MoonTheory.h"
 
 #include "Data.h"
+#include "DeltaT.h"
 #include "LunarMonthPress.h"
+#include "PhaseInstants.h"
 #include "PhasePress.h"
 
 #include <QCalendar>
 #include <QDate>
+
+#include <numbers>
 
 using namespace ModelFuzz;
 
@@ -139,6 +145,19 @@ void CheckDays(const Almanac::LunarMonth& m, const QStringList& typed)
                 QString::number(rows) });
 }
 
+// How far the Moon's apparent longitude is from running `quarter` quarters
+// of a turn ahead of the Sun's at the instant (TT), radians in [-pi, pi).
+double Behind(double julianDayTT, int quarter)
+{
+    const double ahead
+        = Almanac::MoonApparentLongitude(julianDayTT) - Almanac::SunApparentLongitude(julianDayTT);
+    return std::remainder(ahead - quarter * (std::numbers::pi / 2), 2 * std::numbers::pi);
+}
+
+// A phase found to some milliseconds: 1" is two seconds of the Moon's motion
+// from the Sun.
+constexpr double PhaseTolerance = std::numbers::pi / (180 * 3600);
+
 void CheckMoons(const Almanac::LunarMonth& m, const QStringList& typed)
 {
     using namespace MoonTheory;
@@ -166,8 +185,10 @@ void CheckMoons(const Almanac::LunarMonth& m, const QStringList& typed)
     }
 
     // The marks: each on the day and at the minute its instant gives (the
-    // minute cut off, allowing for the rounding of the time to the
-    // millisecond), in time order, each once.
+    // instant rounded to the nearest minute, allowing for the rounding of the
+    // time to the millisecond), in time order, each once, and each a phase
+    // of the positions: at its instant the Moon's apparent longitude runs
+    // its quarter of a turn ahead of the Sun's.
     const std::int64_t first = m.days.front().dayNumber, last = m.days.back().dayNumber;
     for (std::size_t i = 0; i < m.phases.size(); ++i) {
         const Almanac::PhaseMark& mark = m.phases[i];
@@ -182,30 +203,35 @@ void CheckMoons(const Almanac::LunarMonth& m, const QStringList& typed)
         const double shown
             = (m.days[mark.dayIndex].dayNumber - dayNumber) * 1440 + mark.hour * 60 + mark.minute;
         constexpr double Rounding = 0.01; // minute
-        if (shown < std::floor(minutes - Rounding) || shown > std::floor(minutes + Rounding))
+        if (shown < std::floor(minutes + 0.5 - Rounding) || shown > std::floor(minutes + 0.5 + Rounding))
             Fail("a mark is not on the day and at the minute of its instant", at,
                 { Number(shown), Number(minutes), QString::number(m.days[mark.dayIndex].dayNumber) });
-        if (mark.phase != Almanac::LunarPhase::NewMoon && mark.phase != Almanac::LunarPhase::FullMoon)
-            continue;
-        const double offset = mark.phase == Almanac::LunarPhase::NewMoon ? 0.0 : 0.5;
-        const double k = FirstLunationFrom(mark.julianDay - reach - 1e-6, offset);
-        const double phase = PhaseOf(k).julianDay;
-        if (!(phase <= mark.julianDay + reach + 1e-6))
-            Fail("a mark is not a phase of the theory", at, { Number(phase) });
+        const double off = Behind(Proc::DynamicalFromUniversal(mark.julianDay), static_cast<int>(mark.phase));
+        if (std::fabs(off) > PhaseTolerance)
+            Fail("a mark is not a phase of the positions", at, { Number(off) });
     }
-    // Every new and full moon of the theory well inside the month.
-    for (double offset : { 0.0, 0.5 }) {
-        const double from = first - 0.5 + reach + 0.01, to = last + 0.5 - reach - 0.01;
-        for (double k = FirstLunationFrom(from, offset); PhaseOf(k).julianDay < to; k += 1) {
-            const double phase = PhaseOf(k).julianDay;
+    // Every phase of the positions well inside the month: the difference of
+    // the longitudes sampled every six hours; where it passes a quarter of a
+    // turn, a mark of that phase lies between the two samples.
+    constexpr double Step = 0.25; // day
+    const double start = first - 0.5, end = last + 0.5;
+    const double inside = 1.0 / 1440; // a phase this near the month's ends may be shown outside it
+    for (double t = start; t < end; t += Step) {
+        for (int quarter = 0; quarter < 4; ++quarter) {
+            const double before = Behind(Proc::DynamicalFromUniversal(t), quarter);
+            const double after = Behind(Proc::DynamicalFromUniversal(t + Step), quarter);
+            if (!(before < 0 && after >= 0 && after - before < 1.0))
+                continue;
+            if (t < start + inside || t + Step > end - inside)
+                continue;
             const bool marked
                 = std::any_of(m.phases.begin(), m.phases.end(), [&](const Almanac::PhaseMark& mark) {
-                      return mark.phase
-                          == (offset == 0 ? Almanac::LunarPhase::NewMoon : Almanac::LunarPhase::FullMoon)
-                          && std::fabs(mark.julianDay - phase) <= reach + 1e-6;
+                      return static_cast<int>(mark.phase) == quarter && mark.julianDay >= t - 1e-6
+                          && mark.julianDay <= t + Step + 1e-6;
                   });
             if (!marked)
-                Fail("a phase within the month is not marked", typed, { Number(phase) });
+                Fail(
+                    "a phase within the month is not marked", typed, { Number(t), QString::number(quarter) });
         }
     }
 }

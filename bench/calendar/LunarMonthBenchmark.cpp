@@ -67,4 +67,20 @@ void Press(benchmark::State& state)
 }
 BENCHMARK(Press)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
+// « Année »: from the field text to the twelve months computed and the first
+// page or all twelve painted (args: device pixel ratio, pages painted).
+void YearPress(benchmark::State& state)
+{
+    const qreal ratio = static_cast<qreal>(state.range(0));
+    const auto pages = static_cast<std::size_t>(state.range(1));
+    for (auto _ : state) {
+        const auto outcome = Ui::PressLunarYear(QStringLiteral("2026"));
+        const auto& months = std::get<std::vector<Almanac::LunarMonth>>(outcome);
+        for (std::size_t i = 0; i < pages; ++i)
+            PaintPage(months[i], ratio);
+    }
+}
+BENCHMARK(YearPress)->Args({ 1, 1 })->Args({ 2, 1 })->Args({ 1, 12 })->Args({ 2, 12 })->Unit(
+    benchmark::kMicrosecond);
+
 } // namespace

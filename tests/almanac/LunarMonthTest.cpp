@@ -9,7 +9,7 @@
 #include "DeltaT.h"
 #include "JulianDay.h"
 #include "MoonAtInstant.h"
-#include "MoonQuarters.h"
+#include "PhaseInstants.h"
 #include "ReferenceData.h"
 
 #include <gtest/gtest.h>
@@ -164,103 +164,61 @@ TEST(LunarMonth, EachDayHasThePhaseWindowsMoonAtMidnight)
     }
 }
 
-TEST(LunarMonth, MarksEachPhaseOfTheMonthOnceAsThePhaseWindowFindsIt)
-{
-    for (const MonthRow& row : Months) {
-        SCOPED_TRACE(row.title);
-        const Almanac::LunarMonth month = Almanac::ComputeLunarMonth(row.year, row.month);
-        // Searched from the day before its day, the phase window finds the
-        // marked new or full moon.
-        for (const Almanac::PhaseMark& mark : month.phases) {
-            if (mark.phase == Almanac::LunarPhase::FirstQuarter
-                || mark.phase == Almanac::LunarPhase::LastQuarter)
-                continue;
-            const Almanac::MoonAt moon
-                = PressPhaseWindowAtMidnight(row.year, row.month, month.days[mark.dayIndex].dayNumber - 1);
-            EXPECT_EQ(
-                mark.phase == Almanac::LunarPhase::NewMoon ? moon.newMoonJulianDay : moon.fullMoonJulianDay,
-                mark.julianDay)
-                << Almanac::PhaseMarkText(mark) << " on day " << month.days[mark.dayIndex].day;
-        }
-        // Whatever a search from one of the month's days finds inside the
-        // month is marked, once, on its day.
-        for (const Almanac::LunarDay& day : month.days) {
-            const Almanac::MoonAt moon = PressPhaseWindowAtMidnight(row.year, row.month, day.dayNumber);
-            const double found[] = { moon.newMoonJulianDay, moon.fullMoonJulianDay };
-            for (Almanac::LunarPhase phase :
-                { Almanac::LunarPhase::NewMoon, Almanac::LunarPhase::FullMoon }) {
-                const double julianDay = found[phase == Almanac::LunarPhase::NewMoon ? 0 : 1];
-                const std::int32_t dayNumber = DayNumberOfPhase(julianDay);
-                const bool inMonth
-                    = dayNumber >= month.days.front().dayNumber && dayNumber <= month.days.back().dayNumber;
-                const auto marks = std::count_if(
-                    month.phases.begin(), month.phases.end(), [&](const Almanac::PhaseMark& m) {
-                        return m.phase == phase && m.julianDay == julianDay;
-                    });
-                EXPECT_EQ(marks, inMonth ? 1 : 0) << "searched from day " << day.day;
-            }
-        }
-        EXPECT_TRUE(std::is_sorted(month.phases.begin(), month.phases.end(),
-            [](const Almanac::PhaseMark& a, const Almanac::PhaseMark& b) {
-                return a.julianDay < b.julianDay;
-            }));
-    }
-}
-
-TEST(LunarMonth, MarksEachQuarterOfTheLunationsAroundTheMonthOnceOnItsDay)
+TEST(LunarMonth, MarksEachPhaseOfTheLunationsAroundTheMonthOnceOnTheDayOfItsMinute)
 {
     // Far from 1900 the mean lunation runs up to half a lunation away from
     // the formulas': every lunation within two of the estimate is tried.
+    using Almanac::Quarter;
     for (const MonthRow& row : Months) {
         SCOPED_TRACE(row.title);
         const Almanac::LunarMonth month = Almanac::ComputeLunarMonth(row.year, row.month);
         const double estimate = std::floor((month.days.front().dayNumber - 2415020.75933) / 29.53058868);
         std::vector<std::pair<Almanac::LunarPhase, double>> expected;
         for (double n = estimate - 2; n <= estimate + 3; ++n)
-            for (auto [quarter, phase] : { std::pair { Quarter::First, Almanac::LunarPhase::FirstQuarter },
-                     { Quarter::Last, Almanac::LunarPhase::LastQuarter } }) {
-                const double julianDay = UniversalFromDynamical(QuarterTime(n, quarter));
-                const std::int32_t dayNumber = DayNumberOfPhase(julianDay);
+            for (auto [quarter, phase] : { std::pair { Quarter::NewMoon, Almanac::LunarPhase::NewMoon },
+                     { Quarter::FirstQuarter, Almanac::LunarPhase::FirstQuarter },
+                     { Quarter::FullMoon, Almanac::LunarPhase::FullMoon },
+                     { Quarter::LastQuarter, Almanac::LunarPhase::LastQuarter } }) {
+                const double julianDay = UniversalFromDynamical(Almanac::PhaseInstant(n, quarter));
+                const std::int32_t dayNumber = DayNumberOfPhase(Almanac::ShownInstant(julianDay));
                 if (dayNumber >= month.days.front().dayNumber && dayNumber <= month.days.back().dayNumber)
                     expected.push_back({ phase, julianDay });
             }
         std::vector<std::pair<Almanac::LunarPhase, double>> marked;
         for (const Almanac::PhaseMark& mark : month.phases) {
-            if (mark.phase != Almanac::LunarPhase::FirstQuarter
-                && mark.phase != Almanac::LunarPhase::LastQuarter)
-                continue;
             marked.push_back({ mark.phase, mark.julianDay });
-            // On its day, at its time.
-            EXPECT_EQ(month.days[mark.dayIndex].dayNumber, DayNumberOfPhase(mark.julianDay));
-            EXPECT_EQ(mark.hour, static_cast<int>(std::floor(*Data.CalHour)));
-            EXPECT_EQ(mark.minute, Data.CalMinute);
+            // On the day of its minute, at that minute.
+            const std::int64_t shown = std::llround((mark.julianDay + 0.5) * 1440.0);
+            EXPECT_EQ(month.days[mark.dayIndex].dayNumber, shown / 1440);
+            EXPECT_EQ(mark.hour * 60 + mark.minute, shown % 1440);
         }
         std::sort(expected.begin(), expected.end(), [](auto& a, auto& b) { return a.second < b.second; });
         EXPECT_EQ(marked, expected);
-        // A month holds one or two of each quarter (31 days and more than a
-        // lunation), the reform's 21 days at least one of them.
-        EXPECT_GE(marked.size(), 1u);
-        EXPECT_LE(marked.size(), 3u);
+        // A month holds one or two of each phase (31 days and more than a
+        // lunation), the reform's 21 days at least three phases.
+        EXPECT_GE(marked.size(), 3u);
+        EXPECT_LE(marked.size(), 6u);
     }
 }
 
 TEST(LunarMonth, ATableOfMonthsHasEachOfTheFourPhasesOnItsDay)
 {
-    // The phases as the page marks them, on the days of the reference
-    // ephemeris (tests/data: last quarters of 1 December 2026 at 6:09 and
-    // of the 30th at 19:00, first quarter of the 17th at 5:43; first
-    // quarters of 1 and 30 April 2001 at 10:50 and 17:08, last quarter of
-    // the 15th at 15:32), within the formulas' few minutes.
+    // The phases as the page marks them, the reference's own minutes
+    // (tests/data, rounded to the nearest: December 2026 6:08:40, 0:51:51,
+    // 5:42:40, 1:28:14; April 2001 10:49:15, 3:21:52, 15:31:06, 15:25:37,
+    // 17:07:35) but for the last quarter of 30 December 2026, at 18:59:30 UT
+    // by the reference, whose ΔT there is its own prediction, 0.31 s below
+    // the value observed since: 18:59:29.7 with the observed one.
     struct Row {
         std::int16_t year, month;
         std::vector<std::pair<int, const char*>> marks; // day, text
     };
     const Row rows[] = {
         { 2026, 12,
-            { { 1, "DQ 6 h 09" }, { 9, "NL 0 h 51" }, { 17, "PQ 5 h 42" }, { 24, "PL 1 h 28" },
+            { { 1, "DQ 6 h 09" }, { 9, "NL 0 h 52" }, { 17, "PQ 5 h 43" }, { 24, "PL 1 h 28" },
                 { 30, "DQ 18 h 59" } } },
         { 2001, 4,
-            { { 1, "PQ 10 h 49" }, { 8, "PL 3 h 22" }, { 15, "DQ 15 h 32" }, { 23, "NL 15 h 27" },
+            { { 1, "PQ 10 h 49" }, { 8, "PL 3 h 22" }, { 15, "DQ 15 h 31" }, { 23, "NL 15 h 26" },
                 { 30, "PQ 17 h 08" } } },
     };
     for (const Row& row : rows) {
@@ -276,79 +234,159 @@ TEST(LunarMonth, ATableOfMonthsHasEachOfTheFourPhasesOnItsDay)
     EXPECT_EQ(Almanac::PhaseName(Almanac::LunarPhase::LastQuarter), "Dernier quartier");
 }
 
-TEST(LunarMonth, WritesThePhaseTimesThePhaseWindowWrites)
+namespace {
+
+// The reference's phases (tests/data/moon_phases.csv): kind (the order of
+// LunarPhase), dynamical time and UT.
+struct ReferencePhase {
+    int kind;
+    double tt, ut;
+    int year;
+};
+
+std::vector<ReferencePhase> ReadReferencePhases()
 {
-    // The lines of the phase window for 1/1/2001 and 10/4/2001: full moon on
-    // 9 January at 20:24, new moons on 24 January at 13:07 and 23 April at
-    // 15:27, full moon on 7 May at 13:52, all UT. The new moon of December
-    // 2100 falls on the 30th, 4 minutes before midnight UT (and at 0 h 00 on
-    // the 31st in the theory's dynamical time); that of March -500 on the
-    // 1st in UT, the 2nd at 4:02 in dynamical time.
-    struct Row {
-        std::int16_t year, month;
-        int day;
-        const char* text;
-    };
-    const Row rows[] = {
-        { 2001, 1, 9, "PL 20 h 24" },
-        { 2001, 1, 24, "NL 13 h 07" },
-        { 2001, 4, 23, "NL 15 h 27" },
-        { 2001, 5, 7, "PL 13 h 52" },
-        { 2100, 12, 30, "NL 23 h 56" },
-        { -500, 3, 1, "NL 23 h 15" },
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.text);
-        const Almanac::LunarMonth month = Almanac::ComputeLunarMonth(row.year, row.month);
-        const auto mark = std::find_if(month.phases.begin(), month.phases.end(),
-            [&](const Almanac::PhaseMark& m) { return Almanac::PhaseMarkText(m) == row.text; });
-        ASSERT_NE(mark, month.phases.end());
-        EXPECT_EQ(month.days[mark->dayIndex].day, row.day);
-    }
+    const char* kinds[] = { "new", "first", "full", "last" };
+    const std::string name = "moon_phases.csv";
+    const Testing::ReferenceTable table = Testing::ReadReferenceTable(name);
+    EXPECT_FALSE(table.rows.empty()) << Testing::MissingReference(name);
+    std::vector<ReferencePhase> phases;
+    if (table.rows.empty())
+        return phases;
+    const std::size_t phaseColumn = table.Column("phase"), ttColumn = table.Column("jd_tt"),
+                      utColumn = table.Column("jd_ut"), isoColumn = table.Column("ut");
+    for (const auto& row : table.rows)
+        phases.push_back({ static_cast<int>(std::find(std::begin(kinds), std::end(kinds), row[phaseColumn])
+                               - std::begin(kinds)),
+            std::stod(row[ttColumn]), std::stod(row[utColumn]), Testing::YearOfInstant(row[isoColumn]) });
+    return phases;
 }
 
-TEST(LunarMonth, TheFourPhasesFrom1900To2100AgreeWithAModernEphemeris)
+// The minute an instant in UT is shown at, counted from the Julian Day
+// epoch's midnight.
+std::int64_t ShownMinute(double julianDay)
 {
-    // New, first quarter, full, last quarter: the order of LunarPhase.
-    std::vector<double> reference[4], marked[4];
-    const char* kinds[] = { "new", "first", "full", "last" };
-    {
-        const std::string name = "moon_phases.csv";
-        const Testing::ReferenceTable table = Testing::ReadReferenceTable(name);
-        ASSERT_FALSE(table.rows.empty()) << Testing::MissingReference(name);
-        const std::size_t phaseColumn = table.Column("phase"), jdColumn = table.Column("jd_ut"),
-                          utColumn = table.Column("ut");
-        for (const auto& row : table.rows) {
-            const int year = Testing::YearOfInstant(row[utColumn]);
-            if (year < 1900 || year > 2100)
-                continue;
-            reference[std::find(std::begin(kinds), std::end(kinds), row[phaseColumn]) - std::begin(kinds)]
-                .push_back(std::stod(row[jdColumn]));
+    return std::llround((julianDay + 0.5) * 1440.0);
+}
+
+} // namespace
+
+TEST(LunarMonth, APhaseNearMidnightIsOnTheDayOfItsMinute)
+{
+    // Every phase of the reference from 1900 to 2025 within 5 min of 0 h UT,
+    // whose minute the rounding decides by more than the program's error
+    // (0.2 s in dynamical time, ΔT within 1.2 s of the reference's): on
+    // either side of midnight, the day and the minute shown are those of the
+    // instant rounded to the nearest minute (the first quarter of 8 October
+    // 1951 at 0:00:05 on the 8th at 0 h 00, the full moon of 14 March 1911
+    // at 23:58:03 on the 14th at 23 h 58: 28 phases).
+    constexpr double NearMidnightSeconds = 300.0;
+    constexpr double UndecidedSeconds = 3.0;
+    int before = 0, after = 0;
+    for (const ReferencePhase& p : ReadReferencePhases()) {
+        if (p.year < 1900 || p.year > 2025)
+            continue;
+        const double ofDay = (p.ut + 0.5 - std::floor(p.ut + 0.5)) * 86400.0;
+        const double fromMidnight = ofDay > 43200.0 ? ofDay - 86400.0 : ofDay;
+        const double ofMinute = std::fmod(ofDay, 60.0);
+        if (std::fabs(fromMidnight) > NearMidnightSeconds || std::fabs(ofMinute - 30.0) < UndecidedSeconds)
+            continue;
+        (fromMidnight < 0 ? before : after) += 1;
+        const std::int64_t minute = ShownMinute(p.ut);
+        CalendarFromJulianDay(static_cast<double>(minute / 1440) - 0.5);
+        const auto year = static_cast<std::int16_t>(*Data.CalYear),
+                   month = static_cast<std::int16_t>(*Data.CalMonth);
+        const int day = static_cast<int>(*Data.CalDay);
+        SCOPED_TRACE(testing::Message() << "phase " << p.kind << " at " << fromMidnight
+                                        << " s from 0 h, shown on " << day << "/" << month << "/" << year);
+        const Almanac::LunarMonth lunar = Almanac::ComputeLunarMonth(year, month);
+        const auto mark
+            = std::find_if(lunar.phases.begin(), lunar.phases.end(), [&](const Almanac::PhaseMark& m) {
+                  return static_cast<int>(m.phase) == p.kind && std::fabs(m.julianDay - p.ut) < 0.01;
+              });
+        ASSERT_NE(mark, lunar.phases.end());
+        EXPECT_EQ(lunar.days[mark->dayIndex].day, day);
+        EXPECT_EQ(mark->hour * 60 + mark->minute, minute % 1440);
+    }
+    std::printf("phases near midnight: %d before, %d after\n", before, after);
+    EXPECT_GE(before, 5);
+    EXPECT_GE(after, 5);
+}
+
+TEST(LunarMonth, TheFourPhasesAgreeWithTheReferenceEphemeris)
+{
+    // Against the Moon and the Sun of DE431 (tests/data). Measured: 1900-2100
+    // in dynamical time 0.22 s at most (median 0.08 s, the truncation of the
+    // two series 0.09" and some 0.05", and DE405 against DE431); the minute
+    // shown in UT the reference's for 99.6 % of the phases of 1900-2025
+    // (the others within a second of a half minute); the years 0, -500 and
+    // -1000 within 3.6 s. The aims: 2 s, 99 %, 60 s.
+    constexpr double MaxErrorSeconds = 0.5;
+    constexpr double FarMaxErrorSeconds = 5.0;
+    constexpr double SameMinuteShare = 0.99;
+    const std::vector<ReferencePhase> reference = ReadReferencePhases();
+    ASSERT_FALSE(reference.empty());
+
+    std::vector<Almanac::PhaseMark> marked;
+    const auto markYears = [&](int first, int last) {
+        for (int year = first; year <= last; ++year)
+            for (std::int16_t month = 1; month <= 12; ++month)
+                for (const Almanac::PhaseMark& mark :
+                    Almanac::ComputeLunarMonth(static_cast<std::int16_t>(year), month).phases)
+                    marked.push_back(mark);
+    };
+    markYears(1900, 2100);
+    // A month's phases are its own: the months of the years hold each phase once.
+    std::vector<Almanac::PhaseMark> modern;
+    for (const ReferencePhase& p : reference)
+        if (p.year >= 1900)
+            modern.push_back({ static_cast<Almanac::LunarPhase>(p.kind), p.ut, 0, 0, 0 });
+    ASSERT_EQ(marked.size(), modern.size());
+
+    std::vector<double> errors;
+    int sameMinute = 0, shown = 0;
+    std::size_t next = 0;
+    for (const ReferencePhase& p : reference) {
+        if (p.year < 1900)
+            continue;
+        const Almanac::PhaseMark& mark = marked[next++];
+        ASSERT_EQ(static_cast<int>(mark.phase), p.kind);
+        errors.push_back((DynamicalFromUniversal(mark.julianDay) - p.tt) * 86400.0);
+        if (p.year <= 2025) {
+            ++shown;
+            sameMinute += ShownMinute(mark.julianDay) == ShownMinute(p.ut);
         }
     }
+    const Testing::ErrorSummary s = Testing::Summarize(errors);
+    const double share = static_cast<double>(sameMinute) / shown;
+    std::printf("1900-2100, TT: max %.3f s, median %.3f s, mean %+.3f s; 1900-2025, minute shown as the "
+                "reference's: %d of %d (%.2f %%)\n",
+        s.maxAbs, s.medianAbs, s.mean, sameMinute, shown, 100 * share);
+    EXPECT_LT(s.maxAbs, MaxErrorSeconds);
+    EXPECT_GE(share, SameMinuteShare);
 
-    // The phase window finds every new and full moon within 3.23 and 3.32
-    // minutes of the ephemeris over these years (measured, searching from a
-    // few days before, its times in UT); a day's search is the same search.
-    // The quarters: within 3.68 minutes (first quarters, median 0.55, early
-    // by 0.42 on average) and 2.54 (last, median 0.60, late by 0.35).
-    constexpr double MaxErrorMinutes[] = { 3.5, 3.9, 3.5, 2.8 };
-    for (std::int16_t year = 1900; year <= 2100; ++year)
-        for (std::int16_t month = 1; month <= 12; ++month)
-            for (const Almanac::PhaseMark& mark : Almanac::ComputeLunarMonth(year, month).phases)
-                marked[static_cast<int>(mark.phase)].push_back(mark.julianDay);
-
-    for (int kind = 0; kind < 4; ++kind) {
-        SCOPED_TRACE(kinds[kind]);
-        // The tables and the months cover the same span: each phase once, in
-        // the same order.
-        ASSERT_EQ(marked[kind].size(), reference[kind].size());
-        std::vector<double> errors;
-        for (std::size_t i = 0; i < marked[kind].size(); ++i)
-            errors.push_back((marked[kind][i] - reference[kind][i]) * 1440.0);
-        const Testing::ErrorSummary s = Testing::Summarize(errors);
-        std::printf("%s: max %.2f min, median %.2f min, mean %+.2f min\n", kinds[kind], s.maxAbs, s.medianAbs,
-            s.mean);
-        EXPECT_LT(s.maxAbs, MaxErrorMinutes[kind]);
+    // The years 0, -500 and -1000: the months around each year, each
+    // reference phase matched with the mark of its kind nearest in time (the
+    // reference's years are Gregorian, the months Julian).
+    for (const int year : { 0, -500, -1000 }) {
+        SCOPED_TRACE(year);
+        marked.clear();
+        markYears(year - 1, year + 1);
+        double largest = 0.0;
+        int matched = 0;
+        for (const ReferencePhase& p : reference) {
+            if (p.year != year)
+                continue;
+            double nearest = 1e9;
+            for (const Almanac::PhaseMark& mark : marked)
+                if (static_cast<int>(mark.phase) == p.kind)
+                    nearest = std::fmin(
+                        nearest, std::fabs(DynamicalFromUniversal(mark.julianDay) - p.tt) * 86400.0);
+            largest = std::fmax(largest, nearest);
+            ++matched;
+        }
+        std::printf("year %d, TT: max %.2f s over %d phases\n", year, largest, matched);
+        EXPECT_GE(matched, 49);
+        EXPECT_LT(largest, FarMaxErrorSeconds);
     }
 }

@@ -46,35 +46,45 @@ std::vector<Event> EventsOf(const std::string& document)
     return events;
 }
 
-// The Julian Day of an instant in UTC, from its Unix time.
-double JulianDayOf(const icaltimetype& time)
-{
-    return icaltime_as_timet_with_zone(time, icaltimezone_get_utc_timezone()) / 86400.0 + 2440587.5;
-}
-
 } // namespace
 
-TEST(PhaseCalendar, OneEventAPhaseAtItsInstantInUtcWithItsFrenchName)
+TEST(PhaseCalendar, OneEventAPhaseAtTheMinuteThePageShowsInUtcWithItsFrenchName)
 {
-    const LunarMonth month = ComputeLunarMonth(2026, 12);
-    ASSERT_EQ(month.phases.size(), 5u); // two last quarters
-    const std::optional<std::string> document
-        = PhaseCalendar::Write(month.phases, "Phases de la Lune de décembre 2026", 1766620800);
-    ASSERT_TRUE(document.has_value());
-    const std::vector<Event> events = EventsOf(*document);
-    ASSERT_EQ(events.size(), month.phases.size());
-    for (std::size_t i = 0; i < events.size(); ++i) {
-        const PhaseMark& mark = month.phases[i];
-        SCOPED_TRACE(PhaseMarkText(mark));
-        EXPECT_TRUE(icaltime_is_utc(events[i].start));
-        EXPECT_FALSE(events[i].start.is_date);
-        EXPECT_NEAR(JulianDayOf(events[i].start), mark.julianDay, 0.6 / 86400.0);
-        const char* names[] = { "Nouvelle lune", "Premier quartier", "Pleine lune", "Dernier quartier" };
-        EXPECT_EQ(events[i].summary, names[static_cast<int>(mark.phase)]);
+    // The months of 2026 (December has two last quarters), and the months
+    // of a first quarter at 0:00:05 UT (8 October 1951) and of a full moon
+    // at 23:58:03 UT (14 March 1911): each event starts at the date, hour
+    // and minute the page writes, to the second.
+    std::vector<std::pair<std::int16_t, std::int16_t>> months = { { 1951, 10 }, { 1911, 3 } };
+    for (std::int16_t month = 1; month <= 12; ++month)
+        months.push_back({ 2026, month });
+    for (const auto& [year, number] : months) {
+        SCOPED_TRACE(testing::Message() << number << "/" << year);
+        const LunarMonth month = ComputeLunarMonth(year, number);
+        const std::optional<std::string> document
+            = PhaseCalendar::Write(month.phases, "Phases de la Lune de décembre 2026", 1766620800);
+        ASSERT_TRUE(document.has_value());
+        const std::vector<Event> events = EventsOf(*document);
+        ASSERT_EQ(events.size(), month.phases.size());
+        for (std::size_t i = 0; i < events.size(); ++i) {
+            const PhaseMark& mark = month.phases[i];
+            SCOPED_TRACE(PhaseMarkText(mark));
+            const icaltimetype& start = events[i].start;
+            EXPECT_TRUE(icaltime_is_utc(start));
+            EXPECT_FALSE(start.is_date);
+            EXPECT_EQ(start.year, year);
+            EXPECT_EQ(start.month, number);
+            EXPECT_EQ(start.day, month.days[mark.dayIndex].day);
+            EXPECT_EQ(start.hour, mark.hour);
+            EXPECT_EQ(start.minute, mark.minute);
+            EXPECT_EQ(start.second, 0);
+            const char* names[] = { "Nouvelle lune", "Premier quartier", "Pleine lune", "Dernier quartier" };
+            EXPECT_EQ(events[i].summary, names[static_cast<int>(mark.phase)]);
+        }
+        // The calendar's name as calendar programs show it, French letters
+        // kept; lines end in CR LF.
+        EXPECT_NE(
+            document->find("\r\nX-WR-CALNAME:Phases de la Lune de décembre 2026\r\n"), std::string::npos);
     }
-    // The calendar's name as calendar programs show it, French letters kept;
-    // lines end in CR LF.
-    EXPECT_NE(document->find("\r\nX-WR-CALNAME:Phases de la Lune de décembre 2026\r\n"), std::string::npos);
 }
 
 TEST(PhaseCalendar, TheSamePhaseHasTheSameUidInEveryExportAndEveryPhaseItsOwn)
@@ -102,9 +112,10 @@ TEST(PhaseCalendar, TheSamePhaseHasTheSameUidInEveryExportAndEveryPhaseItsOwn)
 
 TEST(PhaseCalendar, NothingForAPhaseBeyondTheYearsICalendarWrites)
 {
-    // 1 January of year 1 is written; a phase in year 0 or 10000 is not.
-    const PhaseMark first { LunarPhase::NewMoon, 1721425.5, 0, 0, 0 };
-    const PhaseMark before { LunarPhase::NewMoon, 1721425.5 - 1.0 / 86400, 0, 0, 0 };
+    // 1 January of year 1 is written, and a phase shown at that minute; a
+    // phase shown in year 0 or 10000 is not.
+    const PhaseMark first { LunarPhase::NewMoon, 1721425.5 - 29.0 / 86400, 0, 0, 0 };
+    const PhaseMark before { LunarPhase::NewMoon, 1721425.5 - 31.0 / 86400, 0, 0, 0 };
     const PhaseMark after { LunarPhase::FullMoon, 5373484.5, 0, 0, 0 };
     const std::optional<std::string> written = PhaseCalendar::Write({ first }, "1", 0);
     ASSERT_TRUE(written.has_value());

@@ -163,7 +163,7 @@ TEST_F(Calendrier, MarksThePhasesOnTheirDayInUniversalTime)
     };
     const Row rows[] = {
         { "12", "2100", 30, "NL 23 h 56" },
-        { "3", "-500", 1, "NL 23 h 15" },
+        { "3", "-500", 1, "NL 23 h 49" },
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.mark);
@@ -622,7 +622,7 @@ TEST_F(Calendrier, ThePageIsATableOfDaysForScreenReaders)
         << first.toStdString();
     // Wednesday the 9th, new moon in the night; Thursday the 24th, full moon.
     EXPECT_EQ(grid->cellAt(1, 2)->text(QAccessible::Name),
-        QString::fromUtf8("mercredi 9 : éclairée à 0 %, décroissante, nouvelle lune à 0 h 51 TU"));
+        QString::fromUtf8("mercredi 9 : éclairée à 0 %, décroissante, nouvelle lune à 0 h 52 TU"));
     EXPECT_EQ(grid->cellAt(3, 3)->text(QAccessible::Name),
         QString::fromUtf8("jeudi 24 : éclairée à 100 %, croissante, pleine lune à 1 h 28 TU"));
     QAccessibleInterface* cell = grid->cellAt(3, 3);
