@@ -38,13 +38,30 @@ ToolWindow::ToolWindow(const Kind& kind, std::span<const ControlSpec> layout, QW
     resize(Ui::Twips::ToPixels(kind.clientWidth), Ui::Twips::ToPixels(kind.clientHeight));
 
     Ui::BuildControls(this, layout);
-    connect(control<QPushButton>("cmdOk"), &QPushButton::clicked, this, &ToolWindow::compute);
+    connect(control<QPushButton>("cmdOk"), &QPushButton::clicked, this, [this] {
+        forgetEdits();
+        compute();
+    });
     connect(control<QPushButton>("cmdQuit"), &QPushButton::clicked, this, [this] {
         if (QMdiSubWindow* sub = subWindow())
             sub->close();
         else
             close();
     });
+}
+
+void ToolWindow::forgetEdits()
+{
+    // A field keeps every edit typed into it, for Ctrl+Z, without bound: over
+    // a long session of typing and pressing the record would grow with every
+    // press. A press takes the texts as they stand; the edits that led to
+    // them are forgotten there, the text and the cursor kept.
+    for (QLineEdit* field : inputs_)
+        if (field->isUndoAvailable() || field->isRedoAvailable()) {
+            const int cursor = field->cursorPosition();
+            field->setText(field->text());
+            field->setCursorPosition(cursor);
+        }
 }
 
 QMdiSubWindow* ToolWindow::subWindow() const

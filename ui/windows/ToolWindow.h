@@ -137,6 +137,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Forgets the edits typed into the input fields, which they keep for
+    // Ctrl+Z: at each press, so that the record does not grow without bound.
+    void forgetEdits();
     // The warning of a refused press: « field's accessible name » : what it must hold.
     void refuse(const Ui::Refusal& refusal);
     // Writes the defaults; tells whether a field's text changed.
