@@ -526,6 +526,29 @@ ViewedSatellites ViewedFrom(
     return v;
 }
 
+MutualSampler::MutualSampler(double startJulianDay, double stepDays)
+{
+    samples_.startJulianDay = startJulianDay;
+    samples_.stepDays = stepDays;
+}
+
+void MutualSampler::Add(const GalileanScene& scene)
+{
+    samples_.fromEarth.push_back(ViewedFrom(scene.jupiter, scene.satellites, Vector3 { 0, 0, 0 }));
+    const Vector3 jupiter = scene.sun * -1.0;
+    std::array<Vector3, 4> satellites;
+    for (std::size_t i = 0; i < satellites.size(); ++i)
+        satellites[i] = jupiter + scene.sunlit[i];
+    // Jupiter's velocity from the last scene: its motion bends by a
+    // millionth in an hour.
+    const bool first = samples_.fromSun.empty();
+    const Vector3 velocity = first ? Vector3 { 0, 0, 0 } : (jupiter - lastJupiter_) * (1 / samples_.stepDays);
+    samples_.fromSun.push_back(ViewedFrom(jupiter, satellites, velocity));
+    if (samples_.fromSun.size() == 2)
+        samples_.fromSun[0].motion = samples_.fromSun[1].motion;
+    lastJupiter_ = jupiter;
+}
+
 std::vector<MutualPhenomenon> FindMutualPhenomena(const MutualSamples& samples)
 {
     return Finder(samples).find();

@@ -11,6 +11,7 @@
 // the caller computes from its theory; nothing here evaluates a theory.
 #pragma once
 
+#include "GalileanApparent.h"
 #include "Vector3.h"
 
 #include <array>
@@ -77,6 +78,22 @@ struct MutualPhenomenon {
     double impact;
 };
 
+// The samples from the scenes of the satellites' theory (GalileanApparent.h),
+// added one a step in time order from startJulianDay (UT): seen from the
+// Earth, the apparent places; seen from the Sun, each satellite as the Sun's
+// light meets it, Jupiter's motion about the Sun from one scene to the next.
+// An hour's step gives the instants within a second of the scenes' own.
+class MutualSampler {
+public:
+    MutualSampler(double startJulianDay, double stepDays);
+    void Add(const GalileanScene& scene);
+    const MutualSamples& Samples() const { return samples_; }
+
+private:
+    MutualSamples samples_;
+    Vector3 lastJupiter_ {}; // from the Sun, au
+};
+
 // Every mutual phenomenon whose contacts both lie within the samples, in
 // order of their maxima.
 //
@@ -94,8 +111,9 @@ struct MutualPhenomenon {
 //
 // Contacts and maxima are found to half a second of the interpolated
 // places. Pairs whose sampled separations keep them clear are passed over
-// many samples at a time: 62 days at the height of the season (117 phenomena)
-// take about 0.23 ms.
+// many samples at a time: 62 days of hourly samples take about 0.07 ms out of
+// season and 0.21 ms at its height (October 2026, 117 phenomena); adding the
+// 1489 scenes to a MutualSampler about 0.1 ms.
 std::vector<MutualPhenomenon> FindMutualPhenomena(const MutualSamples& samples);
 
 } // namespace Almanac

@@ -7,11 +7,15 @@
 // hand-made geometries.
 #include "MutualPhenomena.h"
 
+#include "DeltaT.h"
+#include "GalileanApparent.h"
 #include "ReferenceData.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -119,6 +123,71 @@ TEST(MutualPhenomena, FromTheEphemerisPlacesTheEphemerisList)
         EXPECT_NEAR(f.depth, e.depth, 0.001);
         EXPECT_NEAR(f.impact, e.impact, 0.001);
     }
+}
+
+// The program's own places (the L1.2 theory with VSOP87's planets, sampled
+// every hour) over the season, against the ephemeris's list: every
+// phenomenon hiding a tenth of the light or more found, and none of that
+// depth the ephemeris lacks; their maxima within a minute but for a few
+// slow ones. Measured: 199 such phenomena, maxima 4.8 s from the
+// ephemeris's at the median, 42 s at the 95th percentile; four beyond a
+// minute (62 to 105 s), all occultations of Ganymede by Io or Europa lasting
+// half an hour to more than an hour, the pair drifting past each other at 2
+// to 5 km/s while the theory's Ganymede stands 100 to 200 km from the
+// ephemeris's.
+TEST(MutualPhenomena, TheSeasonFromTheTheory)
+{
+    const std::string name = "galilean_mutual_2026_2027.csv";
+    const std::vector<MutualPhenomenon> reference = ReadMutual(name);
+    ASSERT_FALSE(reference.empty()) << Proc::Testing::MissingReference(name);
+    const double first = 2461192.5, last = 2461406.5 + 365; // 2026-06-01 .. 2028-01-01, 0 h UT
+    const double step = 1.0 / 24;
+    const GalileanSceneSpan span(Proc::DynamicalFromUniversal(first), Proc::DynamicalFromUniversal(last));
+    MutualSampler sampler(first, step);
+    const int count = static_cast<int>(std::lround((last - first) / step));
+    for (int k = 0; k <= count; ++k)
+        sampler.Add(span.SceneAt(Proc::DynamicalFromUniversal(first + k * step)));
+    const std::vector<MutualPhenomenon> found = FindMutualPhenomena(sampler.Samples());
+
+    constexpr double Deep = 0.1;
+    constexpr double Minute = 60 / SecondsPerDay;
+    const auto same = [](const MutualPhenomenon& a, const MutualPhenomenon& b) {
+        return a.kind == b.kind && a.active == b.active && a.passive == b.passive
+            && std::fabs(a.maximum - b.maximum) < 10 * Minute;
+    };
+    std::vector<double> gaps; // seconds, at the maxima
+    double depthGap = 0;
+    int deep = 0;
+    for (const MutualPhenomenon& e : reference) {
+        if (e.depth < Deep)
+            continue;
+        ++deep;
+        const auto f = std::find_if(found.begin(), found.end(), [&](const auto& c) { return same(c, e); });
+        if (f == found.end()) {
+            ADD_FAILURE() << "missing: " << KindName(e.kind) << " of " << e.passive + 1 << " by "
+                          << e.active + 1 << " at JD " << e.maximum;
+            continue;
+        }
+        gaps.push_back(std::fabs(f->maximum - e.maximum) * SecondsPerDay);
+        depthGap = std::max(depthGap, std::fabs(f->depth - e.depth));
+        EXPECT_LT(std::fabs(f->maximum - e.maximum), 2 * Minute)
+            << KindName(e.kind) << " at JD " << e.maximum;
+    }
+    for (const MutualPhenomenon& f : found)
+        if (f.depth >= Deep
+            && std::none_of(reference.begin(), reference.end(), [&](const auto& e) { return same(f, e); }))
+            ADD_FAILURE() << "extra: " << KindName(f.kind) << " of " << f.passive + 1 << " by "
+                          << f.active + 1 << " at JD " << f.maximum;
+    EXPECT_GT(deep, 150);
+    std::sort(gaps.begin(), gaps.end());
+    const auto withinAMinute = std::lower_bound(gaps.begin(), gaps.end(), 60.0) - gaps.begin();
+    EXPECT_GE(static_cast<double>(withinAMinute), 0.95 * static_cast<double>(gaps.size()));
+    if (!gaps.empty())
+        std::printf("mutual phenomena of depth >= 10%%: %d; maxima against the ephemeris, s: median %.1f, "
+                    "95th percentile %.1f, largest %.1f; depths within %.4f; %zu found in all, %zu listed\n",
+            deep, gaps[gaps.size() / 2],
+            gaps[static_cast<std::size_t>(0.95 * static_cast<double>(gaps.size()))], gaps.back(), depthGap,
+            found.size(), reference.size());
 }
 
 const double IoRadius = SatelliteRadiusKm[0] / JupiterRadiusKm;
