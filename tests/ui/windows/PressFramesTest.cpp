@@ -64,7 +64,8 @@ protected:
     {
         if (event->type() == QEvent::UpdateRequest && object == main_)
             ++requests_;
-        if (event->type() == QEvent::Paint) {
+        // Widgets only: a window of the platform may be sent a paint event too.
+        if (event->type() == QEvent::Paint && object->isWidgetType()) {
             if (!passed_.count(static_cast<QWidget*>(object)) && requests_ != lastPaintedRequest_) {
                 lastPaintedRequest_ = requests_;
                 ++framesPainted_;
