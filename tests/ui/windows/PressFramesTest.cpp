@@ -66,11 +66,11 @@ protected:
             ++requests_;
         // Widgets only: a window of the platform may be sent a paint event too.
         if (event->type() == QEvent::Paint && object->isWidgetType()) {
-            if (!passed_.count(static_cast<QWidget*>(object)) && requests_ != lastPaintedRequest_) {
+            if (!passed_.count(object) && requests_ != lastPaintedRequest_) {
                 lastPaintedRequest_ = requests_;
                 ++framesPainted_;
             }
-            const auto found = names_.find(static_cast<QWidget*>(object));
+            const auto found = names_.find(object);
             if (found != names_.end())
                 ++paints_[found->second];
         }
@@ -79,8 +79,8 @@ protected:
 
 private:
     QWidget* main_;
-    std::map<const QWidget*, std::string> names_;
-    std::set<const QWidget*> passed_;
+    std::map<const QObject*, std::string> names_;
+    std::set<const QObject*> passed_;
     std::map<std::string, int> paints_;
     int requests_ = 0;
     int lastPaintedRequest_ = -1;
