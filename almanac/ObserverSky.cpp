@@ -58,10 +58,11 @@ template <typename Body> Vector3 ApparentIcrs(double julianDayTT, Body&& body)
 
 double RefractionOfTrueAltitude(double altitude)
 {
-    if (altitude < -5.0)
+    if (altitude < -1.0)
         return 0.0;
-    const double arcminutes = 1.02 / std::tan((altitude + 10.3 / (altitude + 5.11)) * RadiansPerDegree);
-    return arcminutes / 60.0;
+    const double refraction
+        = 1.02 / std::tan((altitude + 10.3 / (altitude + 5.11)) * RadiansPerDegree) / 60.0;
+    return altitude + refraction < 0.0 ? 0.0 : refraction;
 }
 
 ObserverFrame ObserverFrameAt(const ObserverPlace& place, double siderealTime)

@@ -19,9 +19,10 @@ struct ObserverPlace {
 
 // The atmospheric refraction of a body at true (airless) altitude
 // `altitude`, degrees: Saemundsson's formula (Sky & Telescope, 1986) for a
-// pressure of 1010 hPa and 10 deg C, the conditions it is written for;
-// nothing below -5 deg, where no body is seen. Degrees, to be added to the
-// true altitude.
+// pressure of 1010 hPa and 10 deg C, the conditions it is written for. A
+// body that the refraction would not lift above the horizon (true altitude
+// below about -0.58 deg) is not seen, and its light not bent: nothing then.
+// Degrees, to be added to the true altitude.
 double RefractionOfTrueAltitude(double altitude);
 
 // The direction of the zenith of `place` and the observer's position from
