@@ -39,22 +39,29 @@ double Sum(const ElpSeries& series, double t)
     return sum;
 }
 
+// The sum over the powers of T of a coordinate's series, arcseconds.
+double Sum(const ElpMpp02Tables::ElpCoordinate& coordinate, double t)
+{
+    double sum = 0.0;
+    for (std::size_t alpha = coordinate.count; alpha-- > 0;)
+        sum = sum * t + Sum(coordinate.powers[alpha], t);
+    return sum;
+}
+
 } // namespace
 
 MoonGeocentric MoonEclipticOfDate(double julianDayTT)
 {
     const double t = (julianDayTT - J2000) / DaysPerCentury;
-    const auto& longitude = ElpMpp02Tables::Longitude;
-    double periodic = 0.0; // arcseconds
-    for (std::size_t alpha = longitude.count; alpha-- > 0;)
-        periodic = periodic * t + Sum(longitude.powers[alpha], t);
+    const double periodic = Sum(ElpMpp02Tables::Longitude, t); // arcseconds
     double precession = 0.0;
     for (std::size_t i = std::size(GeneralPrecession); i-- > 0;)
         precession = (precession + GeneralPrecession[i]) * t;
     const double lambda
         = Polynomial4(ElpMpp02Tables::MeanLongitude, t) + (periodic + precession) * RadiansPerArcsecond;
     constexpr double Turn = 2.0 * std::numbers::pi;
-    return { lambda - Turn * std::floor(lambda / Turn), Sum(ElpMpp02Tables::Distance, t) };
+    return { lambda - Turn * std::floor(lambda / Turn), Sum(ElpMpp02Tables::Distance, t),
+        Sum(ElpMpp02Tables::Latitude, t) * RadiansPerArcsecond };
 }
 
 } // namespace Almanac

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The Caelix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The Moon's geocentric longitude and distance from the lunar solution
+// The Moon's geocentric longitude, latitude and distance from the lunar solution
 // ELP/MPP02 of Chapront & Francou (2003) in its version fitted to JPL's
 // DE405, its series truncated (the terms kept and what the truncation costs
 // are written at the top of tables/ElpMpp02Moon.cpp).
@@ -21,6 +21,8 @@ struct MoonGeocentric {
     // date (Vsop87.h) is turned by.
     double longitude;
     double distance; // km, to about a kilometre
+    // Above the mean ecliptic of date, radians.
+    double latitude;
 };
 
 MoonGeocentric MoonEclipticOfDate(double julianDayTT);

@@ -11,8 +11,9 @@ namespace Almanac {
 
 // The Moon's centre from the Earth's centre, km, on the axes of the true
 // equator and equinox of date (its apparent ecliptic longitude, latitude
-// and distance of date turned by the true obliquity), at a dynamical time
-// instant (Julian Day, TT).
+// and distance of date from ELP/MPP02, light time and nutation applied,
+// turned by the true obliquity), at a dynamical time instant (Julian Day,
+// TT).
 Vector3 GeocentricMoonTrueEquator(double julianDayTT);
 
 } // namespace Almanac

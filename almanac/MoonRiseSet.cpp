@@ -22,12 +22,15 @@ constexpr double KilometresPerAu = 149597870.700;
 // The Moon's mean radius, km (IAU).
 constexpr double MoonRadiusKm = 1737.4;
 // The theory is evaluated every NodeStep days and read in between on the
-// cubic through the four nodes around the instant: the Moon's vector then
-// stays within 0.01" of the theory.
-constexpr double NodeStep = 0.125;
+// cubic through the four nodes around the instant: the rises and sets then
+// move by under a second from those of the theory evaluated at each instant
+// (0.4 s at most over the reference's 9,700 events), for an eighth of the
+// work.
+constexpr double NodeStep = 1.0;
 // The altitude is scanned every ScanStep days for the horizon crossings; the
-// Moon's altitude changes sign at most once in that time but in a graze.
-constexpr double ScanStep = 10.0 / 1440.0;
+// Moon's altitude changes sign at most once in that time but in a graze of
+// the horizon, near the poles.
+constexpr double ScanStep = 20.0 / 1440.0;
 // The crossings are refined to this, days (about 5 ms).
 constexpr double Tolerance = 6e-8;
 

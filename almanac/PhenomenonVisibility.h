@@ -7,6 +7,8 @@
 
 #include "ObserverSky.h"
 
+#include <vector>
+
 namespace Almanac {
 
 // Jupiter must stand at least this high (apparent altitude, degrees): below
@@ -30,6 +32,23 @@ struct PhenomenonSky {
 
 // The sky of `place` at a Universal Time instant (Julian Day).
 PhenomenonSky SkyAt(double julianDayUT, const ObserverPlace& place);
+
+// The skies of a span of instants: the Sun's and Jupiter's apparent places
+// evaluated every few days and read in between on cubics, the sidereal time
+// at each instant; within 0.001 deg of SkyAt, for a hundredth of the work.
+class SkySpan {
+public:
+    // firstUT, lastUT: the span's first and last instants, Julian Days (UT).
+    SkySpan(double firstUT, double lastUT);
+    // At an instant of the span (or within a day of it).
+    PhenomenonSky SkyAt(double julianDayUT, const ObserverPlace& place) const;
+
+private:
+    double deltaT_ = 0;
+    double origin_ = 0;
+    std::vector<Vector3> sun_, jupiter_;
+    std::vector<double> equinox_;
+};
 
 // The visibility those two altitudes give.
 Visibility VisibilityOf(double jupiterAltitude, double sunAltitude);

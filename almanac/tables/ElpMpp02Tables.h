@@ -6,7 +6,8 @@
 //
 // The longitude is W1(T), a polynomial, plus the sum over the powers
 // alpha = 0, 1, ... of T^alpha times a series of terms A sin(phi(T)); the
-// distance a series of power 0 alone. T in Julian centuries from J2000.0 in
+// latitude the same sum without the polynomial; the distance a series of
+// power 0 alone. T in Julian centuries from J2000.0 in
 // dynamical time.
 #pragma once
 
@@ -35,6 +36,7 @@ struct ElpCoordinate {
 // the fixed departure point of J2000.0, radians, coefficients of T^0 to T^4.
 extern const double MeanLongitude[5];
 extern const ElpCoordinate Longitude;
+extern const ElpCoordinate Latitude;
 extern const ElpSeries Distance;
 
 } // namespace Almanac::ElpMpp02Tables

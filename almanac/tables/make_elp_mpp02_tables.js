@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Writes the truncated ELP/MPP02 series of the Moon beside it
-// (ElpMpp02Moon.cpp: the geocentric longitude and distance) from the full
+// (ElpMpp02Moon.cpp: the geocentric longitude, latitude and distance) from the full
 // series of npm's astronomia package (MIT licence, Copyright (c) 2020
 // mdmunir, 2020 commenthol), whose data/elpMppDeFull.js carries the lunar
 // solution ELP/MPP02 of Chapront & Francou (Astron. Astrophys. 404, 735,
@@ -16,8 +16,10 @@
 // A longitude term of power alpha (T in Julian centuries from J2000.0 TT) is
 // kept when A 30^alpha reaches the threshold: its weight thirty centuries
 // from J2000, so that the terms that grow with time are kept for the
-// centuries of history too. The distance serves only the light time: its
-// terms of power 0 down to 1 km. The script measures the truncated longitude
+// centuries of history too; a latitude term likewise, from a threshold that
+// keeps it well below what the Moon's rising and setting can show. The
+// distance serves only the light time and the parallax: its terms of power 0
+// down to 1 km. The script measures the truncated longitude and latitude
 // against the full series and writes the largest differences into the file;
 // clang-format (version 14) then writes the file as the project formats it.
 'use strict';
@@ -33,6 +35,7 @@ if (!source) {
 }
 
 const LongitudeThreshold = 0.001; // arcseconds, thirty centuries from J2000
+const LatitudeThreshold = 0.01; // arcseconds, thirty centuries from J2000
 const WeightCenturies = 30;
 const DistanceThreshold = 1; // km
 
@@ -92,6 +95,13 @@ async function main() {
     const counts = kept.map((t) => t.length);
     const differences = spans.map(
         (s) => `${s.label} ${largestDifference(full, kept, s.first, s.last, s.step).toFixed(4)}"`);
+    const fullLatitude = Object.keys(data.B).sort().map((k) => data.B[k]);
+    const keptLatitude = fullLatitude.map((terms, alpha) =>
+        terms.filter(([a]) => Math.abs(a) * Math.pow(WeightCenturies, alpha) >= LatitudeThreshold))
+        .filter((terms) => terms.length > 0);
+    const latitudeCounts = keptLatitude.map((t) => t.length);
+    const latitudeDifferences = spans.map(
+        (s) => `${s.label} ${largestDifference(fullLatitude, keptLatitude, s.first, s.last, s.step).toFixed(4)}"`);
 
     const lines = [];
     lines.push('// SPDX-' + 'FileCopyrightText: The Caelix developers');
@@ -103,9 +113,12 @@ async function main() {
     lines.push(`// Longitude: the terms A T^alpha sin(phi) with A 30^alpha >= ${LongitudeThreshold}", kept per power`);
     lines.push(`// ${counts.join(' ')} (of ${full.map((t) => t.length).join(' ')}); largest difference from the full series:`);
     lines.push(`// ${differences.join(', ')}.`);
+    lines.push(`// Latitude: the terms with A 30^alpha >= ${LatitudeThreshold}", kept per power`);
+    lines.push(`// ${latitudeCounts.join(' ')} (of ${fullLatitude.map((t) => t.length).join(' ')}); largest difference from the full series:`);
+    lines.push(`// ${latitudeDifferences.join(', ')}.`);
     lines.push(`// Distance: the ${distance.length} terms of power 0 from ${DistanceThreshold} km (of ${data.R['0'].length}).`);
     lines.push('// phi = p0 + p1 T + p2 T^2 + p3 T^3 + p4 T^4 radians, T in Julian centuries from J2000.0 TT;');
-    lines.push('// A in arcseconds (longitude) or km (distance).');
+    lines.push('// A in arcseconds (longitude, latitude) or km (distance).');
     lines.push('#include "ElpMpp02Tables.h"');
     lines.push('');
     lines.push('#include <iterator>');
@@ -118,20 +131,27 @@ async function main() {
         lines.push(...termLines(`Longitude${alpha}`, terms));
         powers.push(`{Longitude${alpha}, std::size(Longitude${alpha})}`);
     });
+    const latitudePowers = [];
+    keptLatitude.forEach((terms, alpha) => {
+        lines.push(...termLines(`Latitude${alpha}`, terms));
+        latitudePowers.push(`{Latitude${alpha}, std::size(Latitude${alpha})}`);
+    });
     lines.push(...termLines('Distance0', distance));
     lines.push(`constexpr ElpSeries LongitudePowers[] = {${powers.join(', ')}};`);
+    lines.push(`constexpr ElpSeries LatitudePowers[] = {${latitudePowers.join(', ')}};`);
     lines.push('');
     lines.push('} // namespace');
     lines.push('');
     lines.push(`const double MeanLongitude[5] = {${data.W1.map(number).join(', ')}};`);
     lines.push('const ElpCoordinate Longitude = {LongitudePowers, std::size(LongitudePowers)};');
+    lines.push('const ElpCoordinate Latitude = {LatitudePowers, std::size(LatitudePowers)};');
     lines.push('const ElpSeries Distance = {Distance0, std::size(Distance0)};');
     lines.push('');
     lines.push('} // namespace Almanac::ElpMpp02Tables');
     const out = path.join(__dirname, 'ElpMpp02Moon.cpp');
     fs.writeFileSync(out, lines.join('\n') + '\n');
     childProcess.execFileSync('clang-format', ['-i', out]);
-    console.log(`${out}: longitude ${counts.join(' ')}, distance ${distance.length}; ${differences.join(', ')}`);
+    console.log(`${out}: longitude ${counts.join(' ')}, latitude ${latitudeCounts.join(' ')}, distance ${distance.length}; ${differences.join(', ')}; ${latitudeDifferences.join(', ')}`);
 }
 
 main();

@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -105,7 +106,7 @@ TEST(ObserverSkyAccuracy, MoonriseAndMoonset)
     constexpr int SpanDays = 120;
 
     std::vector<double> errorsTo30, errorsTo60, errorsBeyond;
-    int missedTo60 = 0, missedBeyond = 0, extraTo60 = 0;
+    int missedTo60 = 0, missedBeyond = 0, extraTo60 = 0, secondOfTheDay = 0;
     for (const auto& [where, events] : byPlace) {
         const Almanac::ObserverPlace place { where.first, where.second };
         for (const double start : spanStarts) {
@@ -116,11 +117,19 @@ TEST(ObserverSkyAccuracy, MoonriseAndMoonset)
             int ours = 0, theirs = 0;
             for (const Almanac::MoonRiseSet& day : days)
                 ours += day.rise.has_value() + day.set.has_value();
+            // The day of the last rise and of the last set seen: a day gives
+            // its first rise and its first set only.
+            std::optional<std::size_t> lastDay[2];
             for (const auto& [rise, t] : events) {
                 if (t < start || t >= start + SpanDays)
                     continue;
                 ++theirs;
                 const auto index = static_cast<std::size_t>(std::floor(t - start));
+                if (lastDay[rise] == index) {
+                    ++secondOfTheDay;
+                    continue;
+                }
+                lastDay[rise] = index;
                 const std::optional<double>& found = rise ? days[index].rise : days[index].set;
                 const bool polar = std::fabs(place.latitude) > 60.0;
                 if (!found) {
@@ -146,11 +155,15 @@ TEST(ObserverSkyAccuracy, MoonriseAndMoonset)
     report("|latitude| <= 30", errorsTo30);
     report("30 < |latitude| <= 60", errorsTo60);
     report("|latitude| > 60", errorsBeyond);
-    std::printf("missed: %d up to 60 deg, %d beyond; found beyond the reference up to 60 deg: %d\n",
-        missedTo60, missedBeyond, extraTo60);
+    std::printf(
+        "missed: %d up to 60 deg, %d beyond; found beyond the reference up to 60 deg: %d; second rises or "
+        "sets of a day, not given: %d\n",
+        missedTo60, missedBeyond, extraTo60, secondOfTheDay);
     std::vector<double> to60 = errorsTo30;
     to60.insert(to60.end(), errorsTo60.begin(), errorsTo60.end());
     EXPECT_EQ(missedTo60, 0);
+    EXPECT_EQ(missedBeyond, 0);
+    EXPECT_LE(*std::max_element(errorsBeyond.begin(), errorsBeyond.end()), 1.0);
     EXPECT_EQ(extraTo60, 0);
     EXPECT_LE(*std::max_element(to60.begin(), to60.end()), 1.0);
     EXPECT_LE(Percentile(to60, 0.95), 0.5);

@@ -3,6 +3,8 @@
 
 #include "PhenomenaVisibility.h"
 
+#include <algorithm>
+
 namespace Ui {
 
 QString VisibilityHeader()
@@ -29,10 +31,16 @@ std::vector<std::optional<Almanac::PhenomenonSky>> PhenomenaSkies(
     const std::vector<Almanac::ListedPhenomenon>& phenomena,
     const std::optional<Almanac::ObserverPlace>& place)
 {
-    std::vector<std::optional<Almanac::PhenomenonSky>> skies;
-    skies.reserve(phenomena.size());
-    for (const Almanac::ListedPhenomenon& p : phenomena)
-        skies.push_back(place ? std::optional(Almanac::SkyAt(p.julianDay, *place)) : std::nullopt);
+    std::vector<std::optional<Almanac::PhenomenonSky>> skies(phenomena.size());
+    if (!place || phenomena.empty())
+        return skies;
+    const auto [first, last] = std::minmax_element(phenomena.begin(), phenomena.end(),
+        [](const Almanac::ListedPhenomenon& a, const Almanac::ListedPhenomenon& b) {
+            return a.julianDay < b.julianDay;
+        });
+    const Almanac::SkySpan span(first->julianDay, last->julianDay);
+    for (std::size_t i = 0; i < phenomena.size(); ++i)
+        skies[i] = span.SkyAt(phenomena[i].julianDay, *place);
     return skies;
 }
 
