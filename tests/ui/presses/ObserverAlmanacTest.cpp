@@ -1,0 +1,348 @@
+// SPDX-FileCopyrightText: The Caelix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The observer's almanac below the widgets: the place from the time zone and
+// from the fields, local time through the days when summer time starts and
+// ends (against the C library's reading of the same time-zone database),
+// the visibility of the phenomena and its filter, the lunar calendar's
+// moonrises and moonsets in local days, and the phenomena's iCalendar
+// document read back with libical.
+#include "LocalTime.h"
+#include "MoonRiseSetDays.h"
+#include "ObserverPlaceFields.h"
+#include "PhenomenaVisibility.h"
+#include "SatellitePhenomenaCalendar.h"
+#include "ZonePlace.h"
+
+#include <libical/ical.h>
+
+#include <gtest/gtest.h>
+
+#include <QTimeZone>
+
+#include <cmath>
+#include <cstdlib>
+#include <ctime>
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr double JulianDayOfUnixEpoch = 2440587.5;
+constexpr double JulianDayOf2026Jan1 = 2461041.5;
+// Summer time in central Europe, 2026: from 29 March 1 h UT to 25 October 1 h UT.
+constexpr double SummerTimeStarts = 2461128.5 + 1.0 / 24.0;
+constexpr double SummerTimeEnds = 2461338.5 + 1.0 / 24.0;
+
+const Ui::HoursZone Paris { Ui::HoursShown::Local, QTimeZone("Europe/Paris") };
+
+TEST(ZonePlace, ReferencePlacesOfZones)
+{
+    struct Case {
+        const char* zone;
+        double latitude, longitude;
+        const char* name;
+    };
+    const Case cases[] = {
+        { "Europe/Paris", 48 + 52 / 60.0, 2 + 20 / 60.0, "Paris, d'après le fuseau horaire" },
+        { "America/New_York", 40 + 42 / 60.0 + 51 / 3600.0, -(74 + 0 / 60.0 + 23 / 3600.0),
+            "New York, d'après le fuseau horaire" },
+        { "Australia/Sydney", -(33 + 52 / 60.0), 151 + 13 / 60.0, "Sydney, d'après le fuseau horaire" },
+    };
+    for (const Case& c : cases) {
+        const std::optional<Ui::NamedPlace> place = Ui::PlaceOfZone(c.zone);
+        ASSERT_TRUE(place) << c.zone;
+        EXPECT_NEAR(place->place.latitude, c.latitude, 1e-9) << c.zone;
+        EXPECT_NEAR(place->place.longitude, c.longitude, 1e-9) << c.zone;
+        EXPECT_EQ(place->name, QString::fromUtf8(c.name));
+    }
+    // UTC and the fixed offsets have no place; nor has a table that cannot be read.
+    EXPECT_FALSE(Ui::PlaceOfZone("UTC"));
+    EXPECT_FALSE(Ui::PlaceOfZone("Etc/GMT+3"));
+    EXPECT_FALSE(Ui::PlaceOfZone("Europe/Paris", QStringLiteral("/nonexistent/zone1970.tab")));
+}
+
+TEST(ObserverPlaceFields, ReadsDegreesMinutesSidesAndRefusesWithTheField)
+{
+    const QLocale french(QLocale::French, QLocale::France), english(QLocale::English, QLocale::UnitedStates);
+    struct Case {
+        const char *latitude, *longitude;
+        double expectedLatitude, expectedLongitude;
+    };
+    const Case cases[] = {
+        { "48,85 N", "2,35 E", 48.85, 2.35 },
+        { "48.85N", "2.35e", 48.85, 2.35 },
+        { "48° 51′ N", "2° 21′ E", 48.85, 2.35 },
+        { "33°52'S", "151°13' E", -(33 + 52 / 60.0), 151 + 13 / 60.0 },
+        { "40 42,85 N", "74 0,4 O", 40 + 42.85 / 60.0, -(74 + 0.4 / 60.0) },
+        { "-33,87", "−70,5", -33.87, -70.5 },
+        { "90 S", "180 W", -90.0, -180.0 },
+        { "0", "0", 0.0, 0.0 },
+    };
+    for (const Case& c : cases) {
+        const auto outcome
+            = Ui::ReadPlaceFields(QString::fromUtf8(c.latitude), QString::fromUtf8(c.longitude), french);
+        ASSERT_TRUE(std::holds_alternative<std::optional<Almanac::ObserverPlace>>(outcome)) << c.latitude;
+        const auto& place = std::get<std::optional<Almanac::ObserverPlace>>(outcome);
+        ASSERT_TRUE(place);
+        EXPECT_NEAR(place->latitude, c.expectedLatitude, 1e-12) << c.latitude;
+        EXPECT_NEAR(place->longitude, c.expectedLongitude, 1e-12) << c.longitude;
+    }
+    // Both empty: no place.
+    const auto none = Ui::ReadPlaceFields(QStringLiteral(" "), QString(), french);
+    ASSERT_TRUE(std::holds_alternative<std::optional<Almanac::ObserverPlace>>(none));
+    EXPECT_FALSE(std::get<std::optional<Almanac::ObserverPlace>>(none));
+
+    struct Refused {
+        const char *latitude, *longitude, *field;
+    };
+    const Refused refused[] = {
+        { "91 N", "2 E", "txtLatitude" },
+        { "48 60 N", "2 E", "txtLatitude" },
+        { "-48 S", "2 E", "txtLatitude" },
+        { "48 E", "2 E", "txtLatitude" },
+        { "Paris", "2 E", "txtLatitude" },
+        { "", "2 E", "txtLatitude" },
+        { "48,5 30 N", "2 E", "txtLatitude" },
+        { "48 N", "180,5 E", "txtLongitude" },
+        { "48 N", "2 N", "txtLongitude" },
+        { "48 N", "", "txtLongitude" },
+    };
+    for (const Refused& r : refused) {
+        const auto outcome
+            = Ui::ReadPlaceFields(QString::fromUtf8(r.latitude), QString::fromUtf8(r.longitude), french);
+        ASSERT_TRUE(std::holds_alternative<Ui::Refusal>(outcome)) << r.latitude << " " << r.longitude;
+        EXPECT_STREQ(std::get<Ui::Refusal>(outcome).field, r.field) << r.latitude << " " << r.longitude;
+    }
+    // A comma is this locale's separator, not the American's.
+    EXPECT_TRUE(std::holds_alternative<Ui::Refusal>(Ui::ReadPlaceFields("48,85 N", "2 E", english)));
+    EXPECT_EQ(Ui::ExpectedLatitude(french),
+        QString::fromUtf8(
+            "la latitude doit être comprise entre 0 et 90 degrés, suivie de N ou S, par exemple "
+            "48,85 N ou 48° 51′ N."));
+    // The fields' texts read back to the minute.
+    EXPECT_EQ(Ui::LatitudeText(48 + 52 / 60.0), QString::fromUtf8("48° 52′ N"));
+    EXPECT_EQ(Ui::LongitudeText(-(74 + 0.4 / 60.0)), QString::fromUtf8("74° 0′ O"));
+    EXPECT_EQ(Ui::LatitudeText(-(33 + 52 / 60.0)), QString::fromUtf8("33° 52′ S"));
+}
+
+// The C library's reading of the zone at a UT instant: its local date, hour,
+// minute and abbreviation.
+struct LibcLocal {
+    std::tm tm;
+    std::string abbreviation;
+};
+LibcLocal LibcLocalOf(double julianDayUT, const char* zone)
+{
+    const std::string saved = std::getenv("TZ") ? std::getenv("TZ") : "";
+    const bool had = std::getenv("TZ") != nullptr;
+    setenv("TZ", zone, 1);
+    tzset();
+    const auto seconds
+        = static_cast<std::time_t>(std::llround((julianDayUT - JulianDayOfUnixEpoch) * 86400.0));
+    LibcLocal local {};
+    localtime_r(&seconds, &local.tm);
+    local.abbreviation = local.tm.tm_zone;
+    if (had)
+        setenv("TZ", saved.c_str(), 1);
+    else
+        unsetenv("TZ");
+    tzset();
+    return local;
+}
+
+TEST(LocalTime, EveryHalfHourOfTheYearAsTheTimeZoneDatabaseGivesIt)
+{
+    const char* zones[] = { "Europe/Paris", "America/New_York", "Australia/Sydney", "Asia/Kolkata" };
+    for (const char* zone : zones) {
+        const Ui::HoursZone hours { Ui::HoursShown::Local, QTimeZone(zone) };
+        for (double t = JulianDayOf2026Jan1; t < JulianDayOf2026Jan1 + 365.0; t += 1.0 / 48.0) {
+            const Almanac::CivilMinute shown = Ui::ShownMinute(hours, t);
+            const LibcLocal local = LibcLocalOf(t, zone);
+            ASSERT_EQ(shown.year, local.tm.tm_year + 1900) << zone << " " << t;
+            ASSERT_EQ(shown.month, local.tm.tm_mon + 1) << zone << " " << t;
+            ASSERT_EQ(shown.day, local.tm.tm_mday) << zone << " " << t;
+            ASSERT_EQ(shown.hour, local.tm.tm_hour) << zone << " " << t;
+            ASSERT_EQ(shown.minute, local.tm.tm_min) << zone << " " << t;
+            ASSERT_EQ(Ui::OffsetSeconds(hours, t), local.tm.tm_gmtoff) << zone << " " << t;
+        }
+    }
+}
+
+TEST(LocalTime, TheSkippedAndTheRepeatedHour)
+{
+    // 29 March 2026: 1 h 59 HNEC, then 3 h 00 HAEC; 2 h 30 is never shown.
+    const Almanac::CivilMinute before = Ui::ShownMinute(Paris, SummerTimeStarts - 1.0 / 1440.0);
+    const Almanac::CivilMinute after = Ui::ShownMinute(Paris, SummerTimeStarts);
+    EXPECT_EQ(before, (Almanac::CivilMinute { 2026, 3, 29, 1, 59 }));
+    EXPECT_EQ(after, (Almanac::CivilMinute { 2026, 3, 29, 3, 0 }));
+    EXPECT_EQ(Ui::ZoneMark(Paris, SummerTimeStarts - 1.0 / 1440.0), QStringLiteral("HNEC"));
+    EXPECT_EQ(Ui::ZoneMark(Paris, SummerTimeStarts), QStringLiteral("HAEC"));
+    // 25 October 2026: 2 h 30 twice, HAEC then HNEC, an hour apart.
+    const double first = SummerTimeEnds - 0.5 / 24.0, second = SummerTimeEnds + 0.5 / 24.0;
+    EXPECT_EQ(Ui::ShownMinute(Paris, first), (Almanac::CivilMinute { 2026, 10, 25, 2, 30 }));
+    EXPECT_EQ(Ui::ShownMinute(Paris, second), (Almanac::CivilMinute { 2026, 10, 25, 2, 30 }));
+    EXPECT_EQ(Ui::ZoneMark(Paris, first), QStringLiteral("HAEC"));
+    EXPECT_EQ(Ui::ZoneMark(Paris, second), QStringLiteral("HNEC"));
+    // The local days of those dates last 23 and 25 hours.
+    const double march29 = 2461128.5, october25 = 2461338.5;
+    EXPECT_NEAR((Ui::DayStartUT(Paris, march29 + 1) - Ui::DayStartUT(Paris, march29)) * 24.0, 23.0, 1e-6);
+    EXPECT_NEAR((Ui::DayStartUT(Paris, october25 + 1) - Ui::DayStartUT(Paris, october25)) * 24.0, 25.0, 1e-6);
+    EXPECT_NEAR(Ui::DayStartUT(Paris, march29), march29 - 1.0 / 24.0, 1e-9);
+    // A zone whose clocks went forward at midnight: the day began at 1 h
+    // (America/Santiago, 12 August 2018, 0 h local = 4 h UT).
+    const Ui::HoursZone santiago { Ui::HoursShown::Local, QTimeZone("America/Santiago") };
+    const double august12 = 2458342.5;
+    EXPECT_NEAR(Ui::DayStartUT(santiago, august12), august12 + 4.0 / 24.0, 1e-9);
+    EXPECT_EQ(Ui::ShownMinute(santiago, Ui::DayStartUT(santiago, august12)),
+        (Almanac::CivilMinute { 2018, 8, 12, 1, 0 }));
+}
+
+TEST(LocalTime, NamesOfTheHours)
+{
+    const Ui::HoursZone universal;
+    EXPECT_EQ(Ui::HoursTitle(universal), QStringLiteral("TU"));
+    EXPECT_EQ(Ui::HoursTitle(Paris), QStringLiteral("heure locale (Europe/Paris)"));
+    EXPECT_EQ(Ui::ZoneMark(universal, JulianDayOf2026Jan1), QStringLiteral("TU"));
+    const Ui::HoursZone sydney { Ui::HoursShown::Local, QTimeZone("Australia/Sydney") };
+    const Ui::HoursZone kolkata { Ui::HoursShown::Local, QTimeZone("Asia/Kolkata") };
+    const Ui::HoursZone newfoundland { Ui::HoursShown::Local, QTimeZone("America/St_Johns") };
+    EXPECT_EQ(Ui::ZoneMark(sydney, JulianDayOf2026Jan1), QStringLiteral("UTC+11"));
+    EXPECT_EQ(Ui::ZoneMark(kolkata, JulianDayOf2026Jan1), QStringLiteral("UTC+5:30"));
+    EXPECT_EQ(Ui::ZoneMark(newfoundland, JulianDayOf2026Jan1), QString::fromUtf8("UTC−3:30"));
+    EXPECT_EQ(Ui::ZoneMark({ Ui::HoursShown::Local, QTimeZone::utc() }, JulianDayOf2026Jan1),
+        QStringLiteral("UTC"));
+    EXPECT_EQ(Ui::HourMinuteText({ 2026, 1, 1, 7, 2 }), QStringLiteral("7 h 02"));
+}
+
+Almanac::ListedPhenomenon PhenomenonAt(
+    double julianDay, int satellite, Almanac::PhenomenonKind kind, bool start)
+{
+    Almanac::ListedPhenomenon p {};
+    p.julianDay = julianDay;
+    p.satellite = satellite;
+    p.kind = kind;
+    p.start = start;
+    p.at = Ui::ShownMinute({}, julianDay);
+    return p;
+}
+
+// Paris, 1 January 2026: Jupiter high at midnight, set at noon; at 7 h 30 UT
+// it stands at 12 deg in the morning twilight, the Sun at 2 deg below the horizon.
+TEST(PhenomenaVisibility, ARowVisibleAndRowsNotWithTheirReasonsAndTheFilter)
+{
+    const Almanac::ObserverPlace paris { 48.85, 2.35 };
+    const std::vector<Almanac::ListedPhenomenon> phenomena {
+        PhenomenonAt(JulianDayOf2026Jan1, 0, Almanac::PhenomenonKind::Transit, true),
+        PhenomenonAt(JulianDayOf2026Jan1 + 7.5 / 24.0, 0, Almanac::PhenomenonKind::Transit, false),
+        PhenomenonAt(JulianDayOf2026Jan1 + 0.5, 1, Almanac::PhenomenonKind::Eclipse, true),
+    };
+    const auto skies = Ui::PhenomenaSkies(phenomena, paris);
+    ASSERT_EQ(skies.size(), 3u);
+    EXPECT_EQ(Ui::VisibilityWords(skies[0]), QStringLiteral("visible"));
+    EXPECT_EQ(Ui::VisibilityWords(skies[1]), QStringLiteral("jour"));
+    EXPECT_EQ(Ui::VisibilityWords(skies[2]), QString::fromUtf8("Jupiter couché"));
+    EXPECT_NEAR(skies[0]->jupiterAltitude, 61.9, 0.1);
+    EXPECT_GT(skies[1]->jupiterAltitude, Almanac::JupiterLowestAltitude);
+    EXPECT_GT(skies[1]->sunAltitude, Almanac::SunHighestAltitude);
+    EXPECT_TRUE(Ui::ShownWhenVisibleOnly(skies[0]));
+    EXPECT_FALSE(Ui::ShownWhenVisibleOnly(skies[1]));
+    EXPECT_FALSE(Ui::ShownWhenVisibleOnly(skies[2]));
+
+    const auto unplaced = Ui::PhenomenaSkies(phenomena, std::nullopt);
+    ASSERT_EQ(unplaced.size(), 3u);
+    EXPECT_EQ(Ui::VisibilityWords(unplaced[0]), QString::fromUtf8("lieu non indiqué"));
+    EXPECT_FALSE(Ui::ShownWhenVisibleOnly(unplaced[0]));
+    EXPECT_EQ(Ui::VisibilityHeader(), QString::fromUtf8("Visibilité"));
+}
+
+TEST(MoonRiseSetDays, LocalDaysOfTheMonthAndTheirWords)
+{
+    const Almanac::ObserverPlace paris { 48.85, 2.35 };
+    const Almanac::LunarMonth march = Almanac::ComputeLunarMonth(2026, 3);
+    const std::vector<Ui::MoonDay> local = Ui::MoonDaysOf(march, paris, Paris);
+    const std::vector<Ui::MoonDay> universal = Ui::MoonDaysOf(march, paris, {});
+    ASSERT_EQ(local.size(), 31u);
+    ASSERT_EQ(universal.size(), 31u);
+    int withoutRise = 0;
+    for (std::size_t d = 0; d < local.size(); ++d) {
+        // Every event on its own local date, in the hours of that instant.
+        for (const auto& [at, jd] : { std::pair(local[d].rise, local[d].riseJulianDay),
+                 std::pair(local[d].set, local[d].setJulianDay) }) {
+            ASSERT_EQ(at.has_value(), jd.has_value());
+            if (!at)
+                continue;
+            EXPECT_EQ(at->day, static_cast<int>(d) + 1);
+            EXPECT_EQ(*at, Ui::ShownMinute(Paris, *jd));
+        }
+        if (!local[d].rise) {
+            ++withoutRise;
+            EXPECT_TRUE(
+                Ui::MoonDayAccessibleText(local[d]).startsWith(QString::fromUtf8("pas de lever ce jour-là")));
+            EXPECT_TRUE(Ui::MoonDayCellText(local[d]).startsWith(QString::fromUtf8("↑ — ↓ ")));
+        }
+    }
+    EXPECT_EQ(withoutRise, 1);
+    const Ui::MoonDay day { Almanac::CivilMinute { 2026, 3, 5, 7, 12 },
+        Almanac::CivilMinute { 2026, 3, 5, 16, 40 }, std::nullopt, std::nullopt };
+    EXPECT_EQ(Ui::MoonDayCellText(day), QString::fromUtf8("↑ 7 h 12 ↓ 16 h 40"));
+    EXPECT_EQ(Ui::MoonDayAccessibleText(day),
+        QString::fromUtf8("lever de la Lune à 7 h 12, coucher de la Lune à 16 h 40"));
+}
+
+struct ComponentFree {
+    void operator()(icalcomponent* c) const { icalcomponent_free(c); }
+};
+using Component = std::unique_ptr<icalcomponent, ComponentFree>;
+
+TEST(SatellitePhenomenaCalendar, OneEventAPhenomenonFromStartToEndInUtcReadBack)
+{
+    const Almanac::SatellitePaths paths = Almanac::ComputeSatellitePaths(JulianDayOf2026Jan1, 4);
+    const auto place = Ui::PlaceOfZone("Europe/Paris");
+    ASSERT_TRUE(place);
+    const auto skies = Ui::PhenomenaSkies(paths.phenomena, place->place);
+    const std::optional<QByteArray> document
+        = Ui::PhenomenaCalendar(paths.phenomena, skies, place, false, 1767225600);
+    ASSERT_TRUE(document);
+    EXPECT_EQ(*document, *Ui::PhenomenaCalendar(paths.phenomena, skies, place, false, 1767225600));
+    const Component calendar(icalparser_parse_string(document->constData()));
+    ASSERT_TRUE(calendar);
+    EXPECT_EQ(icalcomponent_count_errors(calendar.get()), 0);
+
+    // Every start and end is in one event, an event's end after its start.
+    std::size_t edges = 0, visible = 0, events = 0;
+    for (icalcomponent* e = icalcomponent_get_first_component(calendar.get(), ICAL_VEVENT_COMPONENT); e;
+         e = icalcomponent_get_next_component(calendar.get(), ICAL_VEVENT_COMPONENT)) {
+        ++events;
+        const icaltimetype start = icalcomponent_get_dtstart(e);
+        EXPECT_TRUE(icaltime_is_utc(start));
+        const QString description = QString::fromUtf8(icalcomponent_get_description(e));
+        EXPECT_TRUE(description.contains(
+            QString::fromUtf8("Lieu : 48° 52′ N, 2° 20′ E (Paris, d'après le fuseau horaire)")));
+        EXPECT_TRUE(description.contains(QString::fromUtf8("Jupiter à ")));
+        EXPECT_TRUE(QString::fromUtf8(icalcomponent_get_uid(e)).endsWith(QStringLiteral("@caelix.jupiter")));
+        icalproperty* end = icalcomponent_get_first_property(e, ICAL_DTEND_PROPERTY);
+        edges += end ? 2 : 1;
+        if (end) {
+            EXPECT_TRUE(icaltime_is_utc(icalcomponent_get_dtend(e)));
+            EXPECT_GT(icaltime_compare(icalcomponent_get_dtend(e), start), 0);
+        }
+        visible += description.contains(QStringLiteral(": visible"));
+    }
+    EXPECT_EQ(edges, paths.phenomena.size());
+    EXPECT_GT(events, 10u);
+    EXPECT_TRUE(document->contains("\r\nDTSTART:2026"));
+    EXPECT_TRUE(document->contains("Z\r\n"));
+
+    // Only the visible: fewer events, each with a visible edge.
+    const std::optional<QByteArray> onlyVisible
+        = Ui::PhenomenaCalendar(paths.phenomena, skies, place, true, 1767225600);
+    ASSERT_TRUE(onlyVisible);
+    const Component filtered(icalparser_parse_string(onlyVisible->constData()));
+    const int kept = icalcomponent_count_components(filtered.get(), ICAL_VEVENT_COMPONENT);
+    EXPECT_GT(kept, 0);
+    EXPECT_LE(static_cast<std::size_t>(kept), visible);
+    EXPECT_LT(static_cast<std::size_t>(kept), events);
+}
+
+} // namespace
