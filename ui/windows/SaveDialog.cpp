@@ -4,6 +4,7 @@
 #include "SaveDialog.h"
 
 #include "FileTypesByName.h"
+#include "ListViewAccessible.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -12,6 +13,8 @@ namespace Ui {
 
 QString SaveDialog::ask(QWidget* parent, const QString& suggested) const
 {
+    // Its list of the folder read to a screen reader one entry an item.
+    InstallListViewAccessibility();
     FileTypesByName types;
     QFileDialog dialog(parent, title, suggested, filters);
     dialog.setAcceptMode(QFileDialog::AcceptSave);

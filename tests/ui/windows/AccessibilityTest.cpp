@@ -3,6 +3,7 @@
 
 // What a screen reader learns of the windows, through Qt's accessibility
 // interfaces: the words of the two drawings, and the label of every field.
+#include "PictureWindow.h"
 #include "UiTestSupport.h"
 
 #include "Data.h"
@@ -11,11 +12,16 @@
 #include "SatellitesAtInstant.h"
 
 #include <QAccessible>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
+#include <QListView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -233,5 +239,87 @@ TEST_F(Accessibility, EveryChoiceOfOptionsIsANamedGroup)
         EXPECT_FALSE(first->isChecked());
         first->click();
         EXPECT_FALSE(second->isChecked());
+    }
+}
+
+namespace {
+
+// The messages Qt writes while it lives, as to standard error.
+class MessagesCaught {
+public:
+    MessagesCaught()
+    {
+        caught_ = &messages;
+        previous_ = qInstallMessageHandler(Catch);
+    }
+    ~MessagesCaught()
+    {
+        qInstallMessageHandler(previous_);
+        caught_ = nullptr;
+    }
+    QStringList messages;
+
+private:
+    static void Catch(QtMsgType type, const QMessageLogContext& context, const QString& message)
+    {
+        if (caught_)
+            caught_->append(message);
+        previous_(type, context, message);
+    }
+    static inline QStringList* caught_ = nullptr;
+    static inline QtMessageHandler previous_ = nullptr;
+};
+
+} // namespace
+
+// The save dialog's list of the folder, as a screen reader walks it: one item
+// an entry of the folder shown, named by it, and nothing asked of the list
+// (each child, its index) reaches standard error, also in an empty folder.
+TEST_F(Accessibility, TheSaveDialogListsTheFolderShownOneItemAnEntry)
+{
+    QTemporaryDir empty, filled;
+    ASSERT_TRUE(QDir(filled.path()).mkdir("lunes"));
+    QFile png(filled.filePath("lune.png"));
+    ASSERT_TRUE(png.open(QIODevice::WriteOnly));
+    png.close();
+    struct Row {
+        QString folder;
+        QStringList entries;
+    };
+    const Row rows[] = { { empty.path(), {} }, { filled.path(), { "lune.png", "lunes" } } };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.folder.toStdString());
+        MessagesCaught caught;
+        WhileShown(
+            [&] {
+                Ui::PictureWindow::PictureDialog().ask(main.get(), QDir(row.folder).filePath("janvier.png"));
+            },
+            [&](QDialog* dialog) {
+                auto* list = dialog->findChild<QListView*>("listView");
+                ASSERT_NE(list, nullptr);
+                const auto listed
+                    = [&] { return list->model()->rowCount(list->rootIndex()) == row.entries.size(); };
+                ASSERT_TRUE(QTest::qWaitFor(listed));
+                QAccessibleInterface* access = QAccessible::queryAccessibleInterface(list);
+                ASSERT_NE(access, nullptr);
+                EXPECT_EQ(access->role(), QAccessible::List);
+                ASSERT_EQ(access->childCount(), row.entries.size());
+                QStringList names;
+                for (int i = 0; i < access->childCount(); ++i) {
+                    QAccessibleInterface* item = access->child(i);
+                    ASSERT_NE(item, nullptr) << i;
+                    EXPECT_EQ(item->role(), QAccessible::ListItem);
+                    EXPECT_EQ(item->parent(), access);
+                    EXPECT_EQ(access->indexOfChild(item), i);
+                    EXPECT_EQ(access->tableInterface()->cellAt(i, 0), item);
+                    names << item->text(QAccessible::Name);
+                }
+                names.sort();
+                EXPECT_EQ(names, row.entries);
+                // Beyond the rows, nothing, and no message.
+                EXPECT_EQ(access->child(access->childCount()), nullptr);
+            });
+        EXPECT_TRUE(caught.messages.filter("QAccessibleTable").isEmpty())
+            << caught.messages.join('\n').toStdString();
     }
 }
