@@ -262,19 +262,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (fromEpoch > 1.1e7)
         Fail("a chart too far for the satellites is drawn", typed, { Number(fromEpoch) });
 
-    const SatellitePaths paths = std::get<SatellitePaths>(outcome);
+    const SatellitePaths paths = std::get<Ui::SatellitePathsSeen>(outcome).paths;
     CheckSamples(paths, f, typed);
     CheckLines(paths, typed);
     const auto otherView = Ui::PressSatellitePaths(other);
-    if (RefusedField(otherView) || !SamePaths(std::get<SatellitePaths>(otherView), paths)
-        || std::get<SatellitePaths>(otherView).view != other.view || paths.view != f.view)
+    if (RefusedField(otherView) || !SamePaths(std::get<Ui::SatellitePathsSeen>(otherView).paths, paths)
+        || std::get<Ui::SatellitePathsSeen>(otherView).paths.view != other.view || paths.view != f.view)
         Fail("the other view gives another chart than this one turned round", typed);
 
     // The fields of the input before, pressed again after this one.
     static std::optional<std::pair<Ui::SatellitePathsFields, SatellitePaths>> previous;
     if (previous) {
         const auto again = Ui::PressSatellitePaths(previous->first);
-        if (RefusedField(again) || !SamePaths(std::get<SatellitePaths>(again), previous->second))
+        if (RefusedField(again)
+            || !SamePaths(std::get<Ui::SatellitePathsSeen>(again).paths, previous->second))
             Fail("the same fields after another press give another chart", typed,
                 { previous->first.txtJour, previous->first.txtMois, previous->first.txtAnnee,
                     previous->first.txtNbJours });

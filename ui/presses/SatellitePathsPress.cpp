@@ -4,32 +4,72 @@
 #include "SatellitePathsPress.h"
 
 #include "JulianDay.h"
+#include "ObserverPlaceFields.h"
+#include "PhenomenaVisibility.h"
 
 namespace Ui {
 
-Outcome<Almanac::SatellitePaths> PressSatellitePaths(const SatellitePathsFields& fields)
+namespace {
+
+// The day lines at each midnight of the hours shown, with the dates of
+// those hours; the last one, the chart's end, where the chart ends.
+void ShowDayLines(Almanac::SatellitePaths& paths, const HoursZone& hours, double firstDayShown)
+{
+    if (hours.shown == HoursShown::Universal)
+        return;
+    for (int d = 0; d <= paths.days; ++d) {
+        Almanac::DayLine& line = paths.dayLines.at(static_cast<std::size_t>(d));
+        const double start = DayStartUT(hours, firstDayShown + d);
+        const Almanac::CivilMinute date = ShownMinute(hours, start);
+        line.year = date.year;
+        line.month = date.month;
+        line.day = date.day;
+        if (d < paths.days)
+            line.hours = (start - paths.startJulianDay) * Almanac::HoursPerDay;
+    }
+}
+
+} // namespace
+
+Outcome<SatellitePathsSeen> PressSatellitePaths(const SatellitePathsFields& fields)
 {
     return RunPress([&] {
         const std::int16_t day = ReadWholeField(fields.txtJour, "txtJour");
         const std::int16_t month = ReadMonthField(fields.txtMois, "txtMois");
         const std::int16_t year = ReadSatelliteYearField(fields.txtAnnee, "txtAnnee");
-        // 0 h UT of the day: no hour or minute that could overflow.
-        const double start = JulianDayFor("txtAnnee", "txtMois", year, month, Proc::FractionalDay(day, 0, 0));
+        // 0 h of the day: no hour or minute that could overflow.
+        const double shownStart
+            = JulianDayFor("txtAnnee", "txtMois", year, month, Proc::FractionalDay(day, 0, 0));
         const std::int16_t days = ReadWholeField(fields.txtNbJours, "txtNbJours");
         if (days < 1 || days > Almanac::MaxPathDays)
             throw Refusal { "txtNbJours",
                 QStringLiteral("la valeur arrondie à l'entier doit être comprise entre 1 et %1.")
                     .arg(Almanac::MaxPathDays) };
+        const Outcome<std::optional<Almanac::ObserverPlace>> place
+            = ReadPlaceFields(fields.txtLatitude, fields.txtLongitude);
+        if (const auto* refused = std::get_if<Refusal>(&place))
+            throw *refused;
+        SatellitePathsSeen seen;
+        seen.hours = fields.hours;
+        seen.place = std::get<std::optional<Almanac::ObserverPlace>>(place);
         // A month or a day far beyond the calendar's can still carry the
         // paths out of the years whose angles reduce.
-        Almanac::SatellitePaths paths;
         try {
-            paths = Almanac::ComputeSatellitePaths(start, days);
+            seen.paths = Almanac::ComputeSatellitePaths(DayStartUT(fields.hours, shownStart), days);
         } catch (const Proc::ComputationError&) {
             throw Refusal { "txtAnnee", FieldError::ExpectedSatelliteYear() };
         }
-        paths.view = fields.view;
-        return paths;
+        seen.paths.view = fields.view;
+        ShowDayLines(seen.paths, seen.hours, shownStart);
+        const std::vector<std::optional<Almanac::PhenomenonSky>> skies
+            = PhenomenaSkies(seen.paths.phenomena, seen.place);
+        seen.shown.reserve(skies.size());
+        for (std::size_t i = 0; i < skies.size(); ++i) {
+            const double instant = seen.paths.phenomena[i].julianDay;
+            seen.shown.push_back(
+                { ShownMinute(seen.hours, instant), ZoneMark(seen.hours, instant), skies[i] });
+        }
+        return seen;
     });
 }
 

@@ -3,6 +3,8 @@
 
 #include "SatellitePhenomenaTable.h"
 
+#include "PhenomenaVisibility.h"
+
 #include <QLatin1Char>
 
 #include <cstdlib>
@@ -55,38 +57,44 @@ QString PhenomenonWords(Almanac::PhenomenonKind kind, bool start)
     return {};
 }
 
-QStringList PhenomenaHeaders()
+QStringList PhenomenaHeaders(HoursShown hours)
 {
-    return { QStringLiteral("Date"), QStringLiteral("Heure (TU)"), QStringLiteral("Satellite"),
-        QStringLiteral("Phénomène") };
+    return { QStringLiteral("Date"),
+        hours == HoursShown::Local ? QStringLiteral("Heure locale") : QStringLiteral("Heure (TU)"),
+        QStringLiteral("Satellite"), QStringLiteral("Phénomène"), VisibilityHeader() };
 }
 
-QStringList PhenomenonRow(const Almanac::ListedPhenomenon& p)
+QStringList PhenomenonRow(const Almanac::ListedPhenomenon& p, const ShownPhenomenon& shown, HoursShown hours)
 {
-    const Almanac::CivilMinute& at = p.at;
-    return { QStringLiteral("%1/%2/%3").arg(TwoDigits(at.day), TwoDigits(at.month)).arg(at.year),
-        QStringLiteral("%1:%2").arg(TwoDigits(at.hour), TwoDigits(at.minute)), SatelliteName(p.satellite),
-        PhenomenonWords(p.kind, p.start) };
+    const Almanac::CivilMinute& at = shown.at;
+    QString time = QStringLiteral("%1:%2").arg(TwoDigits(at.hour), TwoDigits(at.minute));
+    if (hours == HoursShown::Local)
+        time += QLatin1Char(' ') + shown.zoneMark;
+    return { QStringLiteral("%1/%2/%3").arg(TwoDigits(at.day), TwoDigits(at.month)).arg(at.year), time,
+        SatelliteName(p.satellite), PhenomenonWords(p.kind, p.start), VisibilityWords(shown.sky) };
 }
 
-QString PhenomenaText(const std::vector<Almanac::ListedPhenomenon>& phenomena)
+QString PhenomenaText(const SatellitePathsSeen& seen, const std::vector<std::size_t>& listed)
 {
-    QString text = Line(PhenomenaHeaders(), QLatin1Char('\t'));
-    for (const Almanac::ListedPhenomenon& p : phenomena)
-        text += Line(PhenomenonRow(p), QLatin1Char('\t'));
+    QString text = Line(PhenomenaHeaders(seen.hours.shown), QLatin1Char('\t'));
+    for (const std::size_t i : listed)
+        text += Line(
+            PhenomenonRow(seen.paths.phenomena.at(i), seen.shown.at(i), seen.hours.shown), QLatin1Char('\t'));
     return text;
 }
 
-QString PhenomenaCsv(const std::vector<Almanac::ListedPhenomenon>& phenomena)
+QString PhenomenaCsv(const SatellitePathsSeen& seen, const std::vector<std::size_t>& listed)
 {
-    QString text = QStringLiteral("instant (UTC),satellite,phénomène\n");
-    for (const Almanac::ListedPhenomenon& p : phenomena) {
+    QString text = QStringLiteral("instant (UTC),satellite,phénomène,visibilité\n");
+    for (const std::size_t i : listed) {
+        const Almanac::ListedPhenomenon& p = seen.paths.phenomena.at(i);
         const Almanac::CivilMinute& at = p.at;
         const QString instant = QStringLiteral("%1-%2-%3T%4:%5Z")
                                     .arg(IsoYear(at.year), TwoDigits(at.month), TwoDigits(at.day),
                                         TwoDigits(at.hour), TwoDigits(at.minute));
-        text += Line(
-            { instant, SatelliteName(p.satellite), PhenomenonWords(p.kind, p.start) }, QLatin1Char(','));
+        text += Line({ instant, SatelliteName(p.satellite), PhenomenonWords(p.kind, p.start),
+                         VisibilityWords(seen.shown.at(i).sky) },
+            QLatin1Char(','));
     }
     return text;
 }

@@ -100,6 +100,14 @@ QWidget* MakeOption(QWidget* parent, const ControlSpec& row)
     return option;
 }
 
+QWidget* MakeCheck(QWidget* parent, const ControlSpec& row)
+{
+    auto* check = new QCheckBox(QString::fromUtf8(row.text), parent);
+    check->setAutoFillBackground(true);
+    SetColours(check, QPalette::Window, Ui::Look::Background, QPalette::WindowText, Ui::Look::LabelText);
+    return check;
+}
+
 } // namespace
 
 // The control font, condensed for a caption that would not fit its control
@@ -109,7 +117,8 @@ QWidget* MakeOption(QWidget* parent, const ControlSpec& row)
 QFont Ui::FittingFont(const QString& caption, ControlKind kind, int width)
 {
     QFont font = Ui::Look::ControlFont();
-    const int room = kind == ControlKind::Option ? width - OptionIndicatorWidth : width;
+    const int room
+        = kind == ControlKind::Option || kind == ControlKind::Check ? width - OptionIndicatorWidth : width;
     const bool tooWide = kind != ControlKind::Picture && QFontMetrics(font).horizontalAdvance(caption) > room;
     if (kind == ControlKind::Field || tooWide)
         font.setStretch(QFont::Condensed);
@@ -141,6 +150,9 @@ void Ui::BuildControls(QWidget* client, std::span<const ControlSpec> layout)
             break;
         case ControlKind::Option:
             widget = MakeOption(client, row);
+            break;
+        case ControlKind::Check:
+            widget = MakeCheck(client, row);
             break;
         }
         widget->setObjectName(QString::fromLatin1(row.name));

@@ -5,6 +5,7 @@
 // positions in twips, and turned into widgets by one function.
 #pragma once
 
+#include <QCheckBox>
 #include <QColor>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,6 +25,7 @@ enum class ControlKind {
     Button, // push button with a light grey face
     Picture, // a stored image shown from its top left corner
     Option, // an option button, its caption as a label's; a window groups its choices
+    Check, // a check box, its caption as a label's
 };
 
 struct ControlSpec {
@@ -87,6 +89,33 @@ constexpr std::array<ControlSpec, 4> TimeRow(RowPlace at)
         { "txtHeure", ControlKind::Field, "", x, y, 375, 285, "Heures" },
         { "Label5", ControlKind::Label, ":", x + 405, y, 135, 255 },
         { "txtMinute", ControlKind::Field, "", x + 480, y, 375, 285, "Minutes" },
+    } };
+}
+
+// « Heures : » (lblHeures) and the choice of the hours shown, « TU »
+// (optTU) or « Heure locale » (optLocale), from the row's left edge.
+constexpr std::array<ControlSpec, 3> HoursRow(RowPlace at)
+{
+    const int x = at.fieldLeft, y = at.top;
+    return { {
+        { "lblHeures", ControlKind::Label, "Heures :", at.labelLeft, y, at.labelWidth, 255 },
+        { "optTU", ControlKind::Option, "TU", x, y, 720, 255 },
+        { "optLocale", ControlKind::Option, "Heure locale", x + 720, y, 1560, 255 },
+    } };
+}
+
+// The observer's place: « Latitude : » and « Longitude : » with their
+// fields (lblLatitude, txtLatitude, lblLongitude, txtLongitude) on a row,
+// and under them the place's name (lblLieu), which the window writes.
+constexpr std::array<ControlSpec, 5> PlaceRows(RowPlace at)
+{
+    const int x = at.fieldLeft, y = at.top;
+    return { {
+        { "lblLatitude", ControlKind::Label, "Latitude :", at.labelLeft, y, at.labelWidth, 255 },
+        { "txtLatitude", ControlKind::Field, "", x, y, 1095, 285, "Latitude" },
+        { "lblLongitude", ControlKind::RightLabel, "Longitude :", x + 1140, y, 1035, 255 },
+        { "txtLongitude", ControlKind::Field, "", x + 2220, y, 1095, 285, "Longitude" },
+        { "lblLieu", ControlKind::Label, "", at.labelLeft, y + 330, x + 3315 - at.labelLeft, 255 },
     } };
 }
 

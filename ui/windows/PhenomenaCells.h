@@ -3,7 +3,7 @@
 
 // The painter of the phenomena table's cells. The toolkit's own item painting
 // asks the model for a dozen roles of every cell and lays its text out more
-// than once at every paint; here a row's four texts are asked for once, laid
+// than once at every paint; here a row's texts are asked for once, laid
 // out once (a QTextLayout each, as the style lays them out, so that they are
 // drawn to the same pixels) when the row is first shown, and kept until the
 // table shows other rows. A cell chosen or with the focus is painted by the
@@ -24,7 +24,7 @@ namespace Ui {
 
 class PhenomenaCells : public QStyledItemDelegate {
 public:
-    // `texts` gives the four texts of a row, shown in `font`, `rowHeight`
+    // `texts` gives the five texts of a row, shown in `font`, `rowHeight`
     // pixels a row.
     using RowTexts = std::function<QStringList(int row)>;
     PhenomenaCells(RowTexts texts, const QFont& font, int rowHeight, QObject* parent);
@@ -38,7 +38,7 @@ public:
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 private:
-    static constexpr int Columns = 4;
+    static constexpr int Columns = 5;
     using Row = std::array<std::unique_ptr<QTextLayout>, Columns>;
     const Row& laidOut(int row, const QStyleOptionViewItem& option, int width) const;
 

@@ -5,6 +5,8 @@
 
 #include "Look.h"
 #include "PhenomenaCells.h"
+#include "PhenomenaVisibility.h"
+#include "SatellitePhenomenaCalendar.h"
 #include "SatellitePhenomenaTable.h"
 #include "WholeFile.h"
 
@@ -30,8 +32,8 @@ constexpr double HoursPerDay = 24.0;
 constexpr int ButtonHeight = 17;
 constexpr int ButtonGap = 4;
 constexpr int RowPadding = 4;
-constexpr int ColumnPadding = 12;
-constexpr int Columns = 4;
+constexpr int ColumnPadding = 8;
+constexpr int Columns = 5;
 
 const SaveDialog TableDialog { QStringLiteral("Enregistrer le tableau des phénomènes"),
     QStringLiteral("Tableau CSV (*.csv)") };
@@ -57,9 +59,9 @@ private:
 // The rows, written when they are shown: a chart of 62 days has some 550.
 class PhenomenaTable::Rows : public QAbstractTableModel {
 public:
-    Rows(const std::vector<Almanac::ListedPhenomenon>& phenomena, QObject* parent)
-        : QAbstractTableModel(parent)
-        , phenomena_(phenomena)
+    explicit Rows(const PhenomenaTable& table)
+        : QAbstractTableModel(nullptr)
+        , table_(table)
     {
     }
 
@@ -72,24 +74,24 @@ public:
     }
     int rowCount(const QModelIndex& parent = {}) const override
     {
-        return parent.isValid() ? 0 : static_cast<int>(phenomena_.size());
+        return parent.isValid() ? 0 : static_cast<int>(table_.listed_.size());
     }
-    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : 4; }
+    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : Columns; }
     QVariant data(const QModelIndex& index, int role) const override
     {
         if (role != Qt::DisplayRole || !index.isValid())
             return {};
-        return PhenomenonRow(phenomena_[static_cast<std::size_t>(index.row())]).at(index.column());
+        return table_.rowTexts(index.row()).at(index.column());
     }
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override
     {
         if (role != Qt::DisplayRole || orientation != Qt::Horizontal)
             return {};
-        return PhenomenaHeaders().at(section);
+        return PhenomenaHeaders(table_.seen_.hours.shown).at(section);
     }
 
 private:
-    const std::vector<Almanac::ListedPhenomenon>& phenomena_;
+    const PhenomenaTable& table_;
 };
 
 const SaveDialog& PhenomenaTable::CsvDialog()
@@ -100,9 +102,10 @@ const SaveDialog& PhenomenaTable::CsvDialog()
 PhenomenaTable::PhenomenaTable(QWidget* parent)
     : QWidget(parent)
     , cmdTableau(new QPushButton(QStringLiteral("Enregistrer le tableau…"), this))
-    , rows_(new Rows(phenomena_, this))
+    , rows_(new Rows(*this))
     , table_(new QTableView(this))
 {
+    rows_->setParent(this);
     table_->setModel(rows_);
     auto* headers = new Headers(Qt::Horizontal, table_);
     headers->setFont(Look::ControlFont());
@@ -126,15 +129,14 @@ PhenomenaTable::PhenomenaTable(QWidget* parent)
     const int rowHeight = QFontMetrics(Look::ControlFont()).height() + RowPadding;
     table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table_->verticalHeader()->setDefaultSectionSize(rowHeight);
-    table_->setItemDelegate(
-        cells_ = new PhenomenaCells(
-            [this](int row) { return PhenomenonRow(phenomena_[static_cast<std::size_t>(row)]); },
-            Look::ControlFont(), rowHeight, table_));
+    table_->setItemDelegate(cells_ = new PhenomenaCells([this](int row) { return rowTexts(row); },
+                                Look::ControlFont(), rowHeight, table_));
     // Columns as wide as their longest text, measured once rather than over
     // every row of every chart; the last reaches the table's right edge.
     const QFontMetrics metrics(Look::ControlFont());
-    const QString widest[] = { QStringLiteral("00/00/0000"), QStringLiteral("Heure (TU)"),
-        QStringLiteral("Ganymède"), QStringLiteral("début d'occultation") };
+    const QString widest[]
+        = { QStringLiteral("00/00/0000"), QStringLiteral("00:00 HAEC"), QStringLiteral("Ganymède"),
+              QStringLiteral("début d'occultation"), QStringLiteral("lieu non indiqué") };
     for (int c = 0; c < Columns; ++c) {
         widths_[static_cast<std::size_t>(c)] = metrics.horizontalAdvance(widest[c]) + ColumnPadding;
         table_->setColumnWidth(c, widths_[static_cast<std::size_t>(c)]);
@@ -142,7 +144,7 @@ PhenomenaTable::PhenomenaTable(QWidget* parent)
     table_->setAccessibleName(QStringLiteral("Phénomènes"));
     table_->setAccessibleDescription(
         QStringLiteral("Passages, ombres, occultations et éclipses des satellites "
-                       "pendant les jours tracés, heures en temps universel"));
+                       "pendant les jours tracés, et leur visibilité depuis le lieu"));
 
     auto* copyAction = new QAction(table_);
     copyAction->setShortcut(QKeySequence::Copy);
@@ -152,21 +154,51 @@ PhenomenaTable::PhenomenaTable(QWidget* parent)
     connect(
         table_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& at) {
             const int row = at.row();
-            if (row >= 0 && row < static_cast<int>(phenomena_.size()))
-                emit instantChosen(
-                    (phenomena_[static_cast<std::size_t>(row)].julianDay - startJulianDay_) * HoursPerDay);
+            if (row >= 0 && row < static_cast<int>(listed_.size()))
+                emit instantChosen((seen_.paths.phenomena[listed_[static_cast<std::size_t>(row)]].julianDay
+                                       - seen_.paths.startJulianDay)
+                    * HoursPerDay);
         });
     connect(cmdTableau, &QPushButton::clicked, this, &PhenomenaTable::saveAsked);
     setTabOrder(cmdTableau, table_);
 }
 
-void PhenomenaTable::setPhenomena(const Almanac::SatellitePaths& paths)
+void PhenomenaTable::setPhenomena(const SatellitePathsSeen& seen)
 {
-    rows_->replace([&] { phenomena_ = paths.phenomena; });
-    cells_->forget(static_cast<int>(phenomena_.size()));
-    layTable();
-    startJulianDay_ = paths.startJulianDay;
+    // The chart's geometry is the chart view's: the table keeps what it lists.
+    seen_.paths.startJulianDay = seen.paths.startJulianDay;
+    seen_.paths.phenomena = seen.paths.phenomena;
+    seen_.hours = seen.hours;
+    seen_.place = seen.place;
+    seen_.shown = seen.shown;
+    list();
     cmdTableau->setEnabled(true);
+}
+
+void PhenomenaTable::setVisibleOnly(bool visibleOnly)
+{
+    if (visibleOnly == visibleOnly_)
+        return;
+    visibleOnly_ = visibleOnly;
+    list();
+}
+
+void PhenomenaTable::list()
+{
+    rows_->replace([&] {
+        listed_.clear();
+        for (std::size_t i = 0; i < seen_.shown.size(); ++i)
+            if (!visibleOnly_ || ShownWhenVisibleOnly(seen_.shown[i].sky))
+                listed_.push_back(i);
+    });
+    cells_->forget(static_cast<int>(listed_.size()));
+    layTable();
+}
+
+QStringList PhenomenaTable::rowTexts(int row) const
+{
+    const std::size_t i = listed_.at(static_cast<std::size_t>(row));
+    return PhenomenonRow(seen_.paths.phenomena[i], seen_.shown[i], seen_.hours.shown);
 }
 
 void PhenomenaTable::copy() const
@@ -174,16 +206,26 @@ void PhenomenaTable::copy() const
     std::set<int> rows;
     for (const QModelIndex& index : table_->selectionModel()->selectedRows())
         rows.insert(index.row());
-    std::vector<Almanac::ListedPhenomenon> chosen;
-    for (std::size_t r = 0; r < phenomena_.size(); ++r)
+    std::vector<std::size_t> chosen;
+    for (std::size_t r = 0; r < listed_.size(); ++r)
         if (rows.empty() || rows.count(static_cast<int>(r)))
-            chosen.push_back(phenomena_[r]);
-    QApplication::clipboard()->setText(PhenomenaText(chosen));
+            chosen.push_back(listed_[r]);
+    QApplication::clipboard()->setText(PhenomenaText(seen_, chosen));
 }
 
 std::optional<QString> PhenomenaTable::saveCsv(const QString& fileName) const
 {
-    return WholeFile::Save(fileName, PhenomenaCsv(phenomena_).toUtf8());
+    return WholeFile::Save(fileName, PhenomenaCsv(seen_, listed_).toUtf8());
+}
+
+std::optional<QByteArray> PhenomenaTable::agenda(
+    const std::optional<NamedPlace>& place, std::time_t stamp) const
+{
+    std::vector<std::optional<Almanac::PhenomenonSky>> skies;
+    skies.reserve(seen_.shown.size());
+    for (const ShownPhenomenon& shown : seen_.shown)
+        skies.push_back(shown.sky);
+    return PhenomenaCalendar(seen_.paths.phenomena, skies, place, visibleOnly_, stamp);
 }
 
 void PhenomenaTable::resizeEvent(QResizeEvent* event)
@@ -202,7 +244,7 @@ void PhenomenaTable::layTable()
     // found only once the rows are shown, a column resized and a scroll bar
     // shown a moment later, each painting the rows again in a frame of its
     // own.
-    const int rows = static_cast<int>(phenomena_.size());
+    const int rows = static_cast<int>(listed_.size());
     const int frame = 2 * table_->frameWidth();
     const int room = table_->height() - frame - table_->horizontalHeader()->sizeHint().height();
     const bool scrolls = rows * table_->verticalHeader()->defaultSectionSize() > room;

@@ -3,19 +3,22 @@
 
 // The table of phenomena beside the satellite paths chart: a row for each
 // start and end of a transit, a shadow, an occultation or an eclipse (date,
-// time in UT, satellite, phenomenon), the chart's accessible form. A row
-// chosen asks the chart to show its instant; Ctrl+C copies the rows chosen
-// (all of them when none is); « Enregistrer le tableau… » asks the window to
-// save them all as CSV.
+// time in the hours shown, satellite, phenomenon, visibility from the
+// place), the chart's accessible form. « Visibles seulement » keeps the rows
+// seen from the place. A row chosen asks the chart to show its instant;
+// Ctrl+C copies the rows chosen (all those listed when none is);
+// « Enregistrer le tableau… » asks the window to save those listed as CSV.
 #pragma once
 
-#include "SatellitePaths.h"
+#include "SatellitePathsPress.h"
 #include "SaveDialog.h"
+#include "ZonePlace.h"
 
 #include <QString>
 #include <QWidget>
 
 #include <array>
+#include <ctime>
 #include <optional>
 #include <vector>
 
@@ -33,14 +36,24 @@ public:
     explicit PhenomenaTable(QWidget* parent = nullptr);
 
     // The phenomena of a new chart.
-    void setPhenomena(const Almanac::SatellitePaths& paths);
+    void setPhenomena(const SatellitePathsSeen& seen);
+    // Lists only the phenomena seen from the place, or all of them.
+    void setVisibleOnly(bool visibleOnly);
+    bool visibleOnly() const { return visibleOnly_; }
     const QTableView& table() const { return *table_; }
+    // The rows listed, as indices into the press's phenomena.
+    const std::vector<std::size_t>& listed() const { return listed_; }
 
     // The rows chosen, or all of them, as text with tabs, on the clipboard.
     void copy() const;
     // The whole table as CSV into `fileName`, written whole or not at all.
     // The warning to show when it could not be saved, naming the file.
     std::optional<QString> saveCsv(const QString& fileName) const;
+
+    // The phenomena listed as an iCalendar file's bytes, seen from `place`,
+    // made at `stamp`; nothing when an instant lies outside the years
+    // 1..9999.
+    std::optional<QByteArray> agenda(const std::optional<NamedPlace>& place, std::time_t stamp) const;
 
     // The save dialog of « Enregistrer le tableau… ».
     static const SaveDialog& CsvDialog();
@@ -58,17 +71,21 @@ protected:
 private:
     // The scroll bar and the last column's width for the rows and the size.
     void layTable();
+    // The rows listed for the filter, the table shown afresh.
+    void list();
+    QStringList rowTexts(int row) const;
 
     class Rows;
-    std::vector<Almanac::ListedPhenomenon> phenomena_;
+    SatellitePathsSeen seen_;
+    std::vector<std::size_t> listed_;
+    bool visibleOnly_ = false;
     QPushButton* cmdTableau;
     Rows* rows_;
     QTableView* table_;
     PhenomenaCells* cells_ = nullptr;
     // The columns' widths for their widest texts; the last column takes at
     // least its own.
-    std::array<int, 4> widths_ {};
-    double startJulianDay_ = 0;
+    std::array<int, 5> widths_ {};
 };
 
 } // namespace Ui

@@ -11,6 +11,7 @@
 #include "SatellitePathsPicture.h"
 #include "SatellitePathsPress.h"
 #include "Twips.h"
+#include "WholeFile.h"
 
 #include <QGuiApplication>
 #include <QMdiArea>
@@ -42,11 +43,19 @@ constexpr auto Layout = Table(DateRow({ 720, 615, 1440, 240 }),
     }),
     LegendRows<KeyEntries>(),
     std::to_array<ControlSpec>({
+        { "cmdAgenda", ControlKind::Button, "Exporter vers l'agenda…", 3720, 960, 1575, 255 },
         { "cmdEnregistrer", ControlKind::Button, "Enregistrer l'image…", 3720, 1200, 1575, 255 },
         { "cmdOk", ControlKind::Button, "Tracer", 360, 1560, 975, 255 },
         { "cmdQuit", ControlKind::Button, "Quitter", 2640, 1560, 975, 255 },
         { "cmdImprimer", ControlKind::Button, "Imprimer…", 3720, 1560, 1575, 255 },
-    }));
+    }),
+    // The observer: the hours shown and the choice of the visible phenomena,
+    // then the place, under the buttons.
+    HoursRow({ 720, 700, 1440, 1920 }),
+    std::to_array<ControlSpec>({
+        { "chkVisibles", ControlKind::Check, "Visibles seulement", 3720, 1920, 1575, 255 },
+    }),
+    PlaceRows({ 720, 700, 1440, 2280 }));
 
 // The choice of view, beside its label, and the chart below the buttons.
 // Two option buttons rather than a list: the choice is of two, and a list box
@@ -62,15 +71,17 @@ constexpr OptionSpec VueOptions[] = {
     { "optDirecte", "Directe", 1440, 600, 1020, 255 },
     { "optTelescope", "Télescope (inversée)", 2520, 600, 2280, 255 },
 };
-constexpr int ChartTop = 1890;
+constexpr int ChartTop = 2940;
 // The table of phenomena, right of the chart, pixels.
-constexpr int TableWidth = 370;
+constexpr int TableWidth = 440;
 // The chart shown after a press: at least 5 pixels a radius across, and
 // DaysInView days at 3 pixels an hour down where the screen has the room.
 constexpr double GrownPixelsPerRadius = 5;
 constexpr double GrownPixelsPerHour = 3;
 
 const PictureWindow::Naming FileNaming { "trajectoires", "Imprimer les trajectoires" };
+const SaveDialog AgendaDialog { QStringLiteral("Exporter vers l'agenda"),
+    QStringLiteral("Calendrier iCalendar (*.ics)") };
 
 // The first and the last day of the chart, for a file's name.
 QString FileDates(const Almanac::SatellitePaths& paths)
@@ -90,6 +101,9 @@ frmTrajectoires::frmTrajectoires(QWidget* parent)
     , txtMois(control<QLineEdit>("txtMois"))
     , txtAnnee(control<QLineEdit>("txtAnnee"))
     , txtNbJours(control<QLineEdit>("txtNbJours"))
+    , chkVisibles(control<QCheckBox>("chkVisibles"))
+    , cmdAgenda(control<QPushButton>("cmdAgenda"))
+    , observer_(new ObserverControls(this))
     , optDirecte(new QRadioButton(this))
     , optTelescope(new QRadioButton(this))
     , scroll_(new QScrollArea(this))
@@ -133,15 +147,34 @@ frmTrajectoires::frmTrajectoires(QWidget* parent)
     // E and O stay in view while the days scroll under them.
     connect(scroll_->verticalScrollBar(), &QScrollBar::valueChanged, axis_, &SatellitePathsAxis::follow);
 
-    setFields({ txtJour, txtMois, txtAnnee, txtNbJours }, {});
+    setFields({ txtJour, txtMois, txtAnnee, txtNbJours, observer_->latitude(), observer_->longitude() }, {});
     setDefaultFields(Defaults::DateAndTime, txtJour, txtMois, txtAnnee);
-    // The view after the fields (Tab reaches the option chosen, the arrows the
-    // other), the two file buttons after "Quitter", then
-    // the chart, which scrolls from the keyboard once it has the focus.
+    // In reading order: the date and the days, the view (Tab reaches the
+    // option chosen, the arrows the other), the hours, the place, the choice
+    // of the visible phenomena; the file buttons after "Quitter", then the
+    // chart, which scrolls from the keyboard once it has the focus.
     setTabOrder(txtNbJours, optDirecte);
     setTabOrder(optDirecte, optTelescope);
-    setTabOrder(optTelescope, control<QPushButton>("cmdOk"));
-    setTabOrder(control<QPushButton>("cmdImprimer"), scroll_);
+    setTabOrder(optTelescope, observer_->universal());
+    setTabOrder(observer_->universal(), observer_->local());
+    setTabOrder(observer_->local(), observer_->latitude());
+    setTabOrder(observer_->latitude(), observer_->longitude());
+    setTabOrder(observer_->longitude(), chkVisibles);
+    setTabOrder(chkVisibles, control<QPushButton>("cmdOk"));
+    setTabOrder(control<QPushButton>("cmdImprimer"), cmdAgenda);
+    setTabOrder(cmdAgenda, scroll_);
+    // Nothing to export before the first chart, as nothing to save or print.
+    addExportButton(cmdAgenda);
+    connect(cmdAgenda, &QPushButton::clicked, this, [this] {
+        if (phenomena_)
+            askUntilSaved(AgendaDialog, QStringLiteral("ics"),
+                [this](const QString& name) { return exportAgenda(name); });
+    });
+    // The table keeps only the phenomena seen from the place, at once.
+    connect(chkVisibles, &QCheckBox::toggled, this, [this](bool visibleOnly) {
+        if (phenomena_)
+            phenomena_->setVisibleOnly(visibleOnly);
+    });
     // The view turns the chart shown, and the picture saved, round at once.
     connect(optTelescope, &QRadioButton::toggled, this, [this](bool telescope) {
         chart_->setView(telescope ? Almanac::ChartView::Telescope : Almanac::ChartView::Direct);
@@ -163,6 +196,7 @@ void frmTrajectoires::addTable()
     // not pay for the table view.
     phenomena_ = new PhenomenaTable(this);
     phenomena_->setObjectName(QStringLiteral("phenomenes"));
+    phenomena_->setVisibleOnly(chkVisibles->isChecked());
     connect(phenomena_, &PhenomenaTable::instantChosen, this, &frmTrajectoires::showInstant);
     connect(phenomena_, &PhenomenaTable::saveAsked, this, [this] {
         askUntilSaved(PhenomenaTable::CsvDialog(), QStringLiteral("csv"), [this](const QString& name) {
@@ -171,6 +205,20 @@ void frmTrajectoires::addTable()
     });
     setTabOrder(scroll_, phenomena_);
     phenomena_->show();
+}
+
+bool frmTrajectoires::exportAgenda(const QString& fileName, std::time_t stamp)
+{
+    if (!phenomena_)
+        return false;
+    return saveFile(fileName, [&](const QString& name) -> std::optional<QString> {
+        const std::optional<QByteArray> bytes = phenomena_->agenda(place_, stamp);
+        if (!bytes)
+            return QString::fromUtf8("« Exporter vers l'agenda » : un calendrier ne prend que les années 1 à "
+                                     "9999 ; le fichier %1 n'a pas été écrit.")
+                .arg(name);
+        return WholeFile::Save(name, *bytes);
+    });
 }
 
 void frmTrajectoires::resizeEvent(QResizeEvent* event)
@@ -250,14 +298,17 @@ void frmTrajectoires::compute()
     const Almanac::ChartView view
         = optTelescope->isChecked() ? Almanac::ChartView::Telescope : Almanac::ChartView::Direct;
     // A refused press changes nothing: the chart stays as it was.
-    showOutcome(Ui::PressSatellitePaths(
-                    { txtJour->text(), txtMois->text(), txtAnnee->text(), txtNbJours->text(), view }),
-        [&](const Almanac::SatellitePaths& paths) {
+    showOutcome(
+        Ui::PressSatellitePaths({ txtJour->text(), txtMois->text(), txtAnnee->text(), txtNbJours->text(),
+            view, observer_->latitude()->text(), observer_->longitude()->text(), observer_->hours() }),
+        [&](const Ui::SatellitePathsSeen& seen) {
+            const Almanac::SatellitePaths& paths = seen.paths;
+            place_ = observer_->named(seen.place);
             chart_->setPaths(paths);
             setPicture(std::make_unique<Ui::SatellitePathsPicture>(paths), FileDates(paths));
             if (!phenomena_)
                 addTable();
-            phenomena_->setPhenomena(paths);
+            phenomena_->setPhenomena(seen);
             growForChart();
             layChart();
             scroll_->verticalScrollBar()->setValue(0);

@@ -1,19 +1,26 @@
 // SPDX-FileCopyrightText: The Caelix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// "Trajectoires des satellites": from 0 h UT of a first day, for 1 to 62 days,
-// the paths of Jupiter's four great satellites across the sky against time,
-// with the planet as a band down the middle, in the direct view or mirrored
-// as a telescope shows it. The chart scrolls in the window and can be saved
-// as an image (PNG, SVG, PDF) or printed, one page per month.
+// "Trajectoires des satellites": from 0 h of a first day, in Universal Time
+// or in local time, for 1 to 62 days, the paths of Jupiter's four great
+// satellites across the sky against time, with the planet as a band down the
+// middle, in the direct view or mirrored as a telescope shows it. The chart
+// scrolls in the window and can be saved as an image (PNG, SVG, PDF) or
+// printed, one page per month. Beside it the table of the phenomena says
+// which can be seen from the observer's place; they go into a calendar
+// program through « Exporter vers l'agenda… ».
 #pragma once
 
+#include "ObserverControls.h"
 #include "PhenomenaTable.h"
 #include "PictureWindow.h"
 #include "SatellitePathsView.h"
 
+#include <QCheckBox>
 #include <QRadioButton>
 #include <QScrollArea>
+
+#include <ctime>
 
 namespace Ui {
 
@@ -30,6 +37,15 @@ public:
     // The table of phenomena beside it; none before the first chart, which
     // makes it.
     const PhenomenaTable* phenomena() const { return phenomena_; }
+    // The observer's hours and place.
+    const ObserverControls& observer() const { return *observer_; }
+
+    // « Exporter vers l'agenda… » once the name is chosen: the phenomena
+    // listed (only the visible ones while « Visibles seulement » is ticked)
+    // as an iCalendar file, made at `stamp`; warns as savePicture does.
+    // Returns whether the file was written.
+    bool exportAgenda(const QString& fileName, std::time_t stamp = std::time(nullptr));
+
     // The chart's scroll area.
     const QScrollArea& chartArea() const { return *scroll_; }
     // The row of E and O kept above the chart while it scrolls.
@@ -58,6 +74,9 @@ private:
     QLineEdit* txtMois;
     QLineEdit* txtAnnee;
     QLineEdit* txtNbJours;
+    QCheckBox* chkVisibles;
+    QPushButton* cmdAgenda;
+    ObserverControls* observer_;
     // « Vue »: the direct view, or the view mirrored as a telescope shows it.
     QRadioButton* optDirecte;
     QRadioButton* optTelescope;
@@ -65,6 +84,8 @@ private:
     SatellitePathsView* chart_;
     SatellitePathsAxis* axis_;
     PhenomenaTable* phenomena_ = nullptr;
+    // The place of the last press, for the agenda's events.
+    std::optional<NamedPlace> place_;
 };
 
 } // namespace Ui

@@ -29,8 +29,8 @@ TEST(SatellitePathsPress, ChartsTheDaysFromMidnightOfTheTypedDate)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fields.txtJour.toStdString() + "/" + c.fields.txtMois.toStdString());
         const auto outcome = PressSatellitePaths(c.fields);
-        ASSERT_TRUE(std::holds_alternative<Almanac::SatellitePaths>(outcome));
-        const Almanac::SatellitePaths& paths = std::get<Almanac::SatellitePaths>(outcome);
+        ASSERT_TRUE(std::holds_alternative<Ui::SatellitePathsSeen>(outcome));
+        const Almanac::SatellitePaths& paths = std::get<Ui::SatellitePathsSeen>(outcome).paths;
         const Almanac::SatellitePaths direct = Almanac::ComputeSatellitePaths(c.start, c.days);
         EXPECT_EQ(paths.startJulianDay, c.start);
         EXPECT_EQ(paths.days, c.days);

@@ -16,11 +16,14 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QHelpEvent>
 #include <QImage>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -33,12 +36,16 @@
 #include <QSvgRenderer>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTimeZone>
 #include <QToolTip>
 
 #include <gtest/gtest.h>
+#include <libical/ical.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <set>
 
 #include <unistd.h>
 
@@ -184,8 +191,9 @@ TEST_F(Trajectoires, ChartsTheTypedDaysAsTheJupiterWindowDoesAtEachMidnight)
     EXPECT_TRUE(child<QPushButton>(window, "cmdImprimer")->isEnabled());
     // Tab goes in reading order, then through the buttons, then to the chart.
     child<QLineEdit>(window, "txtJour")->setFocus(Qt::OtherFocusReason);
-    const char* const order[] = { "txtMois", "txtAnnee", "txtNbJours", "optDirecte", "cmdOk", "cmdQuit",
-        "cmdEnregistrer", "cmdImprimer", "scrChart", "cmdTableau", "tblPhenomenes", "txtJour" };
+    const char* const order[] = { "txtMois", "txtAnnee", "txtNbJours", "optDirecte", "optTU", "txtLatitude",
+        "txtLongitude", "chkVisibles", "cmdOk", "cmdQuit", "cmdEnregistrer", "cmdImprimer", "cmdAgenda",
+        "scrChart", "cmdTableau", "tblPhenomenes", "txtJour" };
     for (const char* next : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), child<QWidget>(window, next)) << next;
@@ -481,8 +489,9 @@ TEST_F(Trajectoires, TableOfPhenomenaScrollsCopiesAndSaves)
     QAccessibleTableInterface* cells = access->tableInterface();
     ASSERT_NE(cells, nullptr);
     EXPECT_EQ(cells->rowCount(), rowCount);
-    EXPECT_EQ(cells->columnCount(), 4);
+    EXPECT_EQ(cells->columnCount(), 5);
     EXPECT_EQ(cells->columnDescription(1), "Heure (TU)");
+    EXPECT_EQ(cells->columnDescription(4), "Visibilité");
     EXPECT_EQ(cells->cellAt(0, 3)->text(QAccessible::Name), cell(0, 3));
     QAccessibleInterface* chartAccess
         = QAccessible::queryAccessibleInterface(const_cast<Ui::SatellitePathsView*>(&window->chart()));
@@ -505,8 +514,8 @@ TEST_F(Trajectoires, TableOfPhenomenaScrollsCopiesAndSaves)
     QTest::keyClick(rows, Qt::Key_C, Qt::ControlModifier);
     const QString copied = QApplication::clipboard()->text();
     EXPECT_EQ(copied,
-        "Date\tHeure (TU)\tSatellite\tPhénomène\n" + cell(2, 0) + "\t" + cell(2, 1) + "\t" + cell(2, 2) + "\t"
-            + cell(2, 3) + "\n");
+        "Date\tHeure (TU)\tSatellite\tPhénomène\tVisibilité\n" + cell(2, 0) + "\t" + cell(2, 1) + "\t"
+            + cell(2, 2) + "\t" + cell(2, 3) + "\t" + cell(2, 4) + "\n");
 
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -515,16 +524,187 @@ TEST_F(Trajectoires, TableOfPhenomenaScrollsCopiesAndSaves)
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromUtf8(csv.readAll()).split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), rowCount + 1);
-    EXPECT_EQ(lines[0], "instant (UTC),satellite,phénomène");
+    EXPECT_EQ(lines[0], "instant (UTC),satellite,phénomène,visibilité");
     for (int r = 0; r < rowCount; r += 17) {
         const QStringList fields = lines[r + 1].split(',');
-        ASSERT_EQ(fields.size(), 3);
+        ASSERT_EQ(fields.size(), 4);
         const QStringList date = cell(r, 0).split('/');
         EXPECT_EQ(fields[0], date[2] + "-" + date[1] + "-" + date[0] + "T" + cell(r, 1) + "Z");
         EXPECT_EQ(fields[1], cell(r, 2));
         EXPECT_EQ(fields[2], cell(r, 3));
+        EXPECT_EQ(fields[3], cell(r, 4));
     }
     EXPECT_NE(window->phenomena()->saveCsv(dir.filePath("absent/phenomenes.csv")), std::nullopt);
+}
+
+// From a place typed, each row says whether it can be seen there: at night
+// with Jupiter up, « visible »; Jupiter below the horizon, « Jupiter couché »;
+// without a place, « lieu non indiqué ». « Visibles seulement » keeps the
+// visible rows at once, and the agenda then takes their events only: one
+// VEVENT a phenomenon from its start to its end, in UTC, with the place in
+// its description, read back with libical.
+TEST_F(Trajectoires, SaysWhatCanBeSeenFromThePlaceFiltersAndExportsToAnAgenda)
+{
+    type(window, "txtLatitude", "48° 51′ N");
+    type(window, "txtLongitude", "2° 21′ E");
+    EXPECT_EQ(child<QLabel>(window, "lblLieu")->text(), "lieu saisi");
+    chart("24", "1", "2015", "31");
+    ASSERT_TRUE(warnings.isEmpty());
+    const QTableView& table = window->phenomena()->table();
+    const QAbstractItemModel& model = *table.model();
+    auto cell = [&](int row, int column) { return model.index(row, column).data().toString(); };
+    EXPECT_EQ(model.headerData(4, Qt::Horizontal).toString(), "Visibilité");
+    // Two weeks from opposition Jupiter is up all night and under the
+    // horizon from mid-morning to mid-afternoon.
+    int night = 0, afternoon = 0;
+    for (int r = 0; r < model.rowCount(); ++r) {
+        const QString hour = cell(r, 1).left(2);
+        const std::string row = (cell(r, 0) + " " + cell(r, 1)).toStdString();
+        if (hour >= "01" && hour < "05") {
+            EXPECT_EQ(cell(r, 4), "visible") << row;
+            ++night;
+        } else if (hour >= "10" && hour < "15") {
+            EXPECT_EQ(cell(r, 4), "Jupiter couché") << row;
+            ++afternoon;
+        }
+    }
+    EXPECT_GT(night, 10);
+    EXPECT_GT(afternoon, 10);
+    int visible = 0;
+    for (int r = 0; r < model.rowCount(); ++r) {
+        EXPECT_TRUE(QStringList({ "visible", "Jupiter couché", "jour" }).contains(cell(r, 4))) << r;
+        visible += cell(r, 4) == "visible";
+    }
+    const int all = model.rowCount();
+    ASSERT_GT(visible, 0);
+    ASSERT_LT(visible, all);
+
+    QCheckBox* only = child<QCheckBox>(window, "chkVisibles");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(only)->text(QAccessible::Name), "Visibles seulement");
+    QTest::mouseClick(only, Qt::LeftButton);
+    ASSERT_EQ(model.rowCount(), visible);
+    for (int r = 0; r < model.rowCount(); ++r)
+        EXPECT_EQ(cell(r, 4), "visible") << r;
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    auto events = [&](const QString& name) {
+        std::vector<QString> uids;
+        QFile file(name);
+        if (!file.open(QIODevice::ReadOnly))
+            return uids;
+        icalcomponent* calendar = icalparser_parse_string(file.readAll().constData());
+        if (!calendar)
+            return uids;
+        for (icalcomponent* e = icalcomponent_get_first_component(calendar, ICAL_VEVENT_COMPONENT); e;
+             e = icalcomponent_get_next_component(calendar, ICAL_VEVENT_COMPONENT)) {
+            EXPECT_TRUE(icaltime_is_utc(icalcomponent_get_dtstart(e)));
+            EXPECT_TRUE(QString::fromUtf8(icalcomponent_get_description(e)).contains("48° 51′ N"));
+            uids.push_back(QString::fromUtf8(icalcomponent_get_uid(e)));
+        }
+        icalcomponent_free(calendar);
+        return uids;
+    };
+    auto* agenda = child<QPushButton>(window, "cmdAgenda");
+    EXPECT_EQ(agenda->text(), "Exporter vers l'agenda…");
+    ASSERT_TRUE(agenda->isEnabled());
+    ASSERT_TRUE(window->exportAgenda(dir.filePath("visibles.ics"), 1767225600));
+    const std::vector<QString> seen = events(dir.filePath("visibles.ics"));
+    QTest::mouseClick(only, Qt::LeftButton);
+    EXPECT_EQ(model.rowCount(), all);
+    ASSERT_TRUE(window->exportAgenda(dir.filePath("tous.ics"), 1767225600));
+    const std::vector<QString> every = events(dir.filePath("tous.ics"));
+    // A transit or a shadow is one event from its start to its end.
+    EXPECT_GE(every.size(), static_cast<std::size_t>(all) / 2);
+    EXPECT_LT(every.size(), static_cast<std::size_t>(all));
+    EXPECT_GT(seen.size(), 0u);
+    EXPECT_LT(seen.size(), every.size());
+    EXPECT_EQ(std::set<QString>(every.begin(), every.end()).size(), every.size());
+    for (const QString& uid : seen)
+        EXPECT_NE(std::find(every.begin(), every.end(), uid), every.end()) << uid.toStdString();
+
+    // No place: the rows say so, and none is visible.
+    type(window, "txtLatitude", "");
+    type(window, "txtLongitude", "");
+    EXPECT_EQ(child<QLabel>(window, "lblLieu")->text(), "lieu non indiqué");
+    press(window);
+    EXPECT_EQ(cell(0, 4), "lieu non indiqué");
+    QTest::mouseClick(only, Qt::LeftButton);
+    EXPECT_EQ(model.rowCount(), 0);
+}
+
+// The place's fields refused in reading order, after the days.
+TEST_F(Trajectoires, RefusesAPlaceOutOfRangeNamingItsField)
+{
+    type(window, "txtLatitude", "91 N");
+    type(window, "txtLongitude", "200 E");
+    chart("24", "1", "2015", "31");
+    ASSERT_EQ(warnings.size(), 1);
+    EXPECT_TRUE(warnings[0].startsWith("« Latitude » : ")) << warnings[0].toStdString();
+    EXPECT_EQ(window->phenomena(), nullptr);
+    warnings.clear();
+    type(window, "txtLatitude", "45 N");
+    press(window);
+    ASSERT_EQ(warnings.size(), 1);
+    EXPECT_TRUE(warnings[0].startsWith("« Longitude » : ")) << warnings[0].toStdString();
+}
+
+// In local time the typed date begins at its local midnight and every row
+// is in the zone's time, named at each row (winter and summer time in
+// Paris); the place starts from the zone's, named after it. The CSV stays in UTC.
+TEST_F(Trajectoires, ShowsLocalTimeOfTheSystemZoneAndStartsFromItsPlace)
+{
+    const QByteArray zone = qgetenv("TZ");
+    qputenv("TZ", "Europe/Paris");
+    press(window, "cmdQuit");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(main->findChild<Ui::frmTrajectoires*>(), nullptr);
+    window = open();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(text(window, "txtLatitude"), "48° 52′ N");
+    EXPECT_EQ(text(window, "txtLongitude"), "2° 20′ E");
+    EXPECT_EQ(child<QLabel>(window, "lblLieu")->text(), "Paris, d'après le fuseau horaire");
+    auto* hours = window->findChild<QGroupBox*>("grpHeures");
+    ASSERT_NE(hours, nullptr);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(hours)->text(QAccessible::Name), "Heures");
+    auto* local = window->findChild<QRadioButton*>("optLocale");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(local)->text(QAccessible::Name), "Heure locale");
+    EXPECT_TRUE(window->findChild<QRadioButton*>("optTU")->isChecked());
+    QTest::mouseClick(local, Qt::LeftButton);
+    ASSERT_TRUE(local->isChecked());
+
+    struct Case {
+        const char* day;
+        const char* month;
+        double offsetHours;
+        const char* mark;
+    };
+    for (const Case& c : { Case { "24", "1", 1, "HNEC" }, Case { "10", "7", 2, "HAEC" } }) {
+        SCOPED_TRACE(c.mark);
+        chart(c.day, c.month, "2015", "2");
+        ASSERT_TRUE(warnings.isEmpty());
+        const SatellitePaths& paths = shownPaths();
+        EXPECT_NEAR(paths.startJulianDay,
+            StartOf(2015, QString(c.month).toInt(), QString(c.day).toInt()) - c.offsetHours / 24, 1e-9);
+        EXPECT_EQ(paths.dayLines.front().day, QString(c.day).toInt());
+        const QAbstractItemModel& model = *window->phenomena()->table().model();
+        EXPECT_EQ(model.headerData(1, Qt::Horizontal).toString(), "Heure locale");
+        const Almanac::ListedPhenomenon& first = paths.phenomena.front();
+        const QTime ut(first.at.hour, first.at.minute);
+        const QString expected
+            = ut.addSecs(static_cast<int>(c.offsetHours * 3600)).toString("hh:mm") + " " + c.mark;
+        EXPECT_EQ(model.index(0, 1).data().toString(), expected);
+        QTemporaryDir dir;
+        ASSERT_EQ(window->phenomena()->saveCsv(dir.filePath("p.csv")), std::nullopt);
+        QFile csv(dir.filePath("p.csv"));
+        ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromUtf8(csv.readAll()).split('\n');
+        EXPECT_TRUE(lines[1].contains(ut.toString("hh:mm") + "Z")) << lines[1].toStdString();
+    }
+    if (zone.isNull())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", zone);
 }
 
 // The window keeps what the user typed and drew while other tools are used:
@@ -615,12 +795,12 @@ TEST_F(Trajectoires, TheTablesCellsLookAndReadAsTheToolkitPaintsThem)
         if (first) {
             QAccessibleTableInterface* cells = QAccessible::queryAccessibleInterface(table)->tableInterface();
             ASSERT_EQ(cells->rowCount(), static_cast<int>(shownPaths().phenomena.size()));
-            for (int r = 0; r < cells->rowCount(); ++r) {
-                const QStringList row
-                    = Ui::PhenomenonRow(shownPaths().phenomena[static_cast<std::size_t>(r)]);
-                for (int c = 0; c < 4; ++c)
-                    ASSERT_EQ(cells->cellAt(r, c)->text(QAccessible::Name), row[c]) << r << " " << c;
-            }
+            ASSERT_EQ(cells->columnCount(), 5);
+            for (int r = 0; r < cells->rowCount(); ++r)
+                for (int c = 0; c < cells->columnCount(); ++c)
+                    ASSERT_EQ(
+                        cells->cellAt(r, c)->text(QAccessible::Name), model.index(r, c).data().toString())
+                        << r << " " << c;
             first = false;
         }
 
