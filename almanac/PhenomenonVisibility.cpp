@@ -81,4 +81,50 @@ PhenomenonSky SkySpan::SkyAt(double julianDayUT, const ObserverPlace& place) con
     return { jupiterAltitude, sunAltitude, VisibilityOf(jupiterAltitude, sunAltitude) };
 }
 
+namespace {
+
+constexpr double ScanStep = 1.0 / 48.0; // days
+constexpr int RefineSteps = 11; // half an hour halved to a second
+
+// The spans over which `inside`(t) holds, from a scan refined by halving.
+template <typename Inside> std::vector<TimeSpan> SpansOf(double first, double last, Inside&& inside)
+{
+    std::vector<TimeSpan> spans;
+    bool was = inside(first);
+    double begin = first;
+    const int steps = static_cast<int>(std::ceil((last - first) / ScanStep));
+    double a = first;
+    for (int k = 1; k <= steps; ++k) {
+        const double b = k == steps ? last : first + k * ScanStep;
+        const bool is = inside(b);
+        if (is != was) {
+            double lo = a, hi = b;
+            for (int i = 0; i < RefineSteps; ++i) {
+                const double mid = 0.5 * (lo + hi);
+                (inside(mid) == was ? lo : hi) = mid;
+            }
+            const double edge = 0.5 * (lo + hi);
+            if (is)
+                begin = edge;
+            else
+                spans.push_back({ begin, edge });
+            was = is;
+        }
+        a = b;
+    }
+    if (was)
+        spans.push_back({ begin, last });
+    return spans;
+}
+
+} // namespace
+
+SkyTimes SkyTimesOf(const SkySpan& sky, double firstUT, double lastUT, const ObserverPlace& place)
+{
+    return { SpansOf(firstUT, lastUT,
+                 [&](double t) { return sky.SkyAt(t, place).sunAltitude <= SunHighestAltitude; }),
+        SpansOf(firstUT, lastUT,
+            [&](double t) { return sky.SkyAt(t, place).jupiterAltitude >= JupiterLowestAltitude; }) };
+}
+
 } // namespace Almanac
