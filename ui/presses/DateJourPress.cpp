@@ -21,7 +21,7 @@ Outcome<DateJourResult> PressDateJour(const DateJourFields& fields, const QLocal
         Data.DayValue = JulianDayFor("txtAnnee1", "txtMois1", year, month, Data.DayValue);
 
         // The number of days is used as typed, fractions and sign included,
-        // with the locale's decimal separator or a point. One too large for a
+        // as the locale writes numbers or with a point. One too large for a
         // double, or one that takes the result beyond the Julian Days that
         // convert, is refused with the range this origin allows.
         const QString daysExpected = FieldError::ExpectedDaysFrom(Data.DayValue, locale);

@@ -19,8 +19,9 @@ struct DateJourResult {
 };
 
 // Reads the origin date into Data.DayValue (its Julian Day at 0 h), adds the
-// number of days as typed (the decimal separator of `locale` or a point) and
-// converts the sum with CalendarFromJulianDay.
+// number of days as typed (written as `locale` writes numbers, its signs,
+// digits and decimal separator, or with a point) and converts the sum with
+// CalendarFromJulianDay.
 Outcome<DateJourResult> PressDateJour(const DateJourFields& fields, const QLocale& locale = QLocale());
 
 } // namespace Ui
