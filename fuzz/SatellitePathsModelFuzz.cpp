@@ -113,12 +113,13 @@ bool SamePaths(const SatellitePaths& a, const SatellitePaths& b)
 }
 
 // Where a sample stands against the disc seen from the Earth, by the
-// outline's ellipse and the sign of cos u; nothing within a rounding of the
-// outline or of a quadrature, where the two evaluations may differ.
+// outline's ellipse (its polar radius the one the samples' Earth sees) and
+// the sign of cos u; nothing within a rounding of the outline or of a
+// quadrature, where the two evaluations may differ.
 enum class Stand { Clear, Front, Behind };
-std::optional<Stand> StandOf(double x, double y, double u)
+std::optional<Stand> StandOf(double x, double y, double u, double polarRatio)
 {
-    const double across = y / Proc::JupiterPolarRatio;
+    const double across = y / polarRatio;
     const double outline = x * x + across * across - 1;
     const double cosine = std::cos(u * std::numbers::pi / 180);
     if (std::fabs(outline) < 1e-9 || (outline < 0 && std::fabs(cosine) < 1e-9))
@@ -193,7 +194,8 @@ void CheckLines(const SatellitePaths& p, const QStringList& typed)
             if (step == std::floor(step) && k < count && point.x == seen.x[i][k]) {
                 // A sample: drawn once, never behind the planet, on its run's side.
                 ++drawn[i][k];
-                const std::optional<Stand> stand = StandOf(seen.x[i][k], seen.y[i][k], seen.angle[i][k]);
+                const std::optional<Stand> stand
+                    = StandOf(seen.x[i][k], seen.y[i][k], seen.angle[i][k], samples.earthPolarRatio);
                 if (stand == Stand::Behind)
                     Fail("a sample behind the planet is drawn", at, { Number(point.hours) });
                 if (stand && (segment.side == Almanac::PathSide::Transit) != (stand == Stand::Front))
@@ -210,7 +212,8 @@ void CheckLines(const SatellitePaths& p, const QStringList& typed)
     }
     for (int i = 0; i < 4; ++i)
         for (std::size_t k = 0; k < count; ++k) {
-            const std::optional<Stand> stand = StandOf(seen.x[i][k], seen.y[i][k], seen.angle[i][k]);
+            const std::optional<Stand> stand
+                = StandOf(seen.x[i][k], seen.y[i][k], seen.angle[i][k], samples.earthPolarRatio);
             if (stand && drawn[i][k] != (stand == Stand::Behind ? 0 : 1))
                 Fail("a sample clear of the planet or in front of it is not drawn once", typed,
                     { QString::number(i + 1), Number(samples.hours[k]), QString::number(drawn[i][k]) });
