@@ -27,6 +27,16 @@ namespace {
 
 constexpr double MinutesPerDay = 1440.0;
 
+// Measured: the apparent altitudes within 0.0025 deg (Sun) and 0.0026 deg
+// (Jupiter) over 1800-2100; moonrise and moonset within 0.015 min up to
+// 30 deg of latitude (95th percentile 0.009), 0.021 min from 30 to 60 deg
+// (0.011), 0.088 min at 65 to 78 deg (0.024). The bounds sit a little above,
+// far inside what an observer asks (1 min, 0.5 for 95 %, 0.05 deg).
+constexpr double AltitudeBound = 0.005; // degrees
+constexpr double RiseSetBound = 0.05; // minutes, |latitude| <= 60 deg
+constexpr double RiseSetPercentileBound = 0.025; // minutes, 95th percentile
+constexpr double PolarRiseSetBound = 0.2; // minutes, beyond 60 deg
+
 double Percentile(std::vector<double> values, double fraction)
 {
     if (values.empty())
@@ -53,8 +63,8 @@ TEST(ObserverSkyAccuracy, AltitudesOfTheSunAndJupiter)
     }
     std::printf("altitudes, %zu instants 1800-2100: Sun within %.4f deg, Jupiter within %.4f deg\n",
         table.rows.size(), sunWorst, jupiterWorst);
-    EXPECT_LE(sunWorst, 0.05);
-    EXPECT_LE(jupiterWorst, 0.05);
+    EXPECT_LE(sunWorst, AltitudeBound);
+    EXPECT_LE(jupiterWorst, AltitudeBound);
 }
 
 TEST(ObserverSkyAccuracy, VisibilityOfThePhenomena)
@@ -163,10 +173,10 @@ TEST(ObserverSkyAccuracy, MoonriseAndMoonset)
     to60.insert(to60.end(), errorsTo60.begin(), errorsTo60.end());
     EXPECT_EQ(missedTo60, 0);
     EXPECT_EQ(missedBeyond, 0);
-    EXPECT_LE(*std::max_element(errorsBeyond.begin(), errorsBeyond.end()), 1.0);
+    EXPECT_LE(*std::max_element(errorsBeyond.begin(), errorsBeyond.end()), PolarRiseSetBound);
     EXPECT_EQ(extraTo60, 0);
-    EXPECT_LE(*std::max_element(to60.begin(), to60.end()), 1.0);
-    EXPECT_LE(Percentile(to60, 0.95), 0.5);
+    EXPECT_LE(*std::max_element(to60.begin(), to60.end()), RiseSetBound);
+    EXPECT_LE(Percentile(to60, 0.95), RiseSetPercentileBound);
 }
 
 } // namespace
