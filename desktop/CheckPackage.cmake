@@ -41,6 +41,10 @@ endforeach()
 if(NOT control MATCHES "Depends:[^\n]*qt6-translations-l10n")
     list(APPEND failures "Depends lacks qt6-translations-l10n")
 endif()
+# Nor is the time-zone database.
+if(NOT control MATCHES "Depends:[^\n]*tzdata")
+    list(APPEND failures "Depends lacks tzdata")
+endif()
 
 # Regular files of the package (lines of dpkg-deb --contents not starting with d).
 execute_process(COMMAND dpkg-deb --contents ${packages}

@@ -19,8 +19,9 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Qt's own texts in French (loaded at start, not linked): added to what
-# dpkg-shlibdeps finds.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-translations-l10n)
+# Qt's own texts in French (loaded at start, not linked), and the time-zone
+# database (the local hours, the reference place of the system's zone in
+# zone1970.tab): added to what dpkg-shlibdeps finds.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n, tzdata")
 
 include(CPack)

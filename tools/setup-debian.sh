@@ -17,8 +17,9 @@ set -eu
 # Building: the compiler and build tools (Ninja for the presets, make for
 # CMake's own default generator), the libraries the program links
 # (libical writes the lunar calendar's phases as iCalendar), Qt's own French
-# texts (menus of the standard dialogs, --help headings), and Qt's lrelease,
-# which compiles the French texts of Qt's dialogs that Qt's catalogue lacks.
+# texts (menus of the standard dialogs, --help headings), Qt's lrelease,
+# which compiles the French texts of Qt's dialogs that Qt's catalogue lacks,
+# and the time-zone database (local time, the zone's reference place).
 run="
 cmake
 ninja-build
@@ -31,6 +32,7 @@ libgl-dev
 libical-dev
 qt6-translations-l10n
 qt6-l10n-tools
+tzdata
 "
 
 # Testing adds: GoogleTest, ERFA (the calendar oracle), clang with its
