@@ -15,7 +15,9 @@
 
 #include "SatellitePhenomena.h"
 #include "SatelliteSamples.h"
+#include "SkyHours.h"
 
+#include <optional>
 #include <vector>
 
 namespace Almanac {
@@ -86,6 +88,10 @@ struct SatellitePaths {
     std::vector<PathSegment> shadows;
     std::vector<ListedPhenomenon> phenomena;
     std::vector<DayLine> dayLines;
+    // The night and Jupiter's hours above the horizon at the observer's
+    // place, hours since the start; none without a place (the chart then
+    // marks neither).
+    std::optional<SkyHours> sky;
 };
 
 // The chart for `days` days (1 to MaxPathDays) from `startJulianDay`, 0 h UT

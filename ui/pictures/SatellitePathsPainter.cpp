@@ -30,6 +30,9 @@ QColor ToColour(Proc::Rgb c)
 struct Palette {
     QColor ground, text, dayLine, band, bandEdge;
     std::array<QColor, 4> satellites;
+    // At an observer's place: the night's ground, and the band while Jupiter
+    // is under the horizon.
+    QColor night, bandDown;
 };
 
 Palette PaletteFor(bool paper)
@@ -37,11 +40,13 @@ Palette PaletteFor(bool paper)
     if (paper)
         return { Qt::white, Qt::black, QColor(176, 176, 176), QColor(255, 208, 208),
             ToColour(Proc::JupiterColour),
-            { QColor(64, 64, 64), QColor(0, 130, 150), QColor(0, 140, 0), QColor(175, 130, 0) } };
+            { QColor(64, 64, 64), QColor(0, 130, 150), QColor(0, 140, 0), QColor(175, 130, 0) },
+            QColor(228, 232, 244), QColor(255, 240, 240) };
     return { Qt::black, Look::LabelText, QColor(96, 96, 96), ToColour(Proc::JupiterColour),
         ToColour(Proc::JupiterColour),
         { ToColour(Proc::SatelliteColours[0]), ToColour(Proc::SatelliteColours[1]),
-            ToColour(Proc::SatelliteColours[2]), ToColour(Proc::SatelliteColours[3]) } };
+            ToColour(Proc::SatelliteColours[2]), ToColour(Proc::SatelliteColours[3]) },
+        QColor(18, 26, 64), QColor(96, 0, 0) };
 }
 
 // A shadow: its satellite's colour darkened this much (percent), on the band.
@@ -297,6 +302,11 @@ QString PathsViewName(Almanac::ChartView view)
                                               : QStringLiteral("vue télescope (inversée)");
 }
 
+QColor NightColour(bool paper)
+{
+    return PaletteFor(paper).night;
+}
+
 void PaintSatellitePathsHeader(
     QPainter& painter, const Almanac::SatellitePaths& paths, const PathsChartLayout& layout)
 {
@@ -341,6 +351,16 @@ void PaintSatellitePaths(
         exposedBottom = clip.bottom() + line;
     }
     auto exposed = [&](double y) { return y >= exposedTop && y <= exposedBottom; };
+    // At an observer's place, the night's hours under the lines.
+    auto hoursRect = [&](const Almanac::HourSpan& span, double x0, double x1) {
+        const double y0 = layout.toPainter({ 0, std::max(span.from, from) }).y();
+        const double y1 = layout.toPainter({ 0, std::min(span.to, to) }).y();
+        return QRectF(QPointF(x0, y0), QPointF(x1, y1));
+    };
+    if (paths.sky)
+        for (const Almanac::HourSpan& dark : paths.sky->dark)
+            if (dark.to > from && dark.from < to)
+                painter.fillRect(hoursRect(dark, left, right), colours.night);
     int shownMonth = 0;
     for (const Almanac::DayLine& day : paths.dayLines) {
         if (day.hours < from || day.hours > to)
@@ -382,10 +402,19 @@ void PaintSatellitePaths(
         }
     }
 
-    // Jupiter, a band two radii wide.
+    // Jupiter, a band two radii wide. At an observer's place the night's
+    // hours are marked across the chart, and the band is lit only while
+    // Jupiter stands above the horizon.
     const double west = layout.toPainter({ 1, 0 }).x(), east = layout.toPainter({ -1, 0 }).x();
     const QRectF band(QPointF(std::min(west, east), top), QPointF(std::max(west, east), bottom));
-    painter.fillRect(band, colours.band);
+    if (paths.sky) {
+        painter.fillRect(band, colours.bandDown);
+        for (const Almanac::HourSpan& up : paths.sky->jupiterUp)
+            if (up.to > from && up.from < to)
+                painter.fillRect(hoursRect(up, band.left(), band.right()), colours.band);
+    } else {
+        painter.fillRect(band, colours.band);
+    }
     if (colours.band != colours.bandEdge) {
         painter.setPen(QPen(colours.bandEdge, layout.lineWidth));
         painter.drawLine(band.topLeft(), band.bottomLeft());

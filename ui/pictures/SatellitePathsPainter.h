@@ -89,6 +89,10 @@ QString PathsViewName(Almanac::ChartView view);
 // L1.2 theory's years says, on the window and on its pages.
 QString ReducedPrecisionWords();
 
+// The ground of the night's hours on a chart at an observer's place (the
+// window's key shows it).
+QColor NightColour(bool paper = false);
+
 // Paints the days of `layout` with its top left corner at the painter's origin.
 void PaintSatellitePaths(
     QPainter& painter, const Almanac::SatellitePaths& paths, const PathsChartLayout& layout);

@@ -61,6 +61,9 @@ Outcome<SatellitePathsSeen> PressSatellitePaths(const SatellitePathsFields& fiel
         }
         seen.paths.view = fields.view;
         ShowDayLines(seen.paths, seen.hours, shownStart);
+        if (seen.place)
+            seen.paths.sky
+                = Almanac::SkyHoursOf(seen.paths.startJulianDay, days * Almanac::HoursPerDay, *seen.place);
         const std::vector<std::optional<Almanac::PhenomenonSky>> skies
             = PhenomenaSkies(seen.paths.phenomena, seen.place);
         seen.shown.reserve(skies.size());

@@ -103,8 +103,11 @@ QWidget* MakeOption(QWidget* parent, const ControlSpec& row)
 QWidget* MakeCheck(QWidget* parent, const ControlSpec& row)
 {
     auto* check = new QCheckBox(QString::fromUtf8(row.text), parent);
+    // The caption as the labels', the box as a field's: black on light grey.
     check->setAutoFillBackground(true);
     SetColours(check, QPalette::Window, Ui::Look::Background, QPalette::WindowText, Ui::Look::LabelText);
+    SetColours(check, QPalette::Base, Ui::Look::FieldBackground, QPalette::Text, Ui::Look::FieldText);
+    SetColours(check, QPalette::Button, Ui::Look::Background, QPalette::ButtonText, Ui::Look::LabelText);
     return check;
 }
 

@@ -29,8 +29,10 @@ SatellitePathsView::SatellitePathsView(QWidget* parent)
     setAccessibleName(QStringLiteral("Trajectoires des satellites"));
     setAccessibleDescription(
         QStringLiteral("Tracé des trajectoires des quatre grands satellites de Jupiter : "
-                       "le temps descend, X en rayons de Jupiter en travers. Le tableau des "
-                       "phénomènes en donne les passages, ombres, occultations et éclipses."));
+                       "le temps descend, X en rayons de Jupiter en travers ; depuis un lieu, "
+                       "la nuit sur fond bleu et Jupiter en rouge vif tant qu'il est levé. Le "
+                       "tableau des phénomènes en donne les passages, ombres, occultations et "
+                       "éclipses."));
 }
 
 void SatellitePathsView::setPaths(Almanac::SatellitePaths paths)

@@ -8,6 +8,7 @@
 #include "OptionGroup.h"
 #include "Proc.h"
 #include "SatellitePathsAxis.h"
+#include "SatellitePathsPainter.h"
 #include "SatellitePathsPicture.h"
 #include "SatellitePathsPress.h"
 #include "Twips.h"
@@ -54,6 +55,8 @@ constexpr auto Layout = Table(DateRow({ 720, 615, 1440, 240 }),
     HoursRow({ 720, 700, 1440, 1920 }),
     std::to_array<ControlSpec>({
         { "chkVisibles", ControlKind::Check, "Visibles seulement", 3720, 1920, 1575, 255 },
+        // The key of the night's hours, on their ground, beside the legend.
+        { "lblNuit", ControlKind::CentredLabel, "nuit", 2880, 1200, 735, 255 },
     }),
     PlaceRows({ 720, 700, 1440, 2280 }));
 
@@ -136,6 +139,15 @@ frmTrajectoires::frmTrajectoires(QWidget* parent)
     GroupOptions(this, "grpVue", QStringLiteral("Vue"), { optDirecte, optTelescope });
 
     SetUpJupiterLegend(this, KeyEntries, true);
+    {
+        auto* night = control<QLabel>("lblNuit");
+        QPalette palette = night->palette();
+        for (auto group : { QPalette::Active, QPalette::Inactive, QPalette::Disabled })
+            palette.setColor(group, QPalette::Window, Ui::NightColour());
+        night->setPalette(palette);
+        // Shown with a chart at a place, whose night it marks.
+        night->hide();
+    }
 
     scroll_->setObjectName(QStringLiteral("scrChart"));
     scroll_->setFrameShape(QFrame::NoFrame);
@@ -304,6 +316,7 @@ void frmTrajectoires::compute()
         [&](const Ui::SatellitePathsSeen& seen) {
             const Almanac::SatellitePaths& paths = seen.paths;
             place_ = observer_->named(seen.place);
+            control<QLabel>("lblNuit")->setVisible(paths.sky.has_value());
             chart_->setPaths(paths);
             setPicture(std::make_unique<Ui::SatellitePathsPicture>(paths), FileDates(paths));
             if (!phenomena_)

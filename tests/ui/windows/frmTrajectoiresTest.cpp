@@ -570,6 +570,19 @@ TEST_F(Trajectoires, SaysWhatCanBeSeenFromThePlaceFiltersAndExportsToAnAgenda)
     }
     EXPECT_GT(night, 10);
     EXPECT_GT(afternoon, 10);
+    // The chart marks the nights on its ground, with their key.
+    ASSERT_TRUE(shownPaths().sky.has_value());
+    EXPECT_FALSE(shownPaths().sky->dark.empty());
+    EXPECT_FALSE(shownPaths().sky->jupiterUp.empty());
+    auto hasNight = [&] {
+        const QImage image = shownChart();
+        for (int y = 0; y < image.height(); y += 3)
+            if (QColor(image.pixel(image.width() * 3 / 10, y)) == Ui::NightColour())
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(hasNight());
+    EXPECT_TRUE(child<QLabel>(window, "lblNuit")->isVisibleTo(window));
     int visible = 0;
     for (int r = 0; r < model.rowCount(); ++r) {
         EXPECT_TRUE(QStringList({ "visible", "Jupiter couché", "jour" }).contains(cell(r, 4))) << r;
@@ -629,6 +642,9 @@ TEST_F(Trajectoires, SaysWhatCanBeSeenFromThePlaceFiltersAndExportsToAnAgenda)
     EXPECT_EQ(child<QLabel>(window, "lblLieu")->text(), "lieu non indiqué");
     press(window);
     EXPECT_EQ(cell(0, 4), "lieu non indiqué");
+    EXPECT_FALSE(shownPaths().sky.has_value());
+    EXPECT_FALSE(hasNight());
+    EXPECT_FALSE(child<QLabel>(window, "lblNuit")->isVisibleTo(window));
     QTest::mouseClick(only, Qt::LeftButton);
     EXPECT_EQ(model.rowCount(), 0);
 }
