@@ -168,6 +168,17 @@ def model_seeds():
         write("LocaleNumberGrammarFuzz", name, data)
     for index, (name, text) in enumerate(NASTY):
         write("LocaleNumberGrammarFuzz", "nasty_" + name, str(index % len(LOCALES)).encode() + b"\n" + text)
+    for name, data in [
+        ("paris_decimal", lines("fr_FR", "48,85 N", "2,35 E")),
+        ("new_york_minutes", lines("en_US", "40° 42′ 51 N", "74° 0′ W")),
+        ("signed", lines("C", "-33.87", "\u2212151.21")),
+        ("pole", lines("de_DE", "90 S", "180 O")),
+        ("beyond", lines("fr_FR", "90,5 N", "181 E")),
+        ("blank", lines("C", " ", "")),
+    ]:
+        write("PlaceFieldsModelFuzz", name, data)
+    for index, (name, text) in enumerate(NASTY):
+        write("PlaceFieldsModelFuzz", "nasty_" + name, str(index % len(LOCALES)).encode() + b"\n" + text + b"\n2 E")
 
 
 def existing_seeds():

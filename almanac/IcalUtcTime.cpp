@@ -1,0 +1,57 @@
+// SPDX-FileCopyrightText: The Caelix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "IcalUtcTime.h"
+
+#include <cmath>
+#include <cstdint>
+
+namespace Almanac {
+
+namespace {
+
+constexpr double SecondsPerDay = 86400.0;
+// The Julian Day of 0 h UT on 1 March of year 0 (proleptic Gregorian): the
+// days are counted from there, with the leap day at the end of each year.
+constexpr double MarchFirstOfYearZero = 1721119.5;
+constexpr std::int64_t DaysPer400Years = 146097;
+
+} // namespace
+
+std::optional<icaltimetype> IcalUtcTimeOf(double julianDay)
+{
+    const double seconds = std::round((julianDay - MarchFirstOfYearZero) * SecondsPerDay);
+    if (!std::isfinite(seconds) || std::fabs(seconds) > 1e15)
+        return std::nullopt;
+    const auto total = static_cast<std::int64_t>(seconds);
+    const std::int64_t secondsPerDay = static_cast<std::int64_t>(SecondsPerDay);
+    std::int64_t days = total / secondsPerDay, ofDay = total % secondsPerDay;
+    if (ofDay < 0) {
+        ofDay += secondsPerDay;
+        --days;
+    }
+    // Civil date from a count of days since 1 March of year 0.
+    const std::int64_t era = (days >= 0 ? days : days - DaysPer400Years + 1) / DaysPer400Years;
+    const std::int64_t dayOfEra = days - era * DaysPer400Years;
+    const std::int64_t yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+    const std::int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+    const std::int64_t monthFromMarch = (5 * dayOfYear + 2) / 153;
+    const std::int64_t day = dayOfYear - (153 * monthFromMarch + 2) / 5 + 1;
+    const std::int64_t month = monthFromMarch < 10 ? monthFromMarch + 3 : monthFromMarch - 9;
+    const std::int64_t year = yearOfEra + era * 400 + (month <= 2 ? 1 : 0);
+    if (year < FirstIcalYear || year > LastIcalYear)
+        return std::nullopt;
+
+    icaltimetype time = icaltime_null_time();
+    time.year = static_cast<int>(year);
+    time.month = static_cast<int>(month);
+    time.day = static_cast<int>(day);
+    time.hour = static_cast<int>(ofDay / 3600);
+    time.minute = static_cast<int>(ofDay / 60 % 60);
+    time.second = static_cast<int>(ofDay % 60);
+    time.is_date = 0;
+    time.zone = icaltimezone_get_utc_timezone();
+    return time;
+}
+
+} // namespace Almanac
