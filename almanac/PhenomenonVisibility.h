@@ -50,22 +50,6 @@ private:
     std::vector<double> equinox_;
 };
 
-// An interval of time, Julian Days (UT).
-struct TimeSpan {
-    double begin, end;
-};
-
-// When the sky of `place` lets Jupiter be seen over the span of `sky`, from
-// firstUT to lastUT: the nights (the Sun below SunHighestAltitude) and
-// Jupiter's times above JupiterLowestAltitude, the thresholds of the
-// visibility, in time order, cut at the span's ends. Found on a scan every
-// half hour and refined to the second: a night or a rising of Jupiter of
-// less than half an hour, near the poles, may go unseen.
-struct SkyTimes {
-    std::vector<TimeSpan> nights, jupiterUp;
-};
-SkyTimes SkyTimesOf(const SkySpan& sky, double firstUT, double lastUT, const ObserverPlace& place);
-
 // The visibility those two altitudes give.
 Visibility VisibilityOf(double jupiterAltitude, double sunAltitude);
 

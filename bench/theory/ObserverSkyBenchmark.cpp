@@ -6,6 +6,7 @@
 // altitudes, the nights and Jupiter's times up).
 #include "MoonRiseSet.h"
 #include "PhenomenonVisibility.h"
+#include "SkyHours.h"
 
 #include <benchmark/benchmark.h>
 
@@ -38,7 +39,7 @@ void ChartSkies(benchmark::State& state)
         for (int i = 0; i < 600; ++i)
             sum += span.SkyAt(first + i * 0.1033, Paris).jupiterAltitude;
         benchmark::DoNotOptimize(sum);
-        benchmark::DoNotOptimize(SkyTimesOf(span, first, last, Paris));
+        benchmark::DoNotOptimize(SkyHoursOf(first, 62.0 * 24.0, Paris));
     }
 }
 BENCHMARK(ChartSkies)->Unit(benchmark::kMillisecond);

@@ -140,33 +140,3 @@ TEST(MoonRiseSet, DaysOfAnyLengthAndBadBounds)
 }
 
 } // namespace
-
-namespace {
-
-// The nights and Jupiter's times up over 62 days: each edge where the
-// altitude meets its threshold, the altitude on the right side in between.
-TEST(PhenomenonVisibility, NightsAndJupiterUpOverTheChart)
-{
-    const double first = JulianDayOf2026Jan1, last = first + 62.0;
-    const Almanac::SkySpan span(first, last);
-    const Almanac::SkyTimes times = Almanac::SkyTimesOf(span, first, last, Paris);
-    EXPECT_NEAR(static_cast<double>(times.nights.size()), 62.0, 1.0);
-    EXPECT_NEAR(static_cast<double>(times.jupiterUp.size()), 62.0, 1.0);
-    for (const Almanac::TimeSpan& night : times.nights) {
-        EXPECT_LT(night.begin, night.end);
-        if (night.begin > first)
-            EXPECT_NEAR(span.SkyAt(night.begin, Paris).sunAltitude, Almanac::SunHighestAltitude, 0.01);
-        EXPECT_LT(
-            span.SkyAt(0.5 * (night.begin + night.end), Paris).sunAltitude, Almanac::SunHighestAltitude);
-        // A night of January to early March at Paris: 11.5 to 15 hours below -6 deg.
-        if (night.begin > first && night.end < last) {
-            EXPECT_GT((night.end - night.begin) * 24.0, 11.5);
-            EXPECT_LT((night.end - night.begin) * 24.0, 15.0);
-        }
-    }
-    for (const Almanac::TimeSpan& up : times.jupiterUp)
-        if (up.end < last)
-            EXPECT_NEAR(span.SkyAt(up.end, Paris).jupiterAltitude, Almanac::JupiterLowestAltitude, 0.01);
-}
-
-} // namespace
