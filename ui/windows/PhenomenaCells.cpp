@@ -39,6 +39,8 @@ void PhenomenaCells::forget(int rows)
 {
     rows_.clear();
     rows_.resize(static_cast<std::size_t>(rows));
+    for (auto& column : shared_)
+        column.clear();
 }
 
 const PhenomenaCells::Row& PhenomenaCells::laidOut(
@@ -55,15 +57,21 @@ const PhenomenaCells::Row& PhenomenaCells::laidOut(
         textOption.setAlignment(QStyle::visualAlignment(option.direction, option.displayAlignment));
         const QStringList texts = texts_(row);
         for (int c = 0; c < Columns; ++c) {
-            auto layout = std::make_unique<QTextLayout>(texts.value(c), option.font);
-            layout->setTextOption(textOption);
-            layout->setCacheEnabled(true);
-            layout->beginLayout();
-            QTextLine line = layout->createLine();
-            line.setLineWidth(width);
-            line.setPosition(QPointF(0, 0));
-            layout->endLayout();
-            laid[static_cast<std::size_t>(c)] = std::move(layout);
+            // Many rows share a date, a satellite or a phenomenon: each text
+            // of a column is laid out once.
+            const QString text = texts.value(c);
+            std::unique_ptr<QTextLayout>& layout = shared_[static_cast<std::size_t>(c)][text];
+            if (!layout) {
+                layout = std::make_unique<QTextLayout>(text, option.font);
+                layout->setTextOption(textOption);
+                layout->setCacheEnabled(true);
+                layout->beginLayout();
+                QTextLine line = layout->createLine();
+                line.setLineWidth(width);
+                line.setPosition(QPointF(0, 0));
+                layout->endLayout();
+            }
+            laid[static_cast<std::size_t>(c)] = layout.get();
         }
     }
     return laid;

@@ -18,6 +18,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace Ui {
@@ -39,7 +40,7 @@ public:
 
 private:
     static constexpr int Columns = 5;
-    using Row = std::array<std::unique_ptr<QTextLayout>, Columns>;
+    using Row = std::array<const QTextLayout*, Columns>;
     const Row& laidOut(int row, const QStyleOptionViewItem& option, int width) const;
 
     RowTexts texts_;
@@ -47,6 +48,8 @@ private:
     int rowHeight_;
     // Laid out on first paint, empty until then.
     mutable std::vector<Row> rows_;
+    // The texts laid out, by column.
+    mutable std::array<std::unordered_map<QString, std::unique_ptr<QTextLayout>>, Columns> shared_;
 };
 
 } // namespace Ui
