@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace Ui {
 
@@ -38,11 +39,14 @@ LunarMonthView::LunarMonthView(QWidget* parent)
 
 LunarMonthView::~LunarMonthView() = default;
 
-void LunarMonthView::setMonths(std::vector<Almanac::LunarMonth> months, LunarMonthPage::Hemisphere hemisphere)
+void LunarMonthView::setMonths(std::vector<Almanac::LunarMonth> months, LunarMonthPage::Hemisphere hemisphere,
+    std::size_t pages, Rest rest)
 {
     months_ = std::move(months);
+    rest_ = std::move(rest);
+    pages_ = rest_ ? std::max(pages, months_.size()) : months_.size();
     hemisphere_ = hemisphere;
-    pictures_.assign(months_.size(), QPixmap());
+    pictures_.assign(pages_, QPixmap());
     layOut();
     horizontalScrollBar()->setValue(0);
     verticalScrollBar()->setValue(0);
@@ -50,10 +54,32 @@ void LunarMonthView::setMonths(std::vector<Almanac::LunarMonth> months, LunarMon
     emit monthsChanged();
 }
 
+const std::vector<Almanac::LunarMonth>& LunarMonthView::months() const
+{
+    const_cast<LunarMonthView*>(this)->complete();
+    return months_;
+}
+
+void LunarMonthView::complete()
+{
+    if (!rest_)
+        return;
+    std::vector<Almanac::LunarMonth> all = std::exchange(rest_, {})();
+    if (all.size() <= months_.size())
+        return;
+    months_ = std::move(all);
+    pages_ = std::max(pages_, months_.size());
+    pictures_.resize(pages_);
+    emit monthsCompleted();
+    // Later for those that read the months on this signal: this may run
+    // inside one of them, asking for months().
+    QMetaObject::invokeMethod(this, &LunarMonthView::monthsChanged, Qt::QueuedConnection);
+}
+
 void LunarMonthView::layOut()
 {
     const QSize page = LunarMonthPage::Size();
-    const int pages = static_cast<int>(months_.size());
+    const int pages = static_cast<int>(pages_);
     // A year has its vertical scroll bar from the start: the scale does not
     // then change when it appears.
     const bool year = pages > 1;
@@ -66,7 +92,7 @@ void LunarMonthView::layOut()
     const qreal scale = std::max<qreal>(1, fit);
     if (scale != scale_) {
         scale_ = scale;
-        pictures_.assign(months_.size(), QPixmap());
+        pictures_.assign(pages_, QPixmap());
     }
     const int width = static_cast<int>(std::ceil(page.width() * scale_));
     const int height = pages == 0
@@ -121,8 +147,12 @@ const QPixmap& LunarMonthView::pagePicture(std::size_t index)
 
 void LunarMonthView::paintEvent(QPaintEvent* event)
 {
+    if (rest_)
+        // Queued behind the rest of this frame, which then reaches the
+        // screen first.
+        QMetaObject::invokeMethod(this, &LunarMonthView::complete, Qt::QueuedConnection);
     QPainter painter(viewport());
-    if (months_.size() == 1) {
+    if (pages_ == 1) {
         // A month is painted where it stands, and kept by the screen alone.
         const QRect at = pageRect(0);
         painter.translate(at.topLeft());
@@ -130,10 +160,11 @@ void LunarMonthView::paintEvent(QPaintEvent* event)
         LunarMonthPage::Paint(painter, months_.front(), { hemisphere_, LunarMonthPage::Medium::Screen });
         return;
     }
-    // A year's pages are kept while in view, for the scrolling.
-    for (std::size_t i = 0; i < months_.size(); ++i) {
+    // A year's pages are kept while in view, for the scrolling; those not
+    // computed yet are left to the ground.
+    for (std::size_t i = 0; i < pages_; ++i) {
         const QRect at = pageRect(i);
-        if (at.intersects(event->rect()))
+        if (i < months_.size() && at.intersects(event->rect()))
             painter.drawPixmap(at.topLeft(), pagePicture(i));
         else
             pictures_[i] = QPixmap();

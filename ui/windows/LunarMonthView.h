@@ -14,6 +14,7 @@
 #include <QAbstractScrollArea>
 #include <QPixmap>
 
+#include <functional>
 #include <vector>
 
 namespace Ui {
@@ -25,9 +26,18 @@ public:
     explicit LunarMonthView(QWidget* parent = nullptr);
     ~LunarMonthView() override;
 
-    // Shows `months`, the view scrolled back to the first.
-    void setMonths(std::vector<Almanac::LunarMonth> months, LunarMonthPage::Hemisphere hemisphere);
-    const std::vector<Almanac::LunarMonth>& months() const { return months_; }
+    // All the months of the pages, the first ones those shown already.
+    using Rest = std::function<std::vector<Almanac::LunarMonth>()>;
+    // Shows `months`, the view scrolled back to the first. With `rest`, the
+    // view has room for `pages` pages and the months after those given are
+    // computed by `rest` once the frame showing the first is on the screen,
+    // or as soon as anyone asks for months(): nothing moves then, and
+    // nothing in view is painted again.
+    void setMonths(std::vector<Almanac::LunarMonth> months, LunarMonthPage::Hemisphere hemisphere,
+        std::size_t pages = 0, Rest rest = {});
+    // Every month of the pages (the rest computed first, when it is due).
+    const std::vector<Almanac::LunarMonth>& months() const;
+    std::size_t pages() const { return pages_; }
     LunarMonthPage::Hemisphere hemisphere() const { return hemisphere_; }
 
     // The scale of the pages: logical pixels of the screen per pixel of a page.
@@ -36,6 +46,9 @@ public:
     QRect pageRect(std::size_t index) const;
 
 signals:
+    // The months due after the first ones are there: every page has its
+    // month (monthsChanged follows).
+    void monthsCompleted();
     // The months shown have changed: the accessible tables follow.
     void monthsChanged();
 
@@ -52,6 +65,11 @@ private:
     const QPixmap& pagePicture(std::size_t index);
 
     std::vector<Almanac::LunarMonth> months_;
+    // Computes the rest of the months, when some are still due.
+    void complete();
+
+    std::size_t pages_ = 0;
+    Rest rest_;
     LunarMonthPage::Hemisphere hemisphere_ = LunarMonthPage::Hemisphere::North;
     qreal scale_ = 1;
     std::vector<QPixmap> pictures_;

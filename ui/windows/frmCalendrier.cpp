@@ -16,6 +16,7 @@
 #include <QScrollBar>
 
 #include <ctime>
+#include <utility>
 
 namespace Ui {
 
@@ -47,6 +48,7 @@ const SaveDialog PhasesDialog { QStringLiteral("Exporter les phases"),
 constexpr int PageTopTwips = 2040;
 
 const std::vector<Almanac::LunarMonth> NoMonths;
+constexpr std::size_t Months = 12;
 
 } // namespace
 
@@ -93,6 +95,11 @@ frmCalendrier::frmCalendrier(QWidget* parent)
     setTabOrder(cmdExporter, view_);
     // Nothing to export before a month is drawn, as nothing to save or print.
     addExportButton(cmdExporter);
+    // The buttons that save or print a year have it whole before they act.
+    for (const char* name : { "cmdEnregistrer", "cmdImprimer" })
+        connect(control<QPushButton>(name), &QPushButton::pressed, this, [this] { view_->months(); });
+    // A year's months after the first: its picture then.
+    connect(view_, &LunarMonthView::monthsCompleted, this, &frmCalendrier::showPicture);
     connect(cmdExporter, &QPushButton::clicked, this, &frmCalendrier::choosePhasesFile);
 }
 
@@ -112,28 +119,48 @@ void frmCalendrier::compute()
 {
     // The model runs every step that can fail before anything is shown, so
     // that a refused press leaves the pages as they were.
-    if (optAnnee->isChecked())
-        showOutcome(Ui::PressLunarYear(txtAnnee->text()),
-            [&](const std::vector<Almanac::LunarMonth>& months) { showMonths(months); });
-    else
+    if (optAnnee->isChecked()) {
+        // The page in view first: January, shown in the press's frame, the
+        // eleven others computed as soon as that frame is on the screen. A
+        // year's months are refused only where its first or its last reaches
+        // beyond the dates the theory can give; December is computed now
+        // too, so that such a year is refused before anything is shown.
+        const QString year = txtAnnee->text();
+        const auto january = Ui::PressLunarMonth(QStringLiteral("1"), year);
+        if (const auto* first = std::get_if<Almanac::LunarMonth>(&january); first
+            && std::holds_alternative<Almanac::LunarMonth>(Ui::PressLunarMonth(QStringLiteral("12"), year))) {
+            showMonths({ *first }, Months, [this, year, january = *first] {
+                std::vector<Almanac::LunarMonth> months { january };
+                showOutcome(Ui::PressLunarYear(year),
+                    [&](const std::vector<Almanac::LunarMonth>& all) { months = all; });
+                return months;
+            });
+            return;
+        }
+        showOutcome(Ui::PressLunarYear(year),
+            [&](const std::vector<Almanac::LunarMonth>& months) { showMonths(months, months.size()); });
+    } else
         showOutcome(Ui::PressLunarMonth(txtMois->text(), txtAnnee->text()),
-            [&](const Almanac::LunarMonth& month) { showMonths({ month }); });
+            [&](const Almanac::LunarMonth& month) { showMonths({ month }, 1); });
 }
 
-void frmCalendrier::showMonths(std::vector<Almanac::LunarMonth> months)
+void frmCalendrier::showMonths(
+    std::vector<Almanac::LunarMonth> months, std::size_t pages, LunarMonthView::Rest rest)
 {
+    const bool later = static_cast<bool>(rest);
     view_->setMonths(std::move(months),
-        optSud->isChecked() ? LunarMonthPage::Hemisphere::South : LunarMonthPage::Hemisphere::North);
+        optSud->isChecked() ? LunarMonthPage::Hemisphere::South : LunarMonthPage::Hemisphere::North, pages,
+        std::move(rest));
     view_->show();
-    const Almanac::LunarMonth& first = view_->months().front();
-    setPicture(std::make_unique<LunarMonthPicture>(view_->months(), view_->hemisphere()),
-        view_->months().size() > 1 ? QString::number(first.year) : FileDate(first.year, first.month));
+    // A year whose months come later has its picture when they come.
+    if (!later)
+        showPicture();
     // Where a page does not fit whole, the window grows to show one at its
     // own size under the controls (a year's view keeps its scroll bar), as
     // the main window does to hold it.
     const int top = Ui::Twips::ToPixels(PageTopTwips);
     QSize wanted = LunarMonthPage::Size() + QSize(0, top);
-    if (view_->months().size() > 1)
+    if (pages > 1)
         wanted.rwidth() += view_->verticalScrollBar()->sizeHint().width();
     wanted = wanted.expandedTo(QSize(Ui::Twips::ToPixels(WindowKind.clientWidth), 0));
     if (width() >= wanted.width() && height() >= wanted.height())
@@ -142,6 +169,13 @@ void frmCalendrier::showMonths(std::vector<Almanac::LunarMonth> months)
     resizeToOuterTwips(wanted.width() * Ui::Twips::PerPixel + Ui::Twips::FrameWidth,
         wanted.height() * Ui::Twips::PerPixel + Ui::Twips::FrameHeight);
     emit drawingResized(view_->geometry());
+}
+
+void frmCalendrier::showPicture()
+{
+    const Almanac::LunarMonth& first = view_->months().front();
+    setPicture(std::make_unique<LunarMonthPicture>(view_->months(), view_->hemisphere()),
+        view_->pages() > 1 ? QString::number(first.year) : FileDate(first.year, first.month));
 }
 
 bool frmCalendrier::exportPhases(const QString& fileName)

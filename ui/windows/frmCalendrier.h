@@ -10,6 +10,7 @@
 #pragma once
 
 #include "LunarMonth.h"
+#include "LunarMonthView.h"
 #include "PictureWindow.h"
 
 #include <QRadioButton>
@@ -17,8 +18,6 @@
 #include <vector>
 
 namespace Ui {
-
-class LunarMonthView;
 
 class frmCalendrier : public PictureWindow {
     Q_OBJECT
@@ -42,7 +41,12 @@ private:
     void compute() override;
     // Shows the pages of an accepted press; at a size too small to show a
     // page whole, grows the window to show one.
-    void showMonths(std::vector<Almanac::LunarMonth> months);
+    // With `rest`, the pages' months after those given come later (see
+    // LunarMonthView::setMonths).
+    void showMonths(
+        std::vector<Almanac::LunarMonth> months, std::size_t pages, LunarMonthView::Rest rest = {});
+    // The picture saved and printed: the months shown.
+    void showPicture();
     void choosePhasesFile();
 
     QLineEdit* txtMois;

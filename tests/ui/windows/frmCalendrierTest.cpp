@@ -22,6 +22,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QWheelEvent>
@@ -713,4 +714,39 @@ TEST_F(Calendrier, ExportsThePhasesAsAnICalendarFileWholeOrNotAtAll)
         QString::fromUtf8(
             "« Exporter les phases » : un calendrier iCalendar ne tient que les années 1 à 9999."));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({ "phases.ics" }));
+}
+
+// A year's press computes January, the page in view, before its frame, and
+// the eleven other months once that frame is on the screen: the view is laid
+// out for the twelve pages at once (its scroll bar does not change when they
+// come), and anything that reads the months (a save, a print, the export, a
+// screen reader) has the twelve, the same as the whole year computed at once.
+TEST_F(Calendrier, AYearShowsJanuaryAtOnceAndItsOtherMonthsWhenTheFrameIsShown)
+{
+    option("optAnnee")->click();
+    type(window, "txtAnnee", "2027");
+    Ui::LunarMonthView* view = window->view();
+    QSignalSpy changes(view, &Ui::LunarMonthView::monthsChanged);
+    press(window);
+    EXPECT_EQ(view->pages(), 12u);
+    EXPECT_EQ(changes.count(), 1);
+    const int range = view->verticalScrollBar()->maximum();
+    for (int round = 0; round < 3; ++round)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(changes.count(), 2);
+    EXPECT_EQ(view->verticalScrollBar()->maximum(), range);
+    const auto year = Ui::PressLunarYear("2027");
+    ASSERT_TRUE(std::holds_alternative<std::vector<Almanac::LunarMonth>>(year));
+    const auto& whole = std::get<std::vector<Almanac::LunarMonth>>(year);
+    ASSERT_EQ(window->months().size(), whole.size());
+    for (std::size_t m = 0; m < whole.size(); ++m) {
+        EXPECT_EQ(window->months()[m].month, whole[m].month);
+        EXPECT_EQ(window->months()[m].days.size(), whole[m].days.size());
+        EXPECT_EQ(window->months()[m].phases.size(), whole[m].phases.size());
+    }
+    // Asked for before the frame, they are there as well.
+    type(window, "txtAnnee", "2028");
+    press(window);
+    EXPECT_EQ(window->months().size(), 12u);
+    EXPECT_EQ(window->months().back().year, 2028);
 }
