@@ -3,7 +3,7 @@
 
 #include "PhaseCalendar.h"
 
-#include "IcalUtcTime.h"
+#include "IcalEvent.h"
 
 #include <libical/ical.h>
 
@@ -50,8 +50,8 @@ struct ComponentFree {
 
 } // namespace
 
-std::optional<std::string> Write(
-    const std::vector<PhaseMark>& phases, const std::string& name, std::time_t stamp)
+std::optional<std::string> Write(const std::vector<PhaseMark>& phases, const std::string& name,
+    std::time_t stamp, const std::vector<CalendarEvent>& more)
 {
     const std::unique_ptr<icalcomponent, ComponentFree> calendar(icalcomponent_vanew(ICAL_VCALENDAR_COMPONENT,
         icalproperty_new_version("2.0"), icalproperty_new_prodid(ProductId),
@@ -73,6 +73,12 @@ std::optional<std::string> Write(
             icalproperty_new_dtstamp(made), icalproperty_new_dtstart(*start),
             icalproperty_new_summary(PhaseName(mark.phase).c_str()),
             icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT), nullptr);
+        icalcomponent_add_component(calendar.get(), event);
+    }
+    for (const CalendarEvent& e : more) {
+        icalcomponent* event = NewIcalEvent(e, made);
+        if (event == nullptr)
+            return std::nullopt;
         icalcomponent_add_component(calendar.get(), event);
     }
     char* text = icalcomponent_as_ical_string_r(calendar.get());

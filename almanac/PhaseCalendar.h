@@ -5,6 +5,7 @@
 // calendar program to import: one event a phase, at its instant in UTC.
 #pragma once
 
+#include "CalendarEvent.h"
 #include "LunarMonth.h"
 
 #include <ctime>
@@ -25,8 +26,10 @@ inline constexpr int LastYear = 9999;
 // the phase's French name as summary (« Premier quartier »), its instant to
 // the minute in UTC as start (the minute the page shows), no duration, and a UID made from its lunation
 // and phase, so that exporting the same phase again gives the same event.
-// Nothing when a phase falls outside FirstYear..LastYear in UTC.
-std::optional<std::string> Write(
-    const std::vector<PhaseMark>& phases, const std::string& name, std::time_t stamp);
+// The events `more` follow the phases (the moonrises and moonsets a user asks
+// for). Nothing when a phase or an event falls outside FirstYear..LastYear
+// in UTC.
+std::optional<std::string> Write(const std::vector<PhaseMark>& phases, const std::string& name,
+    std::time_t stamp, const std::vector<CalendarEvent>& more = {});
 
 } // namespace Almanac::PhaseCalendar

@@ -3,7 +3,7 @@
 
 #include "PhenomenaCalendar.h"
 
-#include "IcalUtcTime.h"
+#include "IcalEvent.h"
 
 #include <libical/ical.h>
 
@@ -24,7 +24,8 @@ struct ComponentFree {
 
 } // namespace
 
-std::optional<std::string> Write(const std::vector<Event>& events, const std::string& name, std::time_t stamp)
+std::optional<std::string> Write(
+    const std::vector<CalendarEvent>& events, const std::string& name, std::time_t stamp)
 {
     const std::unique_ptr<icalcomponent, ComponentFree> calendar(icalcomponent_vanew(ICAL_VCALENDAR_COMPONENT,
         icalproperty_new_version("2.0"), icalproperty_new_prodid(ProductId),
@@ -34,22 +35,10 @@ std::optional<std::string> Write(const std::vector<Event>& events, const std::st
     icalcomponent_add_property(calendar.get(), calendarName);
 
     const icaltimetype made = icaltime_from_timet_with_zone(stamp, 0, icaltimezone_get_utc_timezone());
-    for (const Event& e : events) {
-        const std::optional<icaltimetype> start = IcalUtcTimeOf(e.start);
-        if (!start)
+    for (const CalendarEvent& e : events) {
+        icalcomponent* event = NewIcalEvent(e, made);
+        if (event == nullptr)
             return std::nullopt;
-        icalcomponent* event = icalcomponent_vanew(ICAL_VEVENT_COMPONENT, icalproperty_new_uid(e.uid.c_str()),
-            icalproperty_new_dtstamp(made), icalproperty_new_dtstart(*start),
-            icalproperty_new_summary(e.summary.c_str()), icalproperty_new_description(e.description.c_str()),
-            icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT), nullptr);
-        if (e.end) {
-            const std::optional<icaltimetype> end = IcalUtcTimeOf(*e.end);
-            if (!end) {
-                icalcomponent_free(event);
-                return std::nullopt;
-            }
-            icalcomponent_add_property(event, icalproperty_new_dtend(*end));
-        }
         icalcomponent_add_component(calendar.get(), event);
     }
     char* text = icalcomponent_as_ical_string_r(calendar.get());

@@ -6,6 +6,8 @@
 // start to its end, in UTC.
 #pragma once
 
+#include "CalendarEvent.h"
+
 #include <ctime>
 #include <optional>
 #include <string>
@@ -13,19 +15,10 @@
 
 namespace Almanac::PhenomenaCalendar {
 
-// One event; texts in UTF-8.
-struct Event {
-    std::string uid; // stable: the same phenomenon exported again gives the same UID
-    std::string summary;
-    std::string description;
-    double start; // Julian Day (UT)
-    std::optional<double> end; // Julian Day (UT); none for an event known by one instant
-};
-
 // The document of `events`, named `name` (the calendar's name in calendar
 // programs), made at `stamp` (each event's DTSTAMP). Times to the second in
 // UTC (with Z). Nothing when an instant falls outside the years 1..9999.
 std::optional<std::string> Write(
-    const std::vector<Event>& events, const std::string& name, std::time_t stamp);
+    const std::vector<CalendarEvent>& events, const std::string& name, std::time_t stamp);
 
 } // namespace Almanac::PhenomenaCalendar

@@ -16,14 +16,15 @@ QString PhaseCalendarName(const std::vector<Almanac::LunarMonth>& months)
     return QStringLiteral("Phases de la Lune %1").arg(months.front().year);
 }
 
-std::optional<QString> SavePhaseCalendar(
-    const QString& fileName, const std::vector<Almanac::LunarMonth>& months, std::time_t stamp)
+std::optional<QString> SavePhaseCalendar(const QString& fileName,
+    const std::vector<Almanac::LunarMonth>& months, std::time_t stamp,
+    const std::vector<Almanac::CalendarEvent>& more)
 {
     std::vector<Almanac::PhaseMark> phases;
     for (const Almanac::LunarMonth& month : months)
         phases.insert(phases.end(), month.phases.begin(), month.phases.end());
     const std::optional<std::string> document
-        = Almanac::PhaseCalendar::Write(phases, PhaseCalendarName(months).toStdString(), stamp);
+        = Almanac::PhaseCalendar::Write(phases, PhaseCalendarName(months).toStdString(), stamp, more);
     if (!document)
         return FieldError(QStringLiteral("Exporter les phases"),
             QStringLiteral("un calendrier iCalendar ne tient que les années %1 à %2.")

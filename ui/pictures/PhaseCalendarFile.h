@@ -6,6 +6,7 @@
 // all, for a calendar program to import.
 #pragma once
 
+#include "CalendarEvent.h"
 #include "LunarMonth.h"
 
 #include <QString>
@@ -20,11 +21,13 @@ namespace Ui {
 // "Phases de la Lune 2026" for a year.
 QString PhaseCalendarName(const std::vector<Almanac::LunarMonth>& months);
 
-// Writes the phases of `months` into `fileName`, made at `stamp`, whole or
-// not at all (WholeFile). Returns the warning to show (naming the file and
+// Writes the phases of `months` into `fileName`, then the events `more`
+// (the moonrises and moonsets asked for), made at `stamp`, whole or not at
+// all (WholeFile). Returns the warning to show (naming the file and
 // the system's reason, or the years a calendar file cannot hold), nothing
 // once written.
-std::optional<QString> SavePhaseCalendar(
-    const QString& fileName, const std::vector<Almanac::LunarMonth>& months, std::time_t stamp);
+std::optional<QString> SavePhaseCalendar(const QString& fileName,
+    const std::vector<Almanac::LunarMonth>& months, std::time_t stamp,
+    const std::vector<Almanac::CalendarEvent>& more = {});
 
 } // namespace Ui

@@ -5,6 +5,7 @@
 // shown, and their words in the cells, on the pages and for a screen reader.
 #pragma once
 
+#include "CalendarEvent.h"
 #include "LocalTime.h"
 #include "LunarMonth.h"
 #include "MoonRiseSet.h"
@@ -36,5 +37,14 @@ QString MoonDayCellText(const MoonDay& day);
 // la Lune à 16 h 40 », « pas de lever ce jour-là, coucher de la Lune à
 // 16 h 40 », « lever de la Lune à 7 h 12, pas de coucher ce jour-là ».
 QString MoonDayAccessibleText(const MoonDay& day);
+
+// The rises and sets of `days` as events of the lunar calendar's iCalendar
+// file, in time order: « Lever de la Lune » and « Coucher de la Lune » at
+// their instants (in UTC in the file), the place (« Lieu : 48° 52′ N, 2° 20′ E
+// (Paris, d'après le fuseau horaire) ») as description, and a UID made from
+// the event, its minute in UT and the place to the minute of arc, so that
+// the same rise exported again replaces its event.
+std::vector<Almanac::CalendarEvent> MoonRiseSetEvents(
+    const std::vector<MoonDay>& days, const Almanac::ObserverPlace& place, const QString& placeName);
 
 } // namespace Ui

@@ -108,7 +108,7 @@ std::optional<QByteArray> PhenomenaCalendar(const std::vector<Almanac::ListedPhe
     if (skies.size() != phenomena.size())
         throw std::invalid_argument("PhenomenaCalendar: one sky a phenomenon");
     std::vector<bool> used(phenomena.size(), false);
-    std::vector<Almanac::PhenomenaCalendar::Event> events;
+    std::vector<Almanac::CalendarEvent> events;
     for (std::size_t i = 0; i < phenomena.size(); ++i) {
         if (used[i])
             continue;
@@ -140,8 +140,8 @@ std::optional<QByteArray> PhenomenaCalendar(const std::vector<Almanac::ListedPhe
             description += QLatin1Char('\n') + EdgeLine(phenomena[*end], skies[*end]);
         description += QLatin1Char('\n') + PlaceLine(place);
 
-        Almanac::PhenomenaCalendar::Event event { uid.toStdString(), summary.toStdString(),
-            description.toStdString(), first.julianDay, std::nullopt };
+        Almanac::CalendarEvent event { uid.toStdString(), summary.toStdString(), description.toStdString(),
+            first.julianDay, std::nullopt };
         if (end)
             event.end = phenomena[*end].julianDay;
         events.push_back(std::move(event));

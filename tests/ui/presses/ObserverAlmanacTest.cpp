@@ -10,6 +10,7 @@
 #include "LocalTime.h"
 #include "MoonRiseSetDays.h"
 #include "ObserverPlaceFields.h"
+#include "PhaseCalendar.h"
 #include "PhenomenaVisibility.h"
 #include "SatellitePhenomenaCalendar.h"
 #include "ZonePlace.h"
@@ -24,6 +25,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <memory>
+#include <set>
 #include <string>
 
 namespace {
@@ -343,6 +345,61 @@ TEST(SatellitePhenomenaCalendar, OneEventAPhenomenonFromStartToEndInUtcReadBack)
     EXPECT_GT(kept, 0);
     EXPECT_LE(static_cast<std::size_t>(kept), visible);
     EXPECT_LT(static_cast<std::size_t>(kept), events);
+}
+
+// The lunar calendar's file with the month's rises and sets after its phases.
+TEST(MoonRiseSetDays, RisesAndSetsIntoTheCalendarFileReadBack)
+{
+    const Almanac::ObserverPlace paris { 48 + 52 / 60.0, 2 + 20 / 60.0 };
+    const Almanac::LunarMonth march = Almanac::ComputeLunarMonth(2026, 3);
+    const std::vector<Ui::MoonDay> days = Ui::MoonDaysOf(march, paris, Paris);
+    const auto events
+        = Ui::MoonRiseSetEvents(days, paris, QString::fromUtf8("Paris, d'après le fuseau horaire"));
+    std::size_t rises = 0, sets = 0;
+    for (const Ui::MoonDay& day : days) {
+        rises += day.riseJulianDay.has_value();
+        sets += day.setJulianDay.has_value();
+    }
+    ASSERT_EQ(events.size(), rises + sets);
+    for (std::size_t i = 1; i < events.size(); ++i)
+        EXPECT_LT(events[i - 1].start, events[i].start);
+    const std::optional<std::string> document
+        = Almanac::PhaseCalendar::Write(march.phases, "3/2026", 0, events);
+    ASSERT_TRUE(document);
+    const Component calendar(icalparser_parse_string(document->c_str()));
+    ASSERT_TRUE(calendar);
+    std::set<std::string> uids;
+    std::size_t risesRead = 0, phases = 0;
+    for (icalcomponent* e = icalcomponent_get_first_component(calendar.get(), ICAL_VEVENT_COMPONENT); e;
+         e = icalcomponent_get_next_component(calendar.get(), ICAL_VEVENT_COMPONENT)) {
+        uids.insert(icalcomponent_get_uid(e));
+        const std::string summary = icalcomponent_get_summary(e);
+        if (summary != "Lever de la Lune" && summary != "Coucher de la Lune") {
+            ++phases;
+            continue;
+        }
+        risesRead += summary == "Lever de la Lune";
+        EXPECT_TRUE(icaltime_is_utc(icalcomponent_get_dtstart(e)));
+        EXPECT_EQ(std::string(icalcomponent_get_description(e)),
+            "Lieu : 48° 52′ N, 2° 20′ E (Paris, d'après le fuseau horaire)");
+    }
+    EXPECT_EQ(phases, march.phases.size());
+    EXPECT_EQ(risesRead, rises);
+    EXPECT_EQ(uids.size(), events.size() + march.phases.size());
+    // The first rise to the second, in UTC, with a UID of its minute and place.
+    const Almanac::CalendarEvent& first
+        = events.front().summary == "Lever de la Lune" ? events[0] : events[1];
+    const Almanac::CivilMinute utc = Ui::ShownMinute({}, first.start);
+    EXPECT_TRUE(first.uid.starts_with("lever-"));
+    EXPECT_NE(first.uid.find(QStringLiteral("%1%2%3T%4%5Z-4852N00220E@caelix.lune")
+                                 .arg(utc.year)
+                                 .arg(utc.month, 2, 10, QLatin1Char('0'))
+                                 .arg(utc.day, 2, 10, QLatin1Char('0'))
+                                 .arg(utc.hour, 2, 10, QLatin1Char('0'))
+                                 .arg(utc.minute, 2, 10, QLatin1Char('0'))
+                                 .toStdString()),
+        std::string::npos)
+        << first.uid;
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The Caelix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "IcalUtcTime.h"
+#include "IcalEvent.h"
 
 #include <cmath>
 #include <cstdint>
@@ -52,6 +52,28 @@ std::optional<icaltimetype> IcalUtcTimeOf(double julianDay)
     time.is_date = 0;
     time.zone = icaltimezone_get_utc_timezone();
     return time;
+}
+
+icalcomponent* NewIcalEvent(const CalendarEvent& event, const icaltimetype& stamp)
+{
+    const std::optional<icaltimetype> start = IcalUtcTimeOf(event.start);
+    std::optional<icaltimetype> end;
+    if (event.end) {
+        end = IcalUtcTimeOf(*event.end);
+        if (!end)
+            return nullptr;
+    }
+    if (!start)
+        return nullptr;
+    icalcomponent* component = icalcomponent_vanew(ICAL_VEVENT_COMPONENT,
+        icalproperty_new_uid(event.uid.c_str()), icalproperty_new_dtstamp(stamp),
+        icalproperty_new_dtstart(*start), icalproperty_new_summary(event.summary.c_str()), nullptr);
+    if (end)
+        icalcomponent_add_property(component, icalproperty_new_dtend(*end));
+    if (!event.description.empty())
+        icalcomponent_add_property(component, icalproperty_new_description(event.description.c_str()));
+    icalcomponent_add_property(component, icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
+    return component;
 }
 
 } // namespace Almanac

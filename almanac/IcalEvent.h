@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: The Caelix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// An instant as the iCalendar documents write it: a date and time in UTC,
-// to the second, for libical.
+// A CalendarEvent made with libical: its instants in UTC, to the second.
 #pragma once
+
+#include "CalendarEvent.h"
 
 #include <libical/ical.h>
 
@@ -11,13 +12,13 @@
 
 namespace Almanac {
 
-// The years an iCalendar date can hold (four digits, the Gregorian calendar
-// carried back before its reform).
-inline constexpr int FirstIcalYear = 1;
-inline constexpr int LastIcalYear = 9999;
-
 // The instant of a Julian Day (UT) to the nearest second, in the proleptic
 // Gregorian calendar, in UTC; none outside FirstIcalYear..LastIcalYear.
 std::optional<icaltimetype> IcalUtcTimeOf(double julianDay);
+
+// The VEVENT of `event`, made at `stamp` (its DTSTAMP), transparent (it
+// takes no time from the user's agenda); the caller owns it. Null when an
+// instant lies outside FirstIcalYear..LastIcalYear.
+icalcomponent* NewIcalEvent(const CalendarEvent& event, const icaltimetype& stamp);
 
 } // namespace Almanac
