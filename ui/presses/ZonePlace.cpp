@@ -3,7 +3,9 @@
 
 #include "ZonePlace.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QList>
 #include <QTimeZone>
 
@@ -39,7 +41,9 @@ QString CityName(const QByteArray& zoneId)
 
 } // namespace
 
-std::optional<NamedPlace> PlaceOfZone(const QByteArray& zoneId, const QString& table)
+namespace {
+
+std::optional<NamedPlace> PlaceInTable(const QByteArray& zoneId, const QString& table)
 {
     QFile file(table);
     if (zoneId.isEmpty() || !file.open(QIODevice::ReadOnly))
@@ -64,6 +68,21 @@ std::optional<NamedPlace> PlaceOfZone(const QByteArray& zoneId, const QString& t
             QString::fromUtf8("%1, d'après le fuseau horaire").arg(CityName(zoneId)) };
     }
     return std::nullopt;
+}
+
+} // namespace
+
+std::optional<NamedPlace> PlaceOfZone(const QByteArray& zoneId, const QString& table)
+{
+    if (std::optional<NamedPlace> place = PlaceInTable(zoneId, table))
+        return place;
+    // zone1970.tab leaves out the zones that have kept the clocks of
+    // another since 1970 (Europe/Monaco, Europe/Vatican); zone.tab beside it
+    // keeps one zone a country, each with its own place.
+    const QString countries = QFileInfo(table).dir().filePath(QStringLiteral("zone.tab"));
+    if (countries == QFileInfo(table).filePath())
+        return std::nullopt;
+    return PlaceInTable(zoneId, countries);
 }
 
 std::optional<NamedPlace> PlaceOfSystemZone()

@@ -25,8 +25,10 @@ struct NamedPlace {
 
 // The reference place of the zone `zoneId` (« Europe/Paris »), named after
 // the zone's city part with spaces for its underscores (America/New_York:
-// « New York, d'après le fuseau horaire »). None when the table lacks the
-// zone (UTC, Etc/GMT+3, a zone that is a link to another) or cannot be read.
+// « New York, d'après le fuseau horaire »). A zone the table leaves out is
+// looked for in zone.tab beside it (a zone per country: Europe/Monaco). None
+// when neither has it (UTC, Etc/GMT+3, an old name such as Europe/Kiev) or
+// they cannot be read.
 std::optional<NamedPlace> PlaceOfZone(
     const QByteArray& zoneId, const QString& table = QString::fromUtf8(ZoneTablePath));
 

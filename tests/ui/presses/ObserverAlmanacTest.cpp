@@ -50,6 +50,8 @@ TEST(ZonePlace, ReferencePlacesOfZones)
         { "America/New_York", 40 + 42 / 60.0 + 51 / 3600.0, -(74 + 0 / 60.0 + 23 / 3600.0),
             "New York, d'après le fuseau horaire" },
         { "Australia/Sydney", -(33 + 52 / 60.0), 151 + 13 / 60.0, "Sydney, d'après le fuseau horaire" },
+        // Not in zone1970.tab (Paris's clocks since 1970): its own place from zone.tab.
+        { "Europe/Monaco", 43 + 42 / 60.0, 7 + 23 / 60.0, "Monaco, d'après le fuseau horaire" },
     };
     for (const Case& c : cases) {
         const std::optional<Ui::NamedPlace> place = Ui::PlaceOfZone(c.zone);
