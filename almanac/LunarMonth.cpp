@@ -101,8 +101,17 @@ constexpr double MinutesPerDay = 1440.0;
 
 // A phase's instant in UT rounded to the nearest minute, marked on the day
 // of that minute when it is one of the month's days.
-void MarkIfInMonth(LunarMonth& month, LunarPhase phase, double julianDay)
+void MarkIfInMonth(LunarMonth& month, LunarPhase phase, double julianDay, const PhaseClock& clock)
 {
+    if (clock) {
+        const ClockMinute shown = clock(ShownInstant(julianDay));
+        const std::int32_t first = month.days.front().dayNumber;
+        if (shown.dayNumber < first || shown.dayNumber > month.days.back().dayNumber)
+            return;
+        month.phases.push_back({ phase, julianDay, static_cast<std::size_t>(shown.dayNumber - first),
+            shown.hour, shown.minute, shown.zone });
+        return;
+    }
     Proc::CalendarFromJulianDay(ShownInstant(julianDay));
     const std::int32_t first = month.days.front().dayNumber;
     const std::int32_t last = month.days.back().dayNumber;
@@ -120,7 +129,7 @@ void MarkIfInMonth(LunarMonth& month, LunarPhase phase, double julianDay)
 // far from 2000 (measured: 0.04 day at -1000, 0.8 at -10000 and 10000, 13.5 at the years' ends, where both
 // are far outside what they were fitted to). A phase found twice (from an estimate so far off that Newton's
 // steps reach the same phase of the next lunation) is marked once.
-void MarkPhases(LunarMonth& month)
+void MarkPhases(LunarMonth& month, const PhaseClock& clock)
 {
     constexpr double NewMoonOfJanuary1900 = 2415020.75933; // its mean time
     constexpr double MeanLunation = 29.53058868; // days
@@ -131,8 +140,10 @@ void MarkPhases(LunarMonth& month)
     constexpr double DriftDaysPerCenturyFourth = 1e-9;
     constexpr int MaxLunations = 64;
     constexpr double SameInstantDays = 1.0 / 1440.0;
-    const double start = Proc::DynamicalFromUniversal(month.days.front().dayNumber - 0.5);
-    const double end = Proc::DynamicalFromUniversal(month.days.back().dayNumber + 0.5);
+    // Another clock than UT moves a phase by less than a day.
+    const double around = clock ? 1.0 : 0.0;
+    const double start = Proc::DynamicalFromUniversal(month.days.front().dayNumber - 0.5 - around);
+    const double end = Proc::DynamicalFromUniversal(month.days.back().dayNumber + 0.5 + around);
     const double centuries = (start - J2000) / DaysPerCentury;
     const double squared = centuries * centuries;
     const double margin
@@ -165,7 +176,7 @@ void MarkPhases(LunarMonth& month)
                       return mark.phase == phase && std::fabs(mark.julianDay - instant) < SameInstantDays;
                   });
             if (!known)
-                MarkIfInMonth(month, phase, instant);
+                MarkIfInMonth(month, phase, instant, clock);
         }
     }
 }
@@ -206,7 +217,7 @@ std::string TimeText(const PhaseMark& mark)
 
 constexpr int DaysPerWeek = 7;
 
-LunarMonth ComputeMonth(std::int16_t year, std::int16_t month)
+LunarMonth ComputeMonth(std::int16_t year, std::int16_t month, const PhaseClock& clock)
 {
     LunarMonth result;
     result.year = year;
@@ -233,7 +244,8 @@ LunarMonth ComputeMonth(std::int16_t year, std::int16_t month)
 
     // The phases first: the days' computations leave Data as the last day's
     // leaves it.
-    MarkPhases(result);
+    MarkPhases(result, clock);
+    result.timeNote = LunarMonthTimeNote();
     for (LunarDay& day : result.days) {
         const MoonAt moon = ComputeMoonAtMidnight(year, month, day.dayNumber);
         day.illuminatedFraction = moon.illuminatedFraction;
@@ -251,10 +263,10 @@ double ShownInstant(double julianDay)
     return std::round((julianDay + 0.5) * MinutesPerDay) / MinutesPerDay - 0.5;
 }
 
-LunarMonth ComputeLunarMonth(std::int16_t year, std::int16_t month)
+LunarMonth ComputeLunarMonth(std::int16_t year, std::int16_t month, const PhaseClock& clock)
 {
     try {
-        return ComputeMonth(year, month);
+        return ComputeMonth(year, month, clock);
     } catch (const Proc::ComputationError& e) {
         RefuseYear(e.quantity);
     }
@@ -287,13 +299,13 @@ std::string WeekdayHeading(int column)
     return WeekdayHeadings[column];
 }
 
-std::vector<LunarMonth> ComputeLunarYear(std::int16_t year)
+std::vector<LunarMonth> ComputeLunarYear(std::int16_t year, const PhaseClock& clock)
 {
     constexpr std::int16_t January = 1, December = 12;
     std::vector<LunarMonth> months;
     months.reserve(December);
     for (std::int16_t month = January; month <= December; ++month)
-        months.push_back(ComputeLunarMonth(year, month));
+        months.push_back(ComputeLunarMonth(year, month, clock));
     return months;
 }
 
@@ -328,8 +340,10 @@ std::string DayDescription(const LunarMonth& month, std::size_t index)
         if (mark.dayIndex == index) {
             std::string name = PhaseName(mark.phase);
             name[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(name[0])));
-            text += ", " + name + " à " + TimeText(mark) + " TU";
+            text += ", " + name + " à " + TimeText(mark) + " " + mark.zone;
         }
+    if (index < month.riseSetWords.size())
+        text += ", " + month.riseSetWords[index];
     return text;
 }
 

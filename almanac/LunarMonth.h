@@ -14,6 +14,7 @@
 #include "MoonAtInstant.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -42,9 +43,21 @@ struct PhaseMark {
     LunarPhase phase;
     double julianDay; // UT, from the positions of the Moon and the Sun (PhaseInstants.h)
     std::size_t dayIndex; // into LunarMonth::days: the day of the minute shown
-    int hour; // 0..23, UT, of the instant rounded to the nearest minute
+    int hour; // 0..23, UT (or the hours shown), of the instant rounded to the nearest minute
     int minute; // 0..59, of the instant rounded to the nearest minute
+    std::string zone = "TU"; // the hours' name at the instant: "TU", "HNEC", "UTC+10"
 };
+
+// The clock a month's phases are read in, when not UT: the day (its day
+// number, as LunarDay's) and the time of day to the minute of an instant
+// (Julian Day, UT, already rounded to the nearest minute), and the name of
+// those hours then. A clock is within a day of UT.
+struct ClockMinute {
+    std::int32_t dayNumber;
+    int hour, minute;
+    std::string zone;
+};
+using PhaseClock = std::function<ClockMinute(double julianDayUT)>;
 
 // An instant (Julian Day) rounded to the nearest minute: the minute the page,
 // the year and the iCalendar file show a phase at.
@@ -57,6 +70,13 @@ struct LunarMonth {
     int firstColumn = 0; // weekday of the 1st: 0 Monday .. 6 Sunday
     std::vector<LunarDay> days; // in order; 21 in October 1582
     std::vector<PhaseMark> phases; // in time order, each phase once
+    // Where the page is made for an observer's place, each day's moonrise
+    // and moonset as the cell writes them, « ↑ 7 h 12 » and « ↓ 16 h 40 »,
+    // and as a screen reader says them; one of each a day, none without a
+    // place. Written by the press that knows the place and the hours.
+    std::vector<std::string> riseMarks, setMarks, riseSetWords;
+    // The note on the times under the grid: LunarMonthTimeNote() in UT.
+    std::string timeNote;
 };
 
 // The month `month` (1..12) of `year`. For every day the Moon is computed as
@@ -67,10 +87,13 @@ struct LunarMonth {
 // its minute rounded to the nearest. Throws RefusedInstant of the year where
 // a step cannot be carried out (the year of -32768, whose 1 January lies
 // before the first year the Moon's computation can take, among them).
-LunarMonth ComputeLunarMonth(std::int16_t year, std::int16_t month);
+// With a `clock`, each phase is marked on the day and at the time that
+// clock gives its minute, the phases of the lunations around the month being
+// searched a day further either side.
+LunarMonth ComputeLunarMonth(std::int16_t year, std::int16_t month, const PhaseClock& clock = {});
 
 // The twelve months of `year`, January first. Throws as ComputeLunarMonth.
-std::vector<LunarMonth> ComputeLunarYear(std::int16_t year);
+std::vector<LunarMonth> ComputeLunarYear(std::int16_t year, const PhaseClock& clock = {});
 
 // How many week rows the month's grid takes, weeks beginning on Monday.
 int WeekRows(const LunarMonth& month);
@@ -90,7 +113,9 @@ std::string LunarMonthKey();
 // The note on the times: they are UT.
 std::string LunarMonthTimeNote();
 // A day read out: "mardi 1 : éclairée à 48 %, décroissante", and where a
-// phase falls on it ", premier quartier à 14 h 03 TU". Waxing from the new
+// phase falls on it ", premier quartier à 14 h 03 TU" (the phase's hours
+// named: "HAEC" in local time), then, at a place, ", lever de la Lune à
+// 7 h 12, coucher de la Lune à 16 h 40". Waxing from the new
 // moon to the full moon, waning after it, as the lit side is drawn.
 std::string DayDescription(const LunarMonth& month, std::size_t index);
 

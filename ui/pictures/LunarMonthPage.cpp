@@ -37,7 +37,18 @@ constexpr int KeyLineHeight = 15;
 constexpr int KeyHeight = 2 * KeyLineHeight + 2;
 constexpr int GridTop = Margin + TitleHeight + HeadingHeight;
 constexpr int Width = 2 * Margin + Columns * CellWidth;
-constexpr int Height = GridTop + Rows * CellHeight + KeyHeight + Margin;
+// At a place, two lines more a cell: the moonrise, then the moonset.
+constexpr int RiseSetLineHeight = 10;
+constexpr int RiseSetHeight = 2 * RiseSetLineHeight;
+
+bool WithRiseSet(const Almanac::LunarMonth& month)
+{
+    return !month.riseMarks.empty();
+}
+int CellHeightOf(bool riseSet)
+{
+    return CellHeight + (riseSet ? RiseSetHeight : 0);
+}
 
 // Within a cell: the day's number at the top left, the Moon's square under
 // it, the phase time at the bottom.
@@ -65,6 +76,7 @@ constexpr int TitleSize = 14;
 constexpr int HeadingSize = 10;
 constexpr int NumberSize = 10;
 constexpr int MarkSize = 9;
+constexpr int RiseSetSize = 9;
 constexpr int KeySize = 10;
 
 // The colours of a medium.
@@ -300,6 +312,20 @@ void PaintNumbers(QPainter& painter, const Almanac::LunarMonth& month)
     }
 }
 
+// The moonrise and the moonset under the phase's line, one a line.
+void PaintRisesAndSets(QPainter& painter, const Almanac::LunarMonth& month)
+{
+    painter.setFont(PageFont(RiseSetSize));
+    for (std::size_t i = 0; i < month.days.size() && i < month.riseMarks.size(); ++i) {
+        const QRectF cell = CellRect(month, i);
+        const double top = cell.top() + CellHeight - 1;
+        painter.drawText(QRectF(cell.left(), top, CellWidth, RiseSetLineHeight), Qt::AlignCenter,
+            QString::fromStdString(month.riseMarks[i]));
+        painter.drawText(QRectF(cell.left(), top + RiseSetLineHeight, CellWidth, RiseSetLineHeight),
+            Qt::AlignCenter, QString::fromStdString(month.setMarks.at(i)));
+    }
+}
+
 void PaintMarks(QPainter& painter, const Almanac::LunarMonth& month)
 {
     painter.setFont(PageFont(MarkSize, true));
@@ -314,16 +340,19 @@ void PaintMarks(QPainter& painter, const Almanac::LunarMonth& month)
 
 // Two lines: what the marks stand for; the times' note, the hemisphere seen
 // from when it is the southern one, and the page's number on the right.
-void PaintKey(QPainter& painter, const Style& style, const QString& pageNumber)
+void PaintKey(
+    QPainter& painter, const Almanac::LunarMonth& month, const Style& style, const QString& pageNumber)
 {
-    const QRectF area(Margin, GridTop + Rows * CellHeight, Width - 2 * Margin, KeyHeight);
+    const QRectF area(
+        Margin, GridTop + Rows * CellHeightOf(WithRiseSet(month)), Width - 2 * Margin, KeyHeight);
     const QRectF first(area.left(), area.top() + 1, area.width(), KeyLineHeight);
     const QRectF second = first.translated(0, KeyLineHeight);
     const QString key = QString::fromStdString(Almanac::LunarMonthKey());
     painter.setFont(FittingFont(key, KeySize, false, first.width()));
     painter.drawText(first, Qt::AlignLeft | Qt::AlignVCenter, key);
 
-    QString note = QString::fromStdString(Almanac::LunarMonthTimeNote());
+    QString note
+        = QString::fromStdString(month.timeNote.empty() ? Almanac::LunarMonthTimeNote() : month.timeNote);
     if (style.hemisphere == Hemisphere::South)
         note += QStringLiteral(" Lune vue de l'hémisphère sud.");
     const QFont font = PageFont(KeySize);
@@ -339,9 +368,14 @@ void PaintKey(QPainter& painter, const Style& style, const QString& pageNumber)
 
 } // namespace
 
-QSize Size()
+QSize Size(bool riseSet)
 {
-    return { Width, Height };
+    return { Width, GridTop + Rows * CellHeightOf(riseSet) + KeyHeight + Margin };
+}
+
+QSize Size(const Almanac::LunarMonth& month)
+{
+    return Size(WithRiseSet(month));
 }
 
 QRectF HeadingRect(int column)
@@ -353,8 +387,9 @@ QRectF HeadingRect(int column)
 QRectF CellRect(const Almanac::LunarMonth& month, std::size_t index)
 {
     const int position = month.firstColumn + static_cast<int>(index);
-    return { qreal(Margin + position % Columns * CellWidth), qreal(GridTop + position / Columns * CellHeight),
-        qreal(CellWidth), qreal(CellHeight) };
+    const int height = CellHeightOf(WithRiseSet(month));
+    return { qreal(Margin + position % Columns * CellWidth), qreal(GridTop + position / Columns * height),
+        qreal(CellWidth), qreal(height) };
 }
 
 QRectF MoonSquare(const Almanac::LunarMonth& month, std::size_t index)
@@ -368,7 +403,7 @@ void Paint(QPainter& painter, const Almanac::LunarMonth& month, const Style& sty
 {
     const Palette& palette = PaletteOf(style);
     painter.save();
-    painter.fillRect(QRect(QPoint(0, 0), Size()), palette.ground);
+    painter.fillRect(QRect(QPoint(0, 0), Size(month)), palette.ground);
     painter.setPen(palette.text);
     PaintTitle(painter, month);
     PaintHeadings(painter);
@@ -379,14 +414,15 @@ void Paint(QPainter& painter, const Almanac::LunarMonth& month, const Style& sty
     painter.setPen(palette.text);
     PaintNumbers(painter, month);
     PaintMarks(painter, month);
-    PaintKey(painter, style, pageNumber);
+    PaintRisesAndSets(painter, month);
+    PaintKey(painter, month, style, pageNumber);
     painter.restore();
 }
 
 void PaintFitted(QPainter& painter, const QRectF& area, const Almanac::LunarMonth& month, const Style& style,
     const QString& pageNumber)
 {
-    const QSizeF page = Size();
+    const QSizeF page = Size(month);
     const qreal scale = std::min(area.width() / page.width(), area.height() / page.height());
     painter.save();
     painter.translate(area.left() + (area.width() - page.width() * scale) / 2,

@@ -4,8 +4,9 @@
 // The page of a month of Moon phases, painted by one routine for the screen,
 // the saved images and the printer: the month's name and year, the weekday
 // headings from Monday, a cell per day with its number, the Moon as the phase
-// window draws it at 0 h UT, and the time of a phase that falls on that day;
-// a key under the grid.
+// window draws it at 0 h UT, and the time of a phase that falls on that day
+// (in the hours shown), at a place the day's moonrise and moonset
+// (« ↑ 7 h 12 », « ↓ 16 h 40 »); a key under the grid.
 #pragma once
 
 #include "LunarMonth.h"
@@ -32,8 +33,11 @@ struct Style {
     Medium medium = Medium::Screen;
 };
 
-// The page, in logical pixels: the same for every month (six week rows).
-QSize Size();
+// The page, in logical pixels: the same for every month (six week rows),
+// taller at an observer's place, whose cells hold the moonrise and the
+// moonset.
+QSize Size(bool riseSet = false);
+QSize Size(const Almanac::LunarMonth& month);
 
 // Paints the page with its top left corner at the painter's origin, one unit
 // a logical pixel; the painter's own transformation scales it.

@@ -5,11 +5,13 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 namespace Ui {
 
-QSize LunarMonthPicture::PictureSize(std::size_t pages)
+QSize LunarMonthPicture::PictureSize(std::size_t pages, bool riseSet)
 {
-    const QSize page = LunarMonthPage::Size();
+    const QSize page = LunarMonthPage::Size(riseSet);
     return { page.width(), page.height() * static_cast<int>(pages) };
 }
 
@@ -34,12 +36,12 @@ QString LunarMonthPicture::description() const
 
 QSize LunarMonthPicture::size() const
 {
-    return PictureSize(months_.size());
+    return PictureSize(months_.size(), !months_.empty() && !months_.front().riseMarks.empty());
 }
 
 void LunarMonthPicture::paint(QPainter& painter) const
 {
-    const int height = LunarMonthPage::Size().height();
+    const int height = size().height() / std::max<int>(1, static_cast<int>(months_.size()));
     for (std::size_t i = 0; i < months_.size(); ++i) {
         painter.save();
         painter.translate(0, static_cast<qreal>(i) * height);

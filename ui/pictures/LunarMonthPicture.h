@@ -22,8 +22,9 @@ public:
     // high-density screen and on paper.
     static constexpr int ImageScale = 2;
 
-    // The whole picture of `pages` pages, logical pixels.
-    static QSize PictureSize(std::size_t pages);
+    // The whole picture of `pages` pages, logical pixels (taller pages at a
+    // place).
+    static QSize PictureSize(std::size_t pages, bool riseSet = false);
 
     // `months`: one or more, in the order of their pages.
     LunarMonthPicture(std::vector<Almanac::LunarMonth> months, LunarMonthPage::Hemisphere hemisphere);

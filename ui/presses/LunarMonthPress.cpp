@@ -3,11 +3,61 @@
 
 #include "LunarMonthPress.h"
 
+#include "MoonRiseSetDays.h"
+#include "ObserverPlaceFields.h"
+
+#include <QStringList>
+
+#include <cmath>
+
 namespace Ui {
 
 namespace {
 
 constexpr std::int16_t January = 1, December = 12;
+constexpr double SecondsPerDay = 86400.0;
+
+// The day and the minute of an instant (already to the minute) in the hours shown.
+Almanac::PhaseClock ClockOf(const HoursZone& hours)
+{
+    if (hours.shown == HoursShown::Universal)
+        return {};
+    return [hours](double julianDayUT) {
+        const Almanac::CivilMinute at = ShownMinute(hours, julianDayUT);
+        const double shown = julianDayUT + OffsetSeconds(hours, julianDayUT) / SecondsPerDay;
+        return Almanac::ClockMinute { static_cast<std::int32_t>(std::floor(shown + 0.5)), at.hour, at.minute,
+            ZoneMark(hours, julianDayUT).toStdString() };
+    };
+}
+
+std::optional<Almanac::ObserverPlace> ReadPlace(const LunarObserverFields& observer)
+{
+    const Outcome<std::optional<Almanac::ObserverPlace>> place
+        = ReadPlaceFields(observer.txtLatitude, observer.txtLongitude);
+    if (const auto* refused = std::get_if<Refusal>(&place))
+        throw *refused;
+    return std::get<std::optional<Almanac::ObserverPlace>>(place);
+}
+
+// The place's rises and sets, and the note of the hours, on the month.
+void ForObserver(
+    Almanac::LunarMonth& month, const std::optional<Almanac::ObserverPlace>& place, const HoursZone& hours)
+{
+    month.timeNote = LunarTimeNote(month, hours).toStdString();
+    if (!place)
+        return;
+    month.timeNote += QString::fromUtf8(" ↑ lever, ↓ coucher de la Lune à %1, %2.")
+                          .arg(LatitudeText(place->latitude), LongitudeText(place->longitude))
+                          .toStdString();
+    const QString none = QString::fromUtf8("—");
+    for (const MoonDay& day : MoonDaysOf(month, *place, hours)) {
+        month.riseMarks.push_back(
+            QString::fromUtf8("↑ %1").arg(day.rise ? HourMinuteText(*day.rise) : none).toStdString());
+        month.setMarks.push_back(
+            QString::fromUtf8("↓ %1").arg(day.set ? HourMinuteText(*day.set) : none).toStdString());
+        month.riseSetWords.push_back(MoonDayAccessibleText(day).toStdString());
+    }
+}
 
 // The year field refused for the reason a month of it could not be computed.
 [[noreturn]] void RefuseYear(const Almanac::RefusedInstant& refused)
@@ -19,7 +69,8 @@ constexpr std::int16_t January = 1, December = 12;
 
 } // namespace
 
-Outcome<Almanac::LunarMonth> PressLunarMonth(const QString& txtMois, const QString& txtAnnee)
+Outcome<Almanac::LunarMonth> PressLunarMonth(
+    const QString& txtMois, const QString& txtAnnee, const LunarObserverFields& observer)
 {
     return RunPress([&] {
         // A page holds a month of the calendar: the other windows' arithmetic
@@ -30,24 +81,50 @@ Outcome<Almanac::LunarMonth> PressLunarMonth(const QString& txtMois, const QStri
         if (month < January || month > December)
             throw Refusal { "txtMois", monthExpected };
         const std::int16_t year = ReadYearOfEveryMonthField(txtAnnee, "txtAnnee");
+        const std::optional<Almanac::ObserverPlace> place = ReadPlace(observer);
+        Almanac::LunarMonth shown;
         try {
-            return Almanac::ComputeLunarMonth(year, month);
+            shown = Almanac::ComputeLunarMonth(year, month, ClockOf(observer.hours));
         } catch (const Almanac::RefusedInstant& refused) {
             RefuseYear(refused);
         }
+        ForObserver(shown, place, observer.hours);
+        return shown;
     });
 }
 
-Outcome<std::vector<Almanac::LunarMonth>> PressLunarYear(const QString& txtAnnee)
+Outcome<std::vector<Almanac::LunarMonth>> PressLunarYear(
+    const QString& txtAnnee, const LunarObserverFields& observer)
 {
     return RunPress([&] {
         const std::int16_t year = ReadYearOfEveryMonthField(txtAnnee, "txtAnnee");
+        const std::optional<Almanac::ObserverPlace> place = ReadPlace(observer);
+        std::vector<Almanac::LunarMonth> months;
         try {
-            return Almanac::ComputeLunarYear(year);
+            months = Almanac::ComputeLunarYear(year, ClockOf(observer.hours));
         } catch (const Almanac::RefusedInstant& refused) {
             RefuseYear(refused);
         }
+        for (Almanac::LunarMonth& month : months)
+            ForObserver(month, place, observer.hours);
+        return months;
     });
+}
+
+QString LunarTimeNote(const Almanac::LunarMonth& month, const HoursZone& hours)
+{
+    if (hours.shown == HoursShown::Universal || month.days.empty())
+        return QString::fromStdString(Almanac::LunarMonthTimeNote());
+    // The names the hours take over the month: standard and summer time.
+    QStringList marks;
+    for (const Almanac::LunarDay& day : month.days)
+        for (const double at : { day.dayNumber - 0.5, day.dayNumber + 0.0 }) {
+            const QString mark = ZoneMark(hours, at);
+            if (!marks.contains(mark))
+                marks << mark;
+        }
+    return QStringLiteral("Heures locales, %1 (%2).")
+        .arg(QString::fromUtf8(hours.zone.id()), marks.join(QStringLiteral(", ")));
 }
 
 } // namespace Ui

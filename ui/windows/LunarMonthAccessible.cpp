@@ -192,7 +192,7 @@ public:
     {
         if (!hasMonth())
             return {};
-        return screenRect(QRectF(QPointF(0, 0), LunarMonthPage::Size()));
+        return screenRect(QRectF(QPointF(0, 0), LunarMonthPage::Size(month())));
     }
     QAccessible::Role role() const override { return QAccessible::Table; }
     QAccessible::State state() const override

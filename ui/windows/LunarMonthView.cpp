@@ -78,7 +78,7 @@ void LunarMonthView::complete()
 
 void LunarMonthView::layOut()
 {
-    const QSize page = LunarMonthPage::Size();
+    const QSize page = pageSize();
     const int pages = static_cast<int>(pages_);
     // A year has its vertical scroll bar from the start: the scale does not
     // then change when it appears.
@@ -118,9 +118,14 @@ void LunarMonthView::layOut()
     verticalScrollBar()->setSingleStep(static_cast<int>(page.height() * scale_ / 10));
 }
 
+QSize LunarMonthView::pageSize() const
+{
+    return months_.empty() ? LunarMonthPage::Size() : LunarMonthPage::Size(months_.front());
+}
+
 QRect LunarMonthView::pageRect(std::size_t index) const
 {
-    const QSize page = LunarMonthPage::Size();
+    const QSize page = pageSize();
     const int width = static_cast<int>(std::ceil(page.width() * scale_));
     const int height = static_cast<int>(std::ceil(page.height() * scale_));
     // Centred across a wider view.

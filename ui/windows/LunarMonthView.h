@@ -42,6 +42,8 @@ public:
 
     // The scale of the pages: logical pixels of the screen per pixel of a page.
     qreal scale() const { return scale_; }
+    // A page's size, logical pixels of the page (taller at a place).
+    QSize pageSize() const;
     // Where page `index` stands in the viewport, pixels.
     QRect pageRect(std::size_t index) const;
 

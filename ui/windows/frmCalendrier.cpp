@@ -7,6 +7,7 @@
 #include "LunarMonthPicture.h"
 #include "LunarMonthPress.h"
 #include "LunarMonthView.h"
+#include "ObserverControls.h"
 #include "OptionGroup.h"
 #include "PhaseCalendarFile.h"
 #include "Twips.h"
@@ -22,30 +23,34 @@ namespace Ui {
 
 namespace {
 
-const ToolWindow::Kind WindowKind { "frmCalendrier", "Calendrier lunaire", 5415, 2445, 5295, 2040, true };
+// Its controls, the observer's rows under the buttons included, in view when it opens.
+const ToolWindow::Kind WindowKind { "frmCalendrier", "Calendrier lunaire", 5415, 3345, 5295, 2940, true };
 
-const ControlSpec Layout[] = {
-    { "Label1", ControlKind::Label, "Mois :", 720, 240, 615, 255 },
-    { "txtMois", ControlKind::Field, "", 1440, 240, 375, 285, "Mois" },
-    { "Label2", ControlKind::Label, "Année :", 720, 600, 615, 255 },
-    { "txtAnnee", ControlKind::Field, "", 1440, 600, 615, 285, "Année" },
-    { "optMois", ControlKind::Option, "Mois", 360, 960, 1395, 255 },
-    { "optAnnee", ControlKind::Option, "Année", 1800, 960, 1395, 255 },
-    { "optNord", ControlKind::Option, "Hémisphère nord", 360, 1260, 1395, 255 },
-    { "optSud", ControlKind::Option, "Hémisphère sud", 1800, 1260, 1395, 255 },
-    { "cmdEnregistrer", ControlKind::Button, "Enregistrer l'image…", 3240, 240, 1815, 255 },
-    { "cmdImprimer", ControlKind::Button, "Imprimer…", 3240, 600, 1815, 255 },
-    { "cmdExporter", ControlKind::Button, "Exporter les phases…", 3240, 960, 1815, 255 },
-    { "cmdOk", ControlKind::Button, "Tracer", 360, 1560, 975, 255 },
-    { "cmdQuit", ControlKind::Button, "Quitter", 2640, 1560, 975, 255 },
-};
+constexpr auto Layout
+    = Table(std::to_array<ControlSpec>({
+                { "Label1", ControlKind::Label, "Mois :", 720, 240, 615, 255 },
+                { "txtMois", ControlKind::Field, "", 1440, 240, 375, 285, "Mois" },
+                { "Label2", ControlKind::Label, "Année :", 720, 600, 615, 255 },
+                { "txtAnnee", ControlKind::Field, "", 1440, 600, 615, 285, "Année" },
+                { "optMois", ControlKind::Option, "Mois", 360, 960, 1395, 255 },
+                { "optAnnee", ControlKind::Option, "Année", 1800, 960, 1395, 255 },
+                { "optNord", ControlKind::Option, "Hémisphère nord", 360, 1260, 1395, 255 },
+                { "optSud", ControlKind::Option, "Hémisphère sud", 1800, 1260, 1395, 255 },
+                { "cmdEnregistrer", ControlKind::Button, "Enregistrer l'image…", 3240, 240, 1815, 255 },
+                { "cmdImprimer", ControlKind::Button, "Imprimer…", 3240, 600, 1815, 255 },
+                { "cmdExporter", ControlKind::Button, "Exporter les phases…", 3240, 960, 1815, 255 },
+                { "cmdOk", ControlKind::Button, "Tracer", 360, 1560, 975, 255 },
+                { "cmdQuit", ControlKind::Button, "Quitter", 2640, 1560, 975, 255 },
+            }),
+        // The observer, under the buttons: the hours shown, then the place.
+        HoursRow({ 720, 700, 1440, 1920 }), PlaceRows({ 720, 700, 1440, 2280 }));
 
 const PictureWindow::Naming FileNaming { "calendrier-lunaire", "Imprimer le calendrier lunaire" };
 const SaveDialog PhasesDialog { QStringLiteral("Exporter les phases"),
     QStringLiteral("Calendrier iCalendar (*.ics)") };
 
 // The pages stand under the controls, from the left edge.
-constexpr int PageTopTwips = 2040;
+constexpr int PageTopTwips = 2940;
 
 const std::vector<Almanac::LunarMonth> NoMonths;
 constexpr std::size_t Months = 12;
@@ -62,6 +67,7 @@ frmCalendrier::frmCalendrier(QWidget* parent)
     , optSud(control<QRadioButton>("optSud"))
     , cmdExporter(control<QPushButton>("cmdExporter"))
     , view_(new LunarMonthView(this))
+    , observer_(new ObserverControls(this))
 {
     // Two choices of two, each a group that a screen reader names.
     GroupOptions(this, "grpEtendue", QStringLiteral("Mois ou année"), { optMois, optAnnee });
@@ -80,7 +86,7 @@ frmCalendrier::frmCalendrier(QWidget* parent)
     view_->setObjectName(QStringLiteral("picCalendrier"));
     view_->hide();
 
-    setFields({ txtMois, txtAnnee }, {});
+    setFields({ txtMois, txtAnnee, observer_->latitude(), observer_->longitude() }, {});
     // The current month and year in Universal Time, as the other windows'
     // dates, written when the window opens.
     setDefaultFields(Defaults::DateAndTime, nullptr, txtMois, txtAnnee);
@@ -90,7 +96,11 @@ frmCalendrier::frmCalendrier(QWidget* parent)
     setTabOrder(optMois, optAnnee);
     setTabOrder(optAnnee, optNord);
     setTabOrder(optNord, optSud);
-    setTabOrder(optSud, control<QPushButton>("cmdOk"));
+    setTabOrder(optSud, observer_->universal());
+    setTabOrder(observer_->universal(), observer_->local());
+    setTabOrder(observer_->local(), observer_->latitude());
+    setTabOrder(observer_->latitude(), observer_->longitude());
+    setTabOrder(observer_->longitude(), control<QPushButton>("cmdOk"));
     setTabOrder(control<QPushButton>("cmdImprimer"), cmdExporter);
     setTabOrder(cmdExporter, view_);
     // Nothing to export before a month is drawn, as nothing to save or print.
@@ -119,6 +129,8 @@ void frmCalendrier::compute()
 {
     // The model runs every step that can fail before anything is shown, so
     // that a refused press leaves the pages as they were.
+    const Ui::LunarObserverFields observer { observer_->latitude()->text(), observer_->longitude()->text(),
+        observer_->hours() };
     if (optAnnee->isChecked()) {
         // The page in view first: January, shown in the press's frame, the
         // eleven others computed as soon as that frame is on the screen. A
@@ -126,21 +138,22 @@ void frmCalendrier::compute()
         // beyond the dates the theory can give; December is computed now
         // too, so that such a year is refused before anything is shown.
         const QString year = txtAnnee->text();
-        const auto january = Ui::PressLunarMonth(QStringLiteral("1"), year);
+        const auto january = Ui::PressLunarMonth(QStringLiteral("1"), year, observer);
         if (const auto* first = std::get_if<Almanac::LunarMonth>(&january); first
-            && std::holds_alternative<Almanac::LunarMonth>(Ui::PressLunarMonth(QStringLiteral("12"), year))) {
-            showMonths({ *first }, Months, [this, year, january = *first] {
+            && std::holds_alternative<Almanac::LunarMonth>(
+                Ui::PressLunarMonth(QStringLiteral("12"), year, { {}, {}, observer.hours }))) {
+            showMonths({ *first }, Months, [this, year, observer, january = *first] {
                 std::vector<Almanac::LunarMonth> months { january };
-                showOutcome(Ui::PressLunarYear(year),
+                showOutcome(Ui::PressLunarYear(year, observer),
                     [&](const std::vector<Almanac::LunarMonth>& all) { months = all; });
                 return months;
             });
             return;
         }
-        showOutcome(Ui::PressLunarYear(year),
+        showOutcome(Ui::PressLunarYear(year, observer),
             [&](const std::vector<Almanac::LunarMonth>& months) { showMonths(months, months.size()); });
     } else
-        showOutcome(Ui::PressLunarMonth(txtMois->text(), txtAnnee->text()),
+        showOutcome(Ui::PressLunarMonth(txtMois->text(), txtAnnee->text(), observer),
             [&](const Almanac::LunarMonth& month) { showMonths({ month }, 1); });
 }
 
@@ -159,7 +172,7 @@ void frmCalendrier::showMonths(
     // own size under the controls (a year's view keeps its scroll bar), as
     // the main window does to hold it.
     const int top = Ui::Twips::ToPixels(PageTopTwips);
-    QSize wanted = LunarMonthPage::Size() + QSize(0, top);
+    QSize wanted = view_->pageSize() + QSize(0, top);
     if (pages > 1)
         wanted.rwidth() += view_->verticalScrollBar()->sizeHint().width();
     wanted = wanted.expandedTo(QSize(Ui::Twips::ToPixels(WindowKind.clientWidth), 0));

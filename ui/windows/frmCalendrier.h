@@ -3,8 +3,10 @@
 
 // "Calendrier lunaire": a month, or the twelve months of a year, a page a
 // month with the Moon drawn for every day as the phase window draws it at
-// 0 h UT and the times of the four phases; seen from either hemisphere;
-// saved as an image, printed, and its phases exported as an iCalendar file.
+// 0 h UT and the times of the four phases, in UT or in local time; at the
+// observer's place each day's moonrise and moonset; seen from either
+// hemisphere; saved as an image, printed, and its phases exported as an
+// iCalendar file.
 // Not under the activation rule: it keeps its fields, choices and pages
 // while the user works in other tools.
 #pragma once
@@ -18,6 +20,8 @@
 #include <vector>
 
 namespace Ui {
+
+class ObserverControls;
 
 class frmCalendrier : public PictureWindow {
     Q_OBJECT
@@ -57,6 +61,7 @@ private:
     QRadioButton* optSud;
     QPushButton* cmdExporter;
     LunarMonthView* view_;
+    ObserverControls* observer_;
 };
 
 } // namespace Ui

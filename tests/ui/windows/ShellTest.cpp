@@ -397,7 +397,7 @@ TEST_F(Arrangements, CascadeKeepsTheSizeThatTheirPagesAndChartGaveTheToolsThatKe
     // Both grew past their size of activation, and the main window with them.
     const QSize grown[] = { subs[0]->size(), subs[1]->size() };
     const QSize activation[]
-        = { Ui::Twips::ClientSizeForOuter(5430, 3885), Ui::Twips::ClientSizeForOuter(5415, 2445) };
+        = { Ui::Twips::ClientSizeForOuter(5430, 3885), Ui::Twips::ClientSizeForOuter(5415, 3345) };
     for (int i = 0; i < 2; ++i) {
         EXPECT_GT(tool(subs[i])->width(), activation[i].width()) << i;
         EXPECT_GT(tool(subs[i])->height(), activation[i].height()) << i;

@@ -25,11 +25,13 @@
 #include <QSignalSpy>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
+#include <QTimeZone>
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include <optional>
 
@@ -98,7 +100,7 @@ TEST_F(Calendrier, OpensFromTheMoonMenuAfterThePhaseWithTheCurrentMonth)
 
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->subWindow()->windowTitle(), "Calendrier lunaire");
-    EXPECT_EQ(window->size(), QSize(353, 136)); // 5295 x 2040 twips
+    EXPECT_EQ(window->size(), QSize(353, 196)); // 5295 x 2940 twips
     // 7 March 2001 at 09:05 UT.
     EXPECT_EQ(text(window, "txtMois") + "/" + text(window, "txtAnnee"), "3/2001");
     EXPECT_TRUE(child(window, "txtMois")->hasFocus());
@@ -142,14 +144,14 @@ TEST_F(Calendrier, TabRunsThroughTheFieldsThenTheButtons)
     QWidget* widget = child(window, "txtMois");
     widget->setFocus();
     QStringList order;
-    for (int i = 0; i < 10; ++i) {
+    for (int i = 0; i < 13; ++i) {
         order << QApplication::focusWidget()->objectName();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
     // Tab reaches the option chosen in each choice, the arrows the other.
     EXPECT_EQ(order,
-        QStringList({ "txtMois", "txtAnnee", "optMois", "optNord", "cmdOk", "cmdQuit", "cmdEnregistrer",
-            "cmdImprimer", "cmdExporter", "picCalendrier" }));
+        QStringList({ "txtMois", "txtAnnee", "optMois", "optNord", "optTU", "txtLatitude", "txtLongitude",
+            "cmdOk", "cmdQuit", "cmdEnregistrer", "cmdImprimer", "cmdExporter", "picCalendrier" }));
 }
 
 // The phases are marked on their day in UT: the theory's dynamical time runs
@@ -190,7 +192,7 @@ TEST_F(Calendrier, TracerShowsThePageOfTheMonthUnderTheControls)
     // The whole page is in the window, under the controls, at its own size.
     const QRect page = pageRect();
     EXPECT_EQ(page.size(), Ui::LunarMonthPage::Size());
-    EXPECT_EQ(page.top(), 136);
+    EXPECT_EQ(page.top(), 196);
     EXPECT_TRUE(window->rect().contains(page)) << window->size().width() << "x" << window->size().height();
     // No larger than it needs: as wide as the page, down to its bottom.
     EXPECT_EQ(window->size(), QSize(page.right() + 1, page.bottom() + 1));
@@ -750,3 +752,119 @@ TEST_F(Calendrier, AYearShowsJanuaryAtOnceAndItsOtherMonthsWhenTheFrameIsShown)
     EXPECT_EQ(window->months().size(), 12u);
     EXPECT_EQ(window->months().back().year, 2028);
 }
+namespace {
+
+// At a place each day's cell holds the day's moonrise and moonset, a line
+// each, the page taller for them; a screen reader hears them after the
+// Moon's phase, and « pas de lever ce jour-là » on the day the Moon, rising
+// some 50 minutes later each day, passes over midnight. Near the pole the
+// Moon stays up, or down, for days.
+TEST_F(Calendrier, EachDayHasItsMoonriseAndMoonsetAtThePlace)
+{
+    type(window, "txtLatitude", "48° 51′ N");
+    type(window, "txtLongitude", "2° 21′ E");
+    trace("12", "2026");
+    ASSERT_TRUE(warnings.isEmpty());
+    const Almanac::LunarMonth& month = shownMonth();
+    ASSERT_EQ(month.riseMarks.size(), month.days.size());
+    ASSERT_EQ(month.setMarks.size(), month.days.size());
+    EXPECT_EQ(pageRect().size(), Ui::LunarMonthPage::Size(true));
+    EXPECT_GT(Ui::LunarMonthPage::Size(true).height(), Ui::LunarMonthPage::Size().height());
+    const QRegularExpression rise(QString::fromUtf8("^↑ (\\d{1,2} h \\d\\d|—)$"));
+    const QRegularExpression set(QString::fromUtf8("^↓ (\\d{1,2} h \\d\\d|—)$"));
+    int noRise = 0, noSet = 0;
+    QAccessibleTableInterface* grid
+        = QAccessible::queryAccessibleInterface(window->view())->child(0)->tableInterface();
+    for (std::size_t i = 0; i < month.days.size(); ++i) {
+        const QString r = QString::fromStdString(month.riseMarks[i]);
+        const QString s = QString::fromStdString(month.setMarks[i]);
+        EXPECT_TRUE(rise.match(r).hasMatch()) << r.toStdString();
+        EXPECT_TRUE(set.match(s).hasMatch()) << s.toStdString();
+        const int cell = month.firstColumn + static_cast<int>(i);
+        const QString heard = grid->cellAt(cell / 7, cell % 7)->text(QAccessible::Name);
+        if (r.endsWith(QString::fromUtf8("—"))) {
+            ++noRise;
+            EXPECT_TRUE(heard.contains(QString::fromUtf8("pas de lever ce jour-là"))) << heard.toStdString();
+        } else {
+            EXPECT_TRUE(heard.contains(QString::fromUtf8("lever de la Lune à ") + r.mid(2)))
+                << heard.toStdString();
+        }
+        if (s.endsWith(QString::fromUtf8("—")))
+            ++noSet;
+        else
+            EXPECT_TRUE(heard.endsWith(QString::fromUtf8("coucher de la Lune à ") + s.mid(2)))
+                << heard.toStdString();
+    }
+    // Once a lunar month (twice when one begins at the month's start).
+    EXPECT_GE(noRise, 1);
+    EXPECT_LE(noRise, 2);
+    EXPECT_GE(noSet, 1);
+    EXPECT_LE(noSet, 2);
+    // A day without a rise: the Moon rose late the day before, and rises
+    // early the day after.
+    auto hourOf = [](const std::string& mark) {
+        return QString::fromStdString(mark).mid(2).section(' ', 0, 0).toInt();
+    };
+    for (std::size_t i = 1; i + 1 < month.days.size(); ++i)
+        if (QString::fromStdString(month.riseMarks[i]).endsWith(QString::fromUtf8("—"))) {
+            EXPECT_GE(hourOf(month.riseMarks[i - 1]), 22) << i;
+            EXPECT_LE(hourOf(month.riseMarks[i + 1]), 1) << i;
+        }
+
+    // In the Arctic the Moon circles without setting near its northernmost.
+    type(window, "txtLatitude", "78° 13′ N");
+    type(window, "txtLongitude", "15° 39′ E");
+    press(window);
+    int neither = 0;
+    for (std::size_t i = 0; i < shownMonth().days.size(); ++i)
+        neither += QString::fromStdString(shownMonth().riseMarks[i]).endsWith(QString::fromUtf8("—"))
+            && QString::fromStdString(shownMonth().setMarks[i]).endsWith(QString::fromUtf8("—"));
+    EXPECT_GT(neither, 5);
+
+    // No place, no rise or set, and the page of its own size.
+    type(window, "txtLatitude", "");
+    type(window, "txtLongitude", "");
+    press(window);
+    EXPECT_TRUE(shownMonth().riseMarks.empty());
+    EXPECT_EQ(pageRect().size(), Ui::LunarMonthPage::Size());
+}
+
+// In local time each phase stands on the day and at the hour of the zone,
+// named in its words: a phase late in the evening UT moves to the next day
+// (in the next month when that day is the 1st), at the hour of winter or
+// summer time; the note under the grid names the zone and its hours.
+TEST(LunarCalendarHours, MarksThePhasesOnTheirLocalDays)
+{
+    const Ui::HoursZone paris { Ui::HoursShown::Local, QTimeZone("Europe/Paris") };
+    const auto ut = std::get<std::vector<Almanac::LunarMonth>>(Ui::PressLunarYear("2026"));
+    const auto local
+        = std::get<std::vector<Almanac::LunarMonth>>(Ui::PressLunarYear("2026", { "", "", paris }));
+    int moved = 0;
+    for (std::size_t m = 0; m < ut.size(); ++m)
+        for (const Almanac::PhaseMark& mark : ut[m].phases) {
+            const int offset = paris.zone.offsetFromUtc(QDateTime::fromSecsSinceEpoch(
+                                   std::llround((mark.julianDay - 2440587.5) * 86400), QTimeZone::utc()))
+                / 3600;
+            const int hour = mark.hour + offset;
+            std::size_t month = m, day = mark.dayIndex;
+            if (hour >= 24 && ++day == ut[m].days.size()) {
+                day = 0;
+                if (++month == ut.size())
+                    continue;
+            }
+            moved += hour >= 24;
+            const auto found = std::find_if(local[month].phases.begin(), local[month].phases.end(),
+                [&](const Almanac::PhaseMark& p) { return p.julianDay == mark.julianDay; });
+            ASSERT_NE(found, local[month].phases.end()) << m << " " << mark.dayIndex;
+            EXPECT_EQ(found->dayIndex, day);
+            EXPECT_EQ(found->hour, hour % 24);
+            EXPECT_EQ(found->minute, mark.minute);
+            EXPECT_EQ(found->zone, offset == 1 ? "HNEC" : "HAEC");
+        }
+    EXPECT_GT(moved, 0);
+    EXPECT_EQ(local[0].timeNote, "Heures locales, Europe/Paris (HNEC).");
+    EXPECT_EQ(local[2].timeNote, "Heures locales, Europe/Paris (HNEC, HAEC).");
+    EXPECT_EQ(ut[2].timeNote, "Heures en temps universel (TU).");
+}
+
+} // namespace
