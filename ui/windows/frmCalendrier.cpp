@@ -7,7 +7,9 @@
 #include "LunarMonthPicture.h"
 #include "LunarMonthPress.h"
 #include "LunarMonthView.h"
+#include "MoonRiseSetDays.h"
 #include "ObserverControls.h"
+#include "ObserverPlaceFields.h"
 #include "OptionGroup.h"
 #include "PhaseCalendarFile.h"
 #include "Twips.h"
@@ -39,6 +41,8 @@ constexpr auto Layout
                 { "cmdEnregistrer", ControlKind::Button, "Enregistrer l'image…", 3240, 240, 1815, 255 },
                 { "cmdImprimer", ControlKind::Button, "Imprimer…", 3240, 600, 1815, 255 },
                 { "cmdExporter", ControlKind::Button, "Exporter les phases…", 3240, 960, 1815, 255 },
+                // The moonrises and moonsets of the place into the same file, if asked.
+                { "chkLevers", ControlKind::Check, "avec levers et couchers", 3240, 1260, 1815, 255 },
                 { "cmdOk", ControlKind::Button, "Tracer", 360, 1560, 975, 255 },
                 { "cmdQuit", ControlKind::Button, "Quitter", 2640, 1560, 975, 255 },
             }),
@@ -68,6 +72,7 @@ frmCalendrier::frmCalendrier(QWidget* parent)
     , cmdExporter(control<QPushButton>("cmdExporter"))
     , view_(new LunarMonthView(this))
     , observer_(new ObserverControls(this))
+    , chkLevers(control<QCheckBox>("chkLevers"))
 {
     // Two choices of two, each a group that a screen reader names.
     GroupOptions(this, "grpEtendue", QStringLiteral("Mois ou année"), { optMois, optAnnee });
@@ -102,7 +107,8 @@ frmCalendrier::frmCalendrier(QWidget* parent)
     setTabOrder(observer_->latitude(), observer_->longitude());
     setTabOrder(observer_->longitude(), control<QPushButton>("cmdOk"));
     setTabOrder(control<QPushButton>("cmdImprimer"), cmdExporter);
-    setTabOrder(cmdExporter, view_);
+    setTabOrder(cmdExporter, chkLevers);
+    setTabOrder(chkLevers, view_);
     // Nothing to export before a month is drawn, as nothing to save or print.
     addExportButton(cmdExporter);
     // The buttons that save or print a year have it whole before they act.
@@ -131,6 +137,14 @@ void frmCalendrier::compute()
     // that a refused press leaves the pages as they were.
     const Ui::LunarObserverFields observer { observer_->latitude()->text(), observer_->longitude()->text(),
         observer_->hours() };
+    // The place and the hours of the pages, for their rises and sets in the
+    // exported file; a refused press leaves those of the pages shown.
+    const Outcome<std::optional<Almanac::ObserverPlace>> place
+        = ReadPlaceFields(observer.txtLatitude, observer.txtLongitude);
+    if (const auto* read = std::get_if<std::optional<Almanac::ObserverPlace>>(&place)) {
+        pressPlace_ = observer_->named(*read);
+        pressHours_ = observer.hours;
+    }
     if (optAnnee->isChecked()) {
         // The page in view first: January, shown in the press's frame, the
         // eleven others computed as soon as that frame is on the screen. A
@@ -191,12 +205,22 @@ void frmCalendrier::showPicture()
         view_->pages() > 1 ? QString::number(first.year) : FileDate(first.year, first.month));
 }
 
-bool frmCalendrier::exportPhases(const QString& fileName)
+bool frmCalendrier::exportPhases(const QString& fileName, std::time_t stamp)
 {
     if (months().empty())
         return false;
-    return saveFile(fileName,
-        [this](const QString& name) { return Ui::SavePhaseCalendar(name, months(), std::time(nullptr)); });
+    // The rises and sets of the months shown, at the place and in the days
+    // of the last press, when asked for and there is a place.
+    std::vector<Almanac::CalendarEvent> riseSet;
+    if (chkLevers->isChecked() && pressPlace_)
+        for (const Almanac::LunarMonth& month : months()) {
+            const std::vector<Almanac::CalendarEvent> events
+                = Ui::MoonRiseSetEvents(Ui::MoonDaysOf(month, pressPlace_->place, pressHours_),
+                    pressPlace_->place, pressPlace_->name);
+            riseSet.insert(riseSet.end(), events.begin(), events.end());
+        }
+    return saveFile(
+        fileName, [&](const QString& name) { return Ui::SavePhaseCalendar(name, months(), stamp, riseSet); });
 }
 
 void frmCalendrier::choosePhasesFile()

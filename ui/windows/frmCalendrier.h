@@ -15,7 +15,14 @@
 #include "LunarMonthView.h"
 #include "PictureWindow.h"
 
+#include "LocalTime.h"
+#include "ZonePlace.h"
+
+#include <QCheckBox>
 #include <QRadioButton>
+
+#include <ctime>
+#include <optional>
 
 #include <vector>
 
@@ -35,8 +42,10 @@ public:
     LunarMonthView* view() const { return view_; }
 
     // Writes the phases of the months shown into `fileName` as an iCalendar
-    // file; warns as savePicture does. Returns whether the file was written.
-    bool exportPhases(const QString& fileName);
+    // file made at `stamp`, with the moonrises and moonsets of the place when
+    // « avec levers et couchers » is ticked; warns as savePicture does.
+    // Returns whether the file was written.
+    bool exportPhases(const QString& fileName, std::time_t stamp = std::time(nullptr));
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -62,6 +71,10 @@ private:
     QPushButton* cmdExporter;
     LunarMonthView* view_;
     ObserverControls* observer_;
+    QCheckBox* chkLevers;
+    // The place and the hours of the pages shown.
+    std::optional<NamedPlace> pressPlace_;
+    HoursZone pressHours_;
 };
 
 } // namespace Ui

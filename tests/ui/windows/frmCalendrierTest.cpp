@@ -13,6 +13,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QMdiSubWindow>
@@ -144,14 +145,15 @@ TEST_F(Calendrier, TabRunsThroughTheFieldsThenTheButtons)
     QWidget* widget = child(window, "txtMois");
     widget->setFocus();
     QStringList order;
-    for (int i = 0; i < 13; ++i) {
+    for (int i = 0; i < 14; ++i) {
         order << QApplication::focusWidget()->objectName();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
     // Tab reaches the option chosen in each choice, the arrows the other.
     EXPECT_EQ(order,
-        QStringList({ "txtMois", "txtAnnee", "optMois", "optNord", "optTU", "txtLatitude", "txtLongitude",
-            "cmdOk", "cmdQuit", "cmdEnregistrer", "cmdImprimer", "cmdExporter", "picCalendrier" }));
+        QStringList(
+            { "txtMois", "txtAnnee", "optMois", "optNord", "optTU", "txtLatitude", "txtLongitude", "cmdOk",
+                "cmdQuit", "cmdEnregistrer", "cmdImprimer", "cmdExporter", "chkLevers", "picCalendrier" }));
 }
 
 // The phases are marked on their day in UT: the theory's dynamical time runs
@@ -820,6 +822,34 @@ TEST_F(Calendrier, EachDayHasItsMoonriseAndMoonsetAtThePlace)
         neither += QString::fromStdString(shownMonth().riseMarks[i]).endsWith(QString::fromUtf8("—"))
             && QString::fromStdString(shownMonth().setMarks[i]).endsWith(QString::fromUtf8("—"));
     EXPECT_GT(neither, 5);
+
+    // Asked for, the rises and sets go into the iCalendar file after the
+    // phases, one event each, at the place of the pages.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    auto summaries = [](const QString& name) {
+        QStringList found;
+        QFile file(name);
+        if (!file.open(QIODevice::ReadOnly))
+            return found;
+        icalcomponent* calendar = icalparser_parse_string(file.readAll().constData());
+        for (icalcomponent* e = icalcomponent_get_first_component(calendar, ICAL_VEVENT_COMPONENT); e;
+             e = icalcomponent_get_next_component(calendar, ICAL_VEVENT_COMPONENT))
+            found << QString::fromUtf8(icalcomponent_get_summary(e));
+        icalcomponent_free(calendar);
+        return found;
+    };
+    ASSERT_TRUE(window->exportPhases(dir.filePath("phases.ics"), 1767225600));
+    const QStringList phasesOnly = summaries(dir.filePath("phases.ics"));
+    QTest::mouseClick(child<QCheckBox>(window, "chkLevers"), Qt::LeftButton);
+    ASSERT_TRUE(window->exportPhases(dir.filePath("levers.ics"), 1767225600));
+    const QStringList withRises = summaries(dir.filePath("levers.ics"));
+    EXPECT_EQ(withRises.mid(0, phasesOnly.size()), phasesOnly);
+    int rises = 0;
+    for (const std::string& mark : shownMonth().riseMarks)
+        rises += !QString::fromStdString(mark).endsWith(QString::fromUtf8("—"));
+    EXPECT_EQ(withRises.count("Lever de la Lune"), rises);
+    EXPECT_GT(withRises.count("Coucher de la Lune"), 0);
 
     // No place, no rise or set, and the page of its own size.
     type(window, "txtLatitude", "");
