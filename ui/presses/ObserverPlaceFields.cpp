@@ -3,7 +3,9 @@
 
 #include "ObserverPlaceFields.h"
 
-#include <QRegularExpression>
+#include "LocaleNumbers.h"
+
+#include <QStringList>
 
 #include <cmath>
 
@@ -24,34 +26,43 @@ QString DegreesMinutes(double value, QChar positive, QChar negative)
         .arg(value < 0.0 && minutes != 0 ? negative : positive);
 }
 
-// The number in `text` with the locale's decimal separator or a point.
-std::optional<double> Decimal(QString text, const QLocale& locale)
+// A count of degrees or minutes as the locale writes numbers (its decimal
+// separator or a point, its own digits): none unless it starts with a digit.
+std::optional<double> Count(const QString& text, const QLocale& locale)
 {
-    const QString separator = locale.decimalPoint();
-    if (separator != QStringLiteral("."))
-        text.replace(separator, QStringLiteral("."));
-    bool ok = false;
-    const double value = QLocale::c().toDouble(text, &ok);
-    if (!ok || !std::isfinite(value))
+    if (text.isEmpty() || !text.front().isDigit())
+        return std::nullopt;
+    const std::optional<double> value = ReadLocaleNumber(text, locale);
+    if (!value || !(*value >= 0.0))
         return std::nullopt;
     return value;
 }
 
 // Degrees, or degrees and minutes, then the letter of a side or a sign in
-// front; none when the text is not of that form, the minutes reach 60 or
-// the value passes `limit`.
+// front; none when the text is not of that form, the minutes reach 60 (or
+// follow degrees that are not whole) or the value passes `limit`.
 std::optional<double> Angle(const QString& text, double limit, const QString& positive,
     const QString& negative, const QLocale& locale)
 {
-    QString t = text.trimmed().toUpper();
-    t.replace(Minus, QLatin1Char('-'));
+    QString t = text;
+    // The invisible direction marks some locales write around a sign.
+    for (const QChar mark : { QChar(0x200E), QChar(0x200F), QChar(0x061C) })
+        t.remove(mark);
+    t = t.trimmed().toUpper();
     int sign = 1;
     bool signed_ = false;
-    if (t.startsWith(QLatin1Char('-')) || t.startsWith(QLatin1Char('+'))) {
-        sign = t.startsWith(QLatin1Char('-')) ? -1 : 1;
-        signed_ = true;
-        t = t.mid(1).trimmed();
-    }
+    const QString minus = locale.negativeSign(), plus = locale.positiveSign();
+    for (const QString& m : { QStringLiteral("-"), QString(Minus), minus })
+        if (!signed_ && !m.isEmpty() && t.startsWith(m)) {
+            sign = -1;
+            signed_ = true;
+            t = t.mid(m.size()).trimmed();
+        }
+    for (const QString& p : { QStringLiteral("+"), plus })
+        if (!signed_ && !p.isEmpty() && t.startsWith(p)) {
+            signed_ = true;
+            t = t.mid(p.size()).trimmed();
+        }
     if (!t.isEmpty()) {
         const QString last = t.right(1);
         if (positive.contains(last) || negative.contains(last)) {
@@ -62,18 +73,31 @@ std::optional<double> Angle(const QString& text, double limit, const QString& po
             t = t.trimmed();
         }
     }
-    static const QRegularExpression form(QString::fromUtf8(
-        "^([0-9]+(?:[.,][0-9]*)?)\\s*(?:°\\s*)?(?:([0-9]+(?:[.,][0-9]*)?)\\s*(?:['′]\\s*)?)?$"));
-    const QRegularExpressionMatch match = form.match(t);
-    if (!match.hasMatch())
+    // « 48° 51,5′ », « 48 51,5 », « 48,85° », « 48,85 »: the degree mark after
+    // the degrees, the minute mark at the end, after the minutes.
+    const QChar degree(0x00B0), prime(0x2032), apostrophe(QLatin1Char('\''));
+    const bool minuteMark = t.endsWith(prime) || t.endsWith(apostrophe);
+    if (minuteMark)
+        t.chop(1);
+    if (t.contains(prime) || t.contains(apostrophe) || t.count(degree) > 1)
         return std::nullopt;
-    const std::optional<double> degrees = Decimal(match.captured(1), locale);
+    const qsizetype degreeAt = t.indexOf(degree);
+    QStringList parts;
+    if (degreeAt >= 0)
+        parts = { t.left(degreeAt).trimmed(), t.mid(degreeAt + 1).trimmed() };
+    else
+        parts = t.simplified().split(QLatin1Char(' '));
+    if (parts.size() == 2 && parts[1].isEmpty() && !minuteMark)
+        parts.removeLast();
+    if (parts.isEmpty() || parts.size() > 2 || (minuteMark && parts.size() != 2)
+        || parts[0].contains(QLatin1Char(' ')))
+        return std::nullopt;
+    const std::optional<double> degrees = Count(parts[0], locale);
     if (!degrees)
         return std::nullopt;
     double value = *degrees;
-    if (match.hasCaptured(2) && !match.captured(2).isEmpty()) {
-        const std::optional<double> minutes = Decimal(match.captured(2), locale);
-        // Minutes after whole degrees only.
+    if (parts.size() == 2) {
+        const std::optional<double> minutes = Count(parts[1], locale);
         if (!minutes || *minutes >= 60.0 || *degrees != std::floor(*degrees))
             return std::nullopt;
         value += *minutes / 60.0;

@@ -20,8 +20,9 @@ namespace Ui {
 QString LatitudeText(double latitude);
 QString LongitudeText(double longitude);
 
-// Reads the two fields: degrees (with the locale's decimal separator, or a
-// point) or degrees and minutes (« 48° 51,5′ », « 48 51 »), then N or S
+// Reads the two fields: degrees (as the locale writes numbers: its decimal
+// separator or a point, its own digits; invisible direction marks dropped)
+// or degrees and minutes (« 48° 51,5′ », « 48 51 »), then N or S
 // (E or O; W read as O), or a sign in front instead of the letter; a
 // number without letter or sign is north, east. Both fields empty: no
 // place. Refuses txtLatitude beyond 90 degrees, txtLongitude beyond 180,

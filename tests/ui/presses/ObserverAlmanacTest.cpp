@@ -118,6 +118,19 @@ TEST(ObserverPlaceFields, ReadsDegreesMinutesSidesAndRefusesWithTheField)
         ASSERT_TRUE(std::holds_alternative<Ui::Refusal>(outcome)) << r.latitude << " " << r.longitude;
         EXPECT_STREQ(std::get<Ui::Refusal>(outcome).field, r.field) << r.latitude << " " << r.longitude;
     }
+    // The locale's own digits and separator; the degree mark alone.
+    const auto egyptian = Ui::ReadPlaceFields(QString::fromUtf8("٤٨٫٨٥ N"), QString::fromUtf8("\u061c-٢٫٣٥"),
+        QLocale(QLocale::Arabic, QLocale::Egypt));
+    ASSERT_TRUE(std::holds_alternative<std::optional<Almanac::ObserverPlace>>(egyptian));
+    EXPECT_NEAR(std::get<std::optional<Almanac::ObserverPlace>>(egyptian)->latitude, 48.85, 1e-12);
+    EXPECT_NEAR(std::get<std::optional<Almanac::ObserverPlace>>(egyptian)->longitude, -2.35, 1e-12);
+    const auto marked = Ui::ReadPlaceFields(QString::fromUtf8("48,85°N"), QString::fromUtf8("2°E"), french);
+    ASSERT_TRUE(std::holds_alternative<std::optional<Almanac::ObserverPlace>>(marked));
+    EXPECT_NEAR(std::get<std::optional<Almanac::ObserverPlace>>(marked)->latitude, 48.85, 1e-12);
+    for (const char* bad : { "48′ 51° N", "48° 51′ 30″ N", "48 51 30 N", "48°°N" })
+        EXPECT_TRUE(
+            std::holds_alternative<Ui::Refusal>(Ui::ReadPlaceFields(QString::fromUtf8(bad), "2 E", french)))
+            << bad;
     // A comma is this locale's separator, not the American's.
     EXPECT_TRUE(std::holds_alternative<Ui::Refusal>(Ui::ReadPlaceFields("48,85 N", "2 E", english)));
     EXPECT_EQ(Ui::ExpectedLatitude(french),
