@@ -125,8 +125,8 @@ std::vector<MoonRiseSet> MoonRiseSetOfDays(const std::vector<double>& bounds, co
     if (bounds.size() < 2)
         return days;
     for (std::size_t i = 1; i < bounds.size(); ++i)
-        if (!(bounds[i] > bounds[i - 1]))
-            throw std::invalid_argument("MoonRiseSetOfDays: the bounds must increase");
+        if (!(bounds[i] >= bounds[i - 1]))
+            throw std::invalid_argument("MoonRiseSetOfDays: the bounds must not decrease");
     const MoonNodes nodes(bounds.front(), bounds.back());
     days.reserve(bounds.size() - 1);
     for (std::size_t d = 0; d + 1 < bounds.size(); ++d) {

@@ -23,9 +23,10 @@ struct MoonRiseSet {
 };
 
 // The rise and set of each day between consecutive instants of `bounds`
-// (Julian Days, UT, increasing: day i runs from bounds[i], included, to
-// bounds[i + 1], excluded; a local day of 23 or 25 hours is a day like any
-// other). Rise and set are the instants when the Moon's topocentric centre
+// (Julian Days, UT, never decreasing: day i runs from bounds[i], included,
+// to bounds[i + 1], excluded; a local day of 23 or 25 hours is a day like
+// any other, and one that a zone skipped, such as 30 December 2011 in
+// Samoa, has no length and no event). Rise and set are the instants when the Moon's topocentric centre
 // stands at -(HorizonRefraction + its topocentric semidiameter) of true
 // altitude, seen from `place` (the Moon's parallax is in the topocentric
 // place). When the Moon rises (or sets) twice in a day, which happens only

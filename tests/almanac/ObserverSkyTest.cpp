@@ -135,7 +135,11 @@ TEST(MoonRiseSet, DaysOfAnyLengthAndBadBounds)
                 EXPECT_LT(*e, bounds[d + 1]);
             }
     EXPECT_TRUE(Almanac::MoonRiseSetOfDays({ JulianDayOf2026Jan1 }, Paris).empty());
-    EXPECT_THROW(Almanac::MoonRiseSetOfDays({ JulianDayOf2026Jan1, JulianDayOf2026Jan1 }, Paris),
+    // A day of no length: no event.
+    const auto skipped = Almanac::MoonRiseSetOfDays({ JulianDayOf2026Jan1, JulianDayOf2026Jan1 }, Paris);
+    ASSERT_EQ(skipped.size(), 1u);
+    EXPECT_FALSE(skipped[0].rise || skipped[0].set);
+    EXPECT_THROW(Almanac::MoonRiseSetOfDays({ JulianDayOf2026Jan1, JulianDayOf2026Jan1 - 0.1 }, Paris),
         std::invalid_argument);
 }
 

@@ -300,6 +300,13 @@ TEST(MoonRiseSetDays, LocalDaysOfTheMonthAndTheirWords)
         }
     }
     EXPECT_EQ(withoutRise, 1);
+    // Samoa went from 29 to 31 December 2011: its 30th has no length, no rise, no set.
+    const Ui::HoursZone apia { Ui::HoursShown::Local, QTimeZone("Pacific/Apia") };
+    const std::vector<Ui::MoonDay> samoa
+        = Ui::MoonDaysOf(Almanac::ComputeLunarMonth(2011, 12), { -13.83, -171.77 }, apia);
+    ASSERT_EQ(samoa.size(), 31u);
+    EXPECT_FALSE(samoa[29].rise || samoa[29].set);
+    EXPECT_TRUE(samoa[28].rise || samoa[28].set);
     const Ui::MoonDay day { Almanac::CivilMinute { 2026, 3, 5, 7, 12 },
         Almanac::CivilMinute { 2026, 3, 5, 16, 40 }, std::nullopt, std::nullopt };
     EXPECT_EQ(Ui::MoonDayCellText(day), QString::fromUtf8("↑ 7 h 12 ↓ 16 h 40"));
