@@ -211,6 +211,14 @@ TEST(LocalTime, TheSkippedAndTheRepeatedHour)
     const Ui::HoursZone santiago { Ui::HoursShown::Local, QTimeZone("America/Santiago") };
     const double august12 = 2458342.5;
     EXPECT_NEAR(Ui::DayStartUT(santiago, august12), august12 + 4.0 / 24.0, 1e-9);
+    // A zone whose clocks went back to midnight: the day began at the first
+    // midnight and lasted 25 hours (America/Havana, 13 October 1991, 0 h
+    // CDT = 4 h UT, then 1 h CDT = 0 h CST).
+    const Ui::HoursZone havana { Ui::HoursShown::Local, QTimeZone("America/Havana") };
+    const double october13 = 2448542.5;
+    EXPECT_NEAR(Ui::DayStartUT(havana, october13), october13 + 4.0 / 24.0, 1e-9);
+    EXPECT_NEAR(
+        (Ui::DayStartUT(havana, october13 + 1) - Ui::DayStartUT(havana, october13)) * 24.0, 25.0, 1e-6);
     EXPECT_EQ(Ui::ShownMinute(santiago, Ui::DayStartUT(santiago, august12)),
         (Almanac::CivilMinute { 2018, 8, 12, 1, 0 }));
 }
