@@ -3,6 +3,7 @@
 
 #include "SatellitePathsTip.h"
 
+#include "Data.h"
 #include "DeltaT.h"
 #include "GalileanApparent.h"
 #include "GalileanOffsets.h"
@@ -32,7 +33,8 @@ QString Radii(double value, const QLocale& locale)
 
 } // namespace
 
-QString SatellitePathsTip(const Almanac::SatellitePaths& paths, int minutes, const QLocale& locale)
+QString SatellitePathsTip(
+    const Almanac::SatellitePaths& paths, int minutes, const QLocale& locale, const HoursZone& hours)
 {
     minutes = std::clamp(minutes, 0, paths.days * MinutesPerDay);
     const int dayIndex = std::min(minutes / MinutesPerDay, paths.days);
@@ -46,6 +48,20 @@ QString SatellitePathsTip(const Almanac::SatellitePaths& paths, int minutes, con
                        .arg(ofDay % MinutesPerHour, 2, 10, QLatin1Char('0'));
 
     const double jd = paths.startJulianDay + static_cast<double>(minutes) / MinutesPerDay;
+    if (hours.shown == HoursShown::Local) {
+        // The date and the time of the zone at that instant, its hours named;
+        // the shared record as it was.
+        const Proc::DataRecord kept = Proc::Data;
+        const Almanac::CivilMinute at = ShownMinute(hours, jd);
+        Proc::Data = kept;
+        text = QStringLiteral("%1/%2/%3 %4:%5 %6")
+                   .arg(at.day, 2, 10, QLatin1Char('0'))
+                   .arg(at.month, 2, 10, QLatin1Char('0'))
+                   .arg(at.year)
+                   .arg(at.hour, 2, 10, QLatin1Char('0'))
+                   .arg(at.minute, 2, 10, QLatin1Char('0'))
+                   .arg(ZoneMark(hours, jd));
+    }
     // The chart's theory: L1.2 within its years, the short theory beyond.
     const double tt = Proc::DynamicalFromUniversal(jd);
     Proc::SatelliteOffsets earth, sun;

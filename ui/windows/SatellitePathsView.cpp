@@ -119,7 +119,7 @@ QString SatellitePathsView::toolTipAt(int y) const
         return {};
     // The time at the top of the pixel row, to the minute.
     const double minutes = std::round(layout_.hoursAt(y) * MinutesPerHour);
-    return SatellitePathsTip(*paths_, static_cast<int>(minutes));
+    return SatellitePathsTip(*paths_, static_cast<int>(minutes), QLocale(), hours_);
 }
 
 bool SatellitePathsView::event(QEvent* event)

@@ -8,6 +8,7 @@
 // satellite's offsets and what it is doing.
 #pragma once
 
+#include "LocalTime.h"
 #include "SatellitePaths.h"
 #include "SatellitePathsPainter.h"
 
@@ -25,6 +26,8 @@ public:
 
     // Shows a new chart at the scales that fill the space given.
     void setPaths(Almanac::SatellitePaths paths);
+    // The hours the tooltip tells the time in.
+    void setHours(HoursZone hours) { hours_ = std::move(hours); }
     // The chart shown, none before the first.
     const std::optional<Almanac::SatellitePaths>& paths() const { return paths_; }
     // Turns the chart shown to `view`, without computing it again.
@@ -54,6 +57,7 @@ private:
     QRect markRect() const;
 
     std::optional<Almanac::SatellitePaths> paths_;
+    HoursZone hours_;
     PathsChartLayout layout_;
     QSize space_;
     std::optional<double> marked_;

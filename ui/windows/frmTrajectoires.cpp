@@ -318,6 +318,7 @@ void frmTrajectoires::compute()
             place_ = observer_->named(seen.place);
             control<QLabel>("lblNuit")->setVisible(paths.sky.has_value());
             chart_->setPaths(paths);
+            chart_->setHours(seen.hours);
             setPicture(std::make_unique<Ui::SatellitePathsPicture>(paths), FileDates(paths));
             if (!phenomena_)
                 addTable();

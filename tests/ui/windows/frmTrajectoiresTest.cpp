@@ -710,6 +710,14 @@ TEST_F(Trajectoires, ShowsLocalTimeOfTheSystemZoneAndStartsFromItsPlace)
         const QString expected
             = ut.addSecs(static_cast<int>(c.offsetHours * 3600)).toString("hh:mm") + " " + c.mark;
         EXPECT_EQ(model.index(0, 1).data().toString(), expected);
+        // The pointer on the chart tells the time in the same hours (to the
+        // chart's pixel, some minutes an hour).
+        const QString tip = window->chart().toolTipAt(window->chart().heightAt(6.0));
+        const QString date
+            = QStringLiteral("%1/%2/2015 ")
+                  .arg(QString(c.day).rightJustified(2, '0'), QString(c.month).rightJustified(2, '0'));
+        EXPECT_TRUE(tip.startsWith(date + "05:") || tip.startsWith(date + "06:")) << tip.toStdString();
+        EXPECT_TRUE(tip.section('\n', 0, 0).endsWith(c.mark)) << tip.toStdString();
         QTemporaryDir dir;
         ASSERT_EQ(window->phenomena()->saveCsv(dir.filePath("p.csv")), std::nullopt);
         QFile csv(dir.filePath("p.csv"));
