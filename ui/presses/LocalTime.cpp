@@ -89,6 +89,11 @@ QString ZoneMark(const HoursZone& hours, double julianDayUT)
     return french.isEmpty() ? OffsetText(hours.zone.offsetFromUtc(at)) : french;
 }
 
+double MinuteInstant(double julianDayUT)
+{
+    return std::round((julianDayUT + 0.5) * MinutesPerDay) / MinutesPerDay - 0.5;
+}
+
 Almanac::CivilMinute ShownMinute(const HoursZone& hours, double julianDayUT)
 {
     const double minute = std::round((julianDayUT + 0.5) * MinutesPerDay);

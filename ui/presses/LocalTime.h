@@ -45,6 +45,10 @@ int OffsetSeconds(const HoursZone& hours, double julianDayUT);
 // read alike differ in their ZoneMark.
 Almanac::CivilMinute ShownMinute(const HoursZone& hours, double julianDayUT);
 
+// The instant rounded to the nearest minute of UT, as ShownMinute rounds it
+// (Julian Day): the instant a calendar file gives to what a row shows.
+double MinuteInstant(double julianDayUT);
+
 // The Universal Time (Julian Day) at which the day that begins at
 // `dayStartShown` in the hours shown (the Julian Day of that date's 0 h, as
 // read as if it were UT) begins: its 0 h, or the first instant after a gap

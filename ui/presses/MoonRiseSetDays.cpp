@@ -93,7 +93,7 @@ std::vector<Almanac::CalendarEvent> MoonRiseSetEvents(
         const QString uid = (rise ? QStringLiteral("lever-") : QStringLiteral("coucher-"))
             + MinuteCode(julianDay) + QLatin1Char('-') + placeCode + QStringLiteral("@caelix.lune");
         events.push_back({ uid.toStdString(), rise ? "Lever de la Lune" : "Coucher de la Lune", description,
-            julianDay, std::nullopt });
+            MinuteInstant(julianDay), std::nullopt });
     };
     for (const MoonDay& day : days) {
         const bool riseFirst

@@ -40,10 +40,9 @@ QString MoonDayAccessibleText(const MoonDay& day);
 
 // The rises and sets of `days` as events of the lunar calendar's iCalendar
 // file, in time order: « Lever de la Lune » and « Coucher de la Lune » at
-// their instants (in UTC in the file), the place (« Lieu : 48° 52′ N, 2° 20′ E
-// (Paris, d'après le fuseau horaire) ») as description, and a UID made from
-// the event, its minute in UT and the place to the minute of arc, so that
-// the same rise exported again replaces its event.
+// the minutes the cells show (rounded to the nearest, in UTC in the file), the place (« Lieu : 48° 52′ N, 2°
+// 20′ E (Paris, d'après le fuseau horaire) ») as description, and a UID made from the event, its minute in UT
+// and the place to the minute of arc, so that the same rise exported again replaces its event.
 std::vector<Almanac::CalendarEvent> MoonRiseSetEvents(
     const std::vector<MoonDay>& days, const Almanac::ObserverPlace& place, const QString& placeName);
 

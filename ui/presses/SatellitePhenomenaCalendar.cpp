@@ -3,6 +3,7 @@
 
 #include "SatellitePhenomenaCalendar.h"
 
+#include "LocalTime.h"
 #include "ObserverPlaceFields.h"
 #include "PhenomenaCalendar.h"
 #include "PhenomenaVisibility.h"

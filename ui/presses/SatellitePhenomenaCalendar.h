@@ -20,7 +20,8 @@ namespace Ui {
 // The document of `phenomena` (in time order, as the chart lists them) with
 // `skies`, their skies from `place` (PhenomenaSkies; the same length). A
 // start and the next end of the same satellite and kind make one event
-// (« Io : passage », from the start to the end); a start or an end whose
+// (« Io : passage », from the start to the end, at the minutes the table
+// shows, rounded to the nearest in UT); a start or an end whose
 // other edge lies outside the chart makes an event at its one instant. Each
 // event's description gives its instants in UT, Jupiter's and the Sun's
 // altitudes and the visibility at each, and the place; its UID is made from

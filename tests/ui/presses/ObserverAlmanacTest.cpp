@@ -348,6 +348,7 @@ TEST(SatellitePhenomenaCalendar, OneEventAPhenomenonFromStartToEndInUtcReadBack)
         ++events;
         const icaltimetype start = icalcomponent_get_dtstart(e);
         EXPECT_TRUE(icaltime_is_utc(start));
+        EXPECT_EQ(start.second, 0); // the minute the table shows
         const QString description = QString::fromUtf8(icalcomponent_get_description(e));
         EXPECT_TRUE(description.contains(
             QString::fromUtf8("Lieu : 48° 52′ N, 2° 20′ E (Paris, d'après le fuseau horaire)")));
@@ -392,7 +393,7 @@ TEST(MoonRiseSetDays, RisesAndSetsIntoTheCalendarFileReadBack)
     }
     ASSERT_EQ(events.size(), rises + sets);
     for (std::size_t i = 1; i < events.size(); ++i)
-        EXPECT_LT(events[i - 1].start, events[i].start);
+        EXPECT_LE(events[i - 1].start, events[i].start);
     const std::optional<std::string> document
         = Almanac::PhaseCalendar::Write(march.phases, "3/2026", 0, events);
     ASSERT_TRUE(document);
@@ -410,6 +411,7 @@ TEST(MoonRiseSetDays, RisesAndSetsIntoTheCalendarFileReadBack)
         }
         risesRead += summary == "Lever de la Lune";
         EXPECT_TRUE(icaltime_is_utc(icalcomponent_get_dtstart(e)));
+        EXPECT_EQ(icalcomponent_get_dtstart(e).second, 0); // the minute the cell shows
         EXPECT_EQ(std::string(icalcomponent_get_description(e)),
             "Lieu : 48° 52′ N, 2° 20′ E (Paris, d'après le fuseau horaire)");
     }
