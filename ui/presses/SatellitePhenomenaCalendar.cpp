@@ -142,9 +142,9 @@ std::optional<QByteArray> PhenomenaCalendar(const std::vector<Almanac::ListedPhe
         description += QLatin1Char('\n') + PlaceLine(place);
 
         Almanac::CalendarEvent event { uid.toStdString(), summary.toStdString(), description.toStdString(),
-            first.julianDay, std::nullopt };
+            MinuteInstant(first.julianDay), std::nullopt };
         if (end)
-            event.end = phenomena[*end].julianDay;
+            event.end = MinuteInstant(phenomena[*end].julianDay);
         events.push_back(std::move(event));
     }
     const std::optional<std::string> document
