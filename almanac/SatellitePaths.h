@@ -18,6 +18,7 @@
 #include "SkyHours.h"
 
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace Almanac {
@@ -92,6 +93,10 @@ struct SatellitePaths {
     // place, hours since the start; none without a place (the chart then
     // marks neither).
     std::optional<SkyHours> sky;
+    // The hours of the chart's dates and times, as its pages name them
+    // (UTF-8): "TU", or "heure locale (Europe/Paris)" from the press that
+    // shows local time.
+    std::string hoursName = "TU";
 };
 
 // The chart for `days` days (1 to MaxPathDays) from `startJulianDay`, 0 h UT

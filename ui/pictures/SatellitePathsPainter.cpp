@@ -127,7 +127,8 @@ void PaintHeader(QPainter& painter, const Almanac::SatellitePaths& paths, const 
         bold.setBold(true);
         painter.setFont(bold);
         const QRectF row(layout.margin, 0, right - layout.margin, line);
-        QString title = PathsTitle(paths) + QStringLiteral(", ") + PathsViewName(paths.view);
+        QString title = PathsTitle(paths) + QStringLiteral(", ") + PathsViewName(paths.view)
+            + QStringLiteral(", ") + QString::fromStdString(paths.hoursName);
         if (!paths.samples.precise)
             title += QStringLiteral(" — ") + ReducedPrecisionWords();
         painter.drawText(row, Qt::AlignLeft | Qt::AlignVCenter, title);

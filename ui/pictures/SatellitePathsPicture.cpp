@@ -27,11 +27,11 @@ QString SatellitePathsPicture::description() const
 {
     return QStringLiteral(
         "Trajectoires des quatre grands satellites de Jupiter (Io, Europe, Ganymède, Callisto) "
-        "sur %1 jour(s), %2 : le temps descend depuis 0 h TU du premier jour, X en rayons de "
+        "sur %1 jour(s), %2 : le temps descend depuis 0 h du premier jour (heures : %3), X en rayons de "
         "Jupiter en travers, Jupiter en bande au milieu ; les lignes s'interrompent derrière la "
         "planète et dans son ombre, les ombres des satellites passent sur la bande.")
         .arg(paths_.days)
-        .arg(PathsViewName(paths_.view));
+        .arg(PathsViewName(paths_.view), QString::fromStdString(paths_.hoursName));
 }
 
 int SatellitePathsPicture::imageScale() const

@@ -61,6 +61,7 @@ Outcome<SatellitePathsSeen> PressSatellitePaths(const SatellitePathsFields& fiel
         }
         seen.paths.view = fields.view;
         ShowDayLines(seen.paths, seen.hours, shownStart);
+        seen.paths.hoursName = HoursTitle(seen.hours).toStdString();
         if (seen.place)
             seen.paths.sky
                 = Almanac::SkyHoursOf(seen.paths.startJulianDay, days * Almanac::HoursPerDay, *seen.place);

@@ -705,6 +705,9 @@ TEST_F(Trajectoires, ShowsLocalTimeOfTheSystemZoneAndStartsFromItsPlace)
         EXPECT_EQ(paths.dayLines.front().day, QString(c.day).toInt());
         const QAbstractItemModel& model = *window->phenomena()->table().model();
         EXPECT_EQ(model.headerData(1, Qt::Horizontal).toString(), "Heure locale");
+        // The pictures saved and printed name their hours.
+        EXPECT_EQ(paths.hoursName, "heure locale (Europe/Paris)");
+        EXPECT_TRUE(window->picture()->description().contains("(heures : heure locale (Europe/Paris))"));
         const Almanac::ListedPhenomenon& first = paths.phenomena.front();
         const QTime ut(first.at.hour, first.at.minute);
         const QString expected
