@@ -85,6 +85,8 @@ GalileanScene Compose(double t, PlanetsAt planetsAt, StateAt stateAt)
     scene.jupiter = Aberrated(j0 - now.earth, now.earthVelocity);
     scene.sun = j0 * -1.0;
     scene.pole = JupiterPole(t0);
+    scene.earthVelocity = now.earthVelocity;
+    scene.jupiterVelocity = vj;
     const double jupiterDistance = Norm(j0 - now.earth);
     for (int i = 0; i < 4; ++i) {
         const SatelliteState s = stateAt(i, t0);

@@ -50,6 +50,9 @@ struct GalileanScene {
     std::array<Vector3, 4> sunlit {};
     // Jupiter's north pole (the IAU's), a unit vector.
     Vector3 pole {};
+    // The heliocentric velocities of the Earth at the instant and of Jupiter
+    // when its light left, au a day.
+    Vector3 earthVelocity {}, jupiterVelocity {};
 };
 
 // The scene at an instant, every theory evaluated there. julianDayTT within

@@ -8,6 +8,7 @@
 #include "Errors.h"
 #include "GalileanOffsets.h"
 #include "JulianDay.h"
+#include "MutualPhenomena.h"
 
 #include <algorithm>
 #include <cmath>
@@ -157,13 +158,29 @@ SatellitePaths ComputeSatellitePaths(double startJulianDay, int days)
     SatellitePaths paths;
     paths.startJulianDay = startJulianDay;
     paths.days = days;
-    paths.samples = SampleSatellites(startJulianDay, PathStepHours, days * SamplesPerDay + 1);
+    // The mutual phenomena from hourly places: within 0.7 s of the
+    // half-hourly ones.
+    MutualSamples mutual;
+    paths.samples = SampleSatellites(startJulianDay, PathStepHours, days * SamplesPerDay + 1, &mutual, 2);
     const SatelliteCrossings crossings = FindAllCrossings(paths.samples);
     for (int i = 0; i < SatelliteCount; ++i) {
         TraceSatellite(paths.samples, i, crossings.fromEarth[i], paths.segments);
         TraceShadow(paths.samples, i, crossings.fromSun[i], paths.shadows);
     }
-    const std::vector<Phenomenon> phenomena = PhenomenaOf(crossings);
+    std::vector<Phenomenon> phenomena = PhenomenaOf(crossings);
+    if (mutual.fromEarth.size() >= 4) {
+        for (const MutualPhenomenon& m : FindMutualPhenomena(mutual)) {
+            if (m.depth < ListedMutualDepth)
+                continue;
+            const PhenomenonKind kind = m.kind == MutualKind::Occultation ? PhenomenonKind::MutualOccultation
+                                                                          : PhenomenonKind::MutualEclipse;
+            phenomena.push_back({ m.start, m.active, kind, true, false, m.passive, m.depth });
+            phenomena.push_back({ m.maximum, m.active, kind, false, true, m.passive, m.depth });
+            phenomena.push_back({ m.end, m.active, kind, false, false, m.passive, m.depth });
+        }
+        std::stable_sort(phenomena.begin(), phenomena.end(),
+            [](const Phenomenon& a, const Phenomenon& b) { return a.julianDay < b.julianDay; });
+    }
 
     // The dates last, once every instant has been computed, and only when
     // every day converts: the days run on from the first, so the first and

@@ -69,6 +69,10 @@ struct ListedPhenomenon : Phenomenon {
     CivilMinute at;
 };
 
+// Mutual phenomena are listed from this depth on: shallower ones dim a
+// satellite by less than a twentieth.
+inline constexpr double ListedMutualDepth = 0.05;
+
 // The line at each 0 h from the first day to the end of the last.
 struct DayLine {
     double hours; // 24 x the day's index
@@ -87,6 +91,9 @@ struct SatellitePaths {
     std::vector<PathSegment> segments;
     // The shadows on the disc, as the Earth sees them, by satellite.
     std::vector<PathSegment> shadows;
+    // The transits, shadows, occultations and eclipses, and within the L1.2
+    // theory's years the mutual phenomena (their first contacts, maxima and
+    // last contacts), in time order.
     std::vector<ListedPhenomenon> phenomena;
     std::vector<DayLine> dayLines;
     // The night and Jupiter's hours above the horizon at the observer's

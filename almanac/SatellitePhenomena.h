@@ -21,6 +21,8 @@ enum class PhenomenonKind {
     Shadow, // its shadow on the disc
     Occultation, // the satellite behind the disc
     Eclipse, // the satellite in Jupiter's shadow
+    MutualOccultation, // the satellite in front of another, seen from the Earth
+    MutualEclipse, // another satellite in the satellite's shadow
 };
 
 struct Phenomenon {
@@ -28,6 +30,13 @@ struct Phenomenon {
     int satellite; // 0 for I (Io) .. 3 for IV (Callisto)
     PhenomenonKind kind;
     bool start; // its start, or its end
+    // A mutual phenomenon has three instants, its first contact (start),
+    // its maximum (maximum) and its last contact: `satellite` is the one in
+    // front or casting the shadow, `other` the one hidden or eclipsed, and
+    // `depth` the share of the other's light lost at the maximum, 0..1.
+    bool maximum = false;
+    int other = -1;
+    double depth = 0;
 };
 
 // Where one satellite, seen from one viewpoint, crosses Jupiter's flattened

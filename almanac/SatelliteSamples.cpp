@@ -36,7 +36,8 @@ void Append(SampledOffsets& offsets, const Proc::SatelliteOffsets& seen)
 
 } // namespace
 
-SatelliteSamples SampleSatellites(double startJulianDay, double stepHours, int count)
+SatelliteSamples SampleSatellites(
+    double startJulianDay, double stepHours, int count, MutualSamples* mutual, int mutualEvery)
 {
     SatelliteSamples samples;
     samples.startJulianDay = startJulianDay;
@@ -51,6 +52,12 @@ SatelliteSamples SampleSatellites(double startJulianDay, double stepHours, int c
     const double lastTT = Proc::DynamicalFromUniversal(lastJulianDay);
     samples.precise = firstTT >= L12PreciseFirstJulianDay && lastTT < L12PreciseEndJulianDay;
     std::optional<GalileanSceneSpan> span;
+    if (mutual) {
+        mutual->startJulianDay = startJulianDay;
+        mutual->stepDays = mutualEvery * stepHours / HoursPerDay;
+        mutual->fromEarth.clear();
+        mutual->fromSun.clear();
+    }
     if (samples.precise) {
         span.emplace(firstTT, lastTT);
         for (auto& facing : samples.shadowFacing)
@@ -67,7 +74,19 @@ SatelliteSamples SampleSatellites(double startJulianDay, double stepHours, int c
         samples.julianDays.push_back(jd);
         samples.hours.push_back(hours);
         if (span) {
-            const ApparentOffsets offsets = GalileanApparentOffsets(span->SceneAt(tt));
+            const GalileanScene scene = span->SceneAt(tt);
+            const ApparentOffsets offsets = GalileanApparentOffsets(scene);
+            if (mutual && k % mutualEvery == 0) {
+                // Seen from the Earth, and from the Sun: Jupiter and the
+                // satellites where the Earth sees them, from the Sun.
+                mutual->fromEarth.push_back(
+                    ViewedFrom(scene.jupiter, scene.satellites, scene.jupiterVelocity - scene.earthVelocity));
+                const Vector3 jupiter = scene.sun * -1.0;
+                std::array<Vector3, 4> satellites;
+                for (int i = 0; i < SatelliteCount; ++i)
+                    satellites[i] = jupiter + scene.sunlit[i];
+                mutual->fromSun.push_back(ViewedFrom(jupiter, satellites, scene.jupiterVelocity));
+            }
             Append(samples.fromEarth, offsets.fromEarth);
             Append(samples.fromSun, offsets.fromSun);
             samples.phaseAngle.push_back(offsets.phaseAngle);

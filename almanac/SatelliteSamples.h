@@ -6,6 +6,8 @@
 // seen from the Sun, from which the paths chart and the phenomena are drawn.
 #pragma once
 
+#include "MutualPhenomena.h"
+
 #include <array>
 #include <vector>
 
@@ -47,6 +49,9 @@ struct SatelliteSamples {
 // the L1.2 theory when every sample lies within its years, from the short
 // theory otherwise. Data is not touched. Raises DomainError(AngleReduction) when an instant lies beyond the
 // satellites' angle reduction.
-SatelliteSamples SampleSatellites(double startJulianDay, double stepHours, int count);
+// With `mutual`, and within the L1.2 theory's years, also the satellites'
+// places for their mutual phenomena, at every `mutualEvery`-th sample.
+SatelliteSamples SampleSatellites(
+    double startJulianDay, double stepHours, int count, MutualSamples* mutual = nullptr, int mutualEvery = 1);
 
 } // namespace Almanac

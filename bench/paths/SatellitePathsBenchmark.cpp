@@ -55,6 +55,20 @@ void SatellitePathsGeometry(benchmark::State& state)
 }
 BENCHMARK(SatellitePathsGeometry)->Arg(31)->Arg(62)->Unit(benchmark::kMillisecond);
 
+// The same from 1 December 2026, in the season of the mutual phenomena: 62
+// days with some 40 of them.
+void SatellitePathsGeometryMutualSeason(benchmark::State& state)
+{
+    for (auto _ : state) {
+        double start = 2461375.5;
+        benchmark::DoNotOptimize(start);
+        Almanac::SatellitePaths paths
+            = Almanac::ComputeSatellitePaths(start, static_cast<int>(state.range(0)));
+        benchmark::DoNotOptimize(paths);
+    }
+}
+BENCHMARK(SatellitePathsGeometryMutualSeason)->Arg(62)->Unit(benchmark::kMillisecond);
+
 void SatellitePathsPainting(benchmark::State& state)
 {
     const Almanac::SatellitePaths paths = Compute(static_cast<int>(state.range(0)));

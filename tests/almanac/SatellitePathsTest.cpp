@@ -528,3 +528,33 @@ TEST(SatellitePathsAccuracy, EastToWestOrderOnThreeDates)
         EXPECT_GE(pairs, 4);
     }
 }
+
+// The L1.2 theory for days within 1131-2761 (in dynamical time), the short
+// theory of the Jupiter window beyond, whose charts say « précision réduite
+// avant 1131 et après 2761 »: a chart that reaches outside by a day takes
+// the short theory whole. (The dates typed are Gregorian; the years, as the
+// chart writes its dates, Julian before 1582: 6 January 1131 typed is 30
+// December 1130.)
+TEST(SatellitePaths, TheShortTheoryBeyondTheYearsOfL12)
+{
+    struct Row {
+        int year, month, day, days;
+        bool precise;
+    };
+    const Row rows[] = { { 1131, 1, 6, 2, false }, { 1131, 1, 9, 31, true }, { 2761, 12, 1, 30, true },
+        { 2761, 12, 2, 31, false }, { 1000, 6, 1, 31, false }, { 3000, 6, 1, 31, false } };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.day << "/" << row.month << "/" << row.year);
+        const SatellitePaths paths = ComputeSatellitePaths(StartOf(row.year, row.month, row.day), row.days);
+        EXPECT_EQ(paths.samples.precise, row.precise);
+        if (row.precise)
+            continue;
+        // Bit for bit the Jupiter window's procedure at each sample's
+        // instant.
+        for (std::size_t k = 0; k < paths.samples.julianDays.size(); k += 97) {
+            ComputeGalileanSatellites(DynamicalFromUniversal(paths.samples.julianDays[k]));
+            ASSERT_EQ(paths.samples.fromEarth.x[0][k], *Data.SatelliteX1);
+            ASSERT_EQ(paths.samples.fromEarth.x[3][k], *Data.SatelliteX4);
+        }
+    }
+}

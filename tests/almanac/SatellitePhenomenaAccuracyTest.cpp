@@ -139,8 +139,9 @@ Figures Compare(const Spans& reference, bool dynamical = false)
         const SatellitePaths paths = ComputeSatellitePaths(start, MaxPathDays);
         std::vector<Edge> found;
         for (const Phenomenon& p : paths.phenomena)
-            found.push_back({ dynamical ? Proc::DynamicalFromUniversal(p.julianDay) : p.julianDay,
-                p.satellite, static_cast<int>(p.kind), p.start });
+            if (p.kind <= PhenomenonKind::Eclipse)
+                found.push_back({ dynamical ? Proc::DynamicalFromUniversal(p.julianDay) : p.julianDay,
+                    p.satellite, static_cast<int>(p.kind), p.start });
         MeasurePassages(found);
         // An edge that one side places just inside the span and the other
         // just outside it is not counted as missing or extra.
@@ -266,4 +267,82 @@ TEST(SatellitePhenomenaAccuracy, Around1900And2100)
         EXPECT_LE(Percentile(figures.errors[i], 0.95), 0.55);
         EXPECT_EQ(figures.missing[i] + figures.extra[i], 0);
     }
+}
+
+// The mutual phenomena of the 2026-2027 season (1 June 2026 to 1 January
+// 2028) against JPL's (tests/data/galilean_mutual_2026_2027.csv): every one
+// of depth 10 % or more listed, none listed that JPL has not (Caelix lists
+// them from 5 %). Measured: the maxima within 0.08 min of JPL's at the
+// median, 0.69 at the 95th percentile; four of the 199 more than a minute off
+// (at most 1.75), each an occultation of Ganymede, whose place the L1.2
+// theory gives some 150 km from JPL's.
+TEST(SatellitePhenomenaAccuracy, MutualPhenomenaOf2026And2027)
+{
+    const std::string name = "galilean_mutual_2026_2027.csv";
+    const Proc::Testing::ReferenceTable table = Proc::Testing::ReadReferenceTable(name);
+    ASSERT_GT(table.rows.size(), 300u) << Proc::Testing::MissingReference(name);
+    struct Event {
+        bool occultation;
+        int active, passive;
+        double maximum, depth;
+    };
+    std::vector<Event> reference;
+    const std::size_t kind = table.Column("kind"), active = table.Column("active"),
+                      passive = table.Column("passive"), maximum = table.Column("maximum_jd_ut"),
+                      depth = table.Column("depth");
+    for (const auto& row : table.rows)
+        reference.push_back({ row[kind] == "occultation", std::stoi(row[active]) - 1,
+            std::stoi(row[passive]) - 1, std::stod(row[maximum]), std::stod(row[depth]) });
+    // Spans of 62 days every 60 days from 1 June 2026, so that an event cut
+    // by one span's end lies whole in the next.
+    std::vector<Event> found;
+    for (double start = 2461192.5; start < 2461406.5 + 365; start += 60) {
+        const SatellitePaths paths = ComputeSatellitePaths(start, MaxPathDays);
+        for (const ListedPhenomenon& p : paths.phenomena) {
+            if (!p.maximum)
+                continue;
+            const Event e { p.kind == PhenomenonKind::MutualOccultation, p.satellite, p.other, p.julianDay,
+                p.depth };
+            const bool again = std::any_of(found.begin(), found.end(), [&](const Event& f) {
+                return f.occultation == e.occultation && f.active == e.active && f.passive == e.passive
+                    && std::fabs(f.maximum - e.maximum) < 1e-6;
+            });
+            if (!again && e.maximum < 2461406.5 + 365)
+                found.push_back(e);
+        }
+    }
+    auto pair = [](const std::vector<Event>& among, const Event& e) -> const Event* {
+        for (const Event& c : among)
+            if (c.occultation == e.occultation && c.active == e.active && c.passive == e.passive
+                && std::fabs(c.maximum - e.maximum) * MinutesPerDay < 30)
+                return &c;
+        return nullptr;
+    };
+    double worst = 0;
+    int deep = 0;
+    std::vector<double> offs;
+    for (const Event& e : reference) {
+        if (e.depth < 0.10)
+            continue;
+        ++deep;
+        const Event* f = pair(found, e);
+        ASSERT_NE(f, nullptr) << (e.occultation ? "occultation" : "eclipse") << " of " << e.passive + 1
+                              << " by " << e.active + 1 << " at JD " << e.maximum << " missing";
+        const double off = std::fabs(f->maximum - e.maximum) * MinutesPerDay;
+        worst = std::max(worst, off);
+        offs.push_back(off);
+        if (off > 1)
+            std::printf("  maximum %.2f min off: %s of %d by %d at JD %.5f, depth %.2f\n", off,
+                e.occultation ? "occultation" : "eclipse", e.passive + 1, e.active + 1, e.maximum, e.depth);
+    }
+    for (const Event& f : found)
+        EXPECT_NE(pair(reference, f), nullptr)
+            << "extra: " << (f.occultation ? "occultation" : "eclipse") << " of " << f.passive + 1 << " by "
+            << f.active + 1 << " at JD " << f.maximum;
+    std::printf(
+        "mutual phenomena: %d of depth 10 %% or more, %zu listed; maxima: median %.2f, 95th percentile "
+        "%.2f, largest %.2f min\n",
+        deep, found.size(), Percentile(offs, 0.5), Percentile(offs, 0.95), worst);
+    EXPECT_LE(Percentile(offs, 0.95), 0.75);
+    EXPECT_LE(worst, 2.0);
 }

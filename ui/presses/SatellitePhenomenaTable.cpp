@@ -7,6 +7,7 @@
 
 #include <QLatin1Char>
 
+#include <cmath>
 #include <cstdlib>
 
 namespace Ui {
@@ -26,6 +27,16 @@ QString IsoYear(int year)
     return QStringLiteral("%1%2")
         .arg(year < 0 ? QLatin1Char('-') : QLatin1Char('+'))
         .arg(std::abs(year), 4, 10, QLatin1Char('0'));
+}
+
+// A CSV field: in quotes when it holds a comma, a quote or a line break.
+QString Quoted(QString field)
+{
+    if (!field.contains(QLatin1Char(',')) && !field.contains(QLatin1Char('"'))
+        && !field.contains(QLatin1Char('\n')))
+        return field;
+    field.replace(QStringLiteral("\""), QStringLiteral("\"\""));
+    return QLatin1Char('"') + field + QLatin1Char('"');
 }
 
 QString Line(const QStringList& fields, QChar separator)
@@ -53,8 +64,30 @@ QString PhenomenonWords(Almanac::PhenomenonKind kind, bool start)
         return edge + QStringLiteral(" d'occultation");
     case Almanac::PhenomenonKind::Eclipse:
         return edge + QStringLiteral(" d'éclipse");
+    case Almanac::PhenomenonKind::MutualOccultation:
+        return edge + QStringLiteral(" d'occultation mutuelle");
+    case Almanac::PhenomenonKind::MutualEclipse:
+        return edge + QStringLiteral(" d'éclipse mutuelle");
     }
     return {};
+}
+
+QString PhenomenonWords(const Almanac::Phenomenon& p)
+{
+    const bool mutual = p.kind == Almanac::PhenomenonKind::MutualOccultation
+        || p.kind == Almanac::PhenomenonKind::MutualEclipse;
+    if (!mutual)
+        return PhenomenonWords(p.kind, p.start);
+    // Short enough for the table's column: the row's satellite, then these
+    // words, read « Io occulte Europe à 100 % ».
+    const bool occultation = p.kind == Almanac::PhenomenonKind::MutualOccultation;
+    if (p.start)
+        return occultation ? QStringLiteral("occultation mutuelle") : QStringLiteral("éclipse mutuelle");
+    if (p.maximum)
+        return QStringLiteral("%1 %2 à %3 %")
+            .arg(occultation ? QStringLiteral("occulte") : QStringLiteral("éclipse"), SatelliteName(p.other))
+            .arg(static_cast<int>(std::lround(p.depth * 100)));
+    return occultation ? QStringLiteral("fin de l'occultation") : QStringLiteral("fin de l'éclipse");
 }
 
 QStringList PhenomenaHeaders(HoursShown hours)
@@ -71,7 +104,7 @@ QStringList PhenomenonRow(const Almanac::ListedPhenomenon& p, const ShownPhenome
     if (hours == HoursShown::Local)
         time += QLatin1Char(' ') + shown.zoneMark;
     return { QStringLiteral("%1/%2/%3").arg(TwoDigits(at.day), TwoDigits(at.month)).arg(at.year), time,
-        SatelliteName(p.satellite), PhenomenonWords(p.kind, p.start), VisibilityWords(shown.sky) };
+        SatelliteName(p.satellite), PhenomenonWords(p), VisibilityWords(shown.sky) };
 }
 
 QString PhenomenaText(const SatellitePathsSeen& seen, const std::vector<std::size_t>& listed)
@@ -92,7 +125,7 @@ QString PhenomenaCsv(const SatellitePathsSeen& seen, const std::vector<std::size
         const QString instant = QStringLiteral("%1-%2-%3T%4:%5Z")
                                     .arg(IsoYear(at.year), TwoDigits(at.month), TwoDigits(at.day),
                                         TwoDigits(at.hour), TwoDigits(at.minute));
-        text += Line({ instant, SatelliteName(p.satellite), PhenomenonWords(p.kind, p.start),
+        text += Line({ instant, SatelliteName(p.satellite), Quoted(PhenomenonWords(p)),
                          VisibilityWords(seen.shown.at(i).sky) },
             QLatin1Char(','));
     }

@@ -22,6 +22,12 @@ QString SatelliteName(int satellite);
 
 // « début de passage », « fin d'ombre », « début d'occultation », « fin d'éclipse »...
 QString PhenomenonWords(Almanac::PhenomenonKind kind, bool start);
+// The same for any phenomenon; a mutual one's rows, after the satellite in
+// front or casting the shadow (« Io »): its first contact « occultation
+// mutuelle » or « éclipse mutuelle », its maximum « occulte Europe à 100 % »
+// or « éclipse Europe à 42 % » (the share of Europe's light lost), its last
+// contact « fin de l'occultation » or « fin de l'éclipse ».
+QString PhenomenonWords(const Almanac::Phenomenon& phenomenon);
 
 // The column headers: « Date », « Heure (TU) » (« Heure locale » in local
 // time), « Satellite », « Phénomène », « Visibilité ».

@@ -144,7 +144,10 @@ PhenomenaTable::PhenomenaTable(QWidget* parent)
     table_->setAccessibleName(QStringLiteral("Phénomènes"));
     table_->setAccessibleDescription(
         QStringLiteral("Passages, ombres, occultations et éclipses des satellites "
-                       "pendant les jours tracés, et leur visibilité depuis le lieu"));
+                       "pendant les jours tracés, et leur visibilité depuis le lieu ; heures à la "
+                       "minute la plus proche : le centre du satellite, ou de son ombre, sur le bord "
+                       "du disque vu de la Terre ; une ombre compte tant que la Terre la voit sur le "
+                       "disque"));
 
     auto* copyAction = new QAction(table_);
     copyAction->setShortcut(QKeySequence::Copy);

@@ -4,8 +4,11 @@
 #include "SatellitePathsPress.h"
 
 #include "JulianDay.h"
+#include "SatellitePhenomenaTable.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 using Almanac::ChartView;
 using Ui::PressSatellitePaths;
@@ -80,4 +83,31 @@ TEST(SatellitePathsPress, RefusesTheFirstFieldThatCannotBeCharted)
         EXPECT_STREQ(std::get<Ui::Refusal>(outcome).field, c.field);
         EXPECT_EQ(std::get<Ui::Refusal>(outcome).expected, c.expected);
     }
+}
+
+// Today's season of mutual phenomena: on 4 January 2027 Europa eclipses
+// Ganymede, by JPL's ephemerides from 19:13:45 to 19:35:23 UT, its maximum at
+// 19:24:40 dimming Ganymede by 32 % (tests/data/galilean_mutual_2026_2027.csv);
+// the table's three rows for it, each within a minute of JPL's instant (the
+// theory places Ganymede some 10 s ahead of JPL's).
+TEST(SatellitePathsPress, ListsTheMutualEclipseOf4January2027)
+{
+    const auto outcome = PressSatellitePaths({ "4", "1", "2027", "1", ChartView::Direct });
+    ASSERT_TRUE(std::holds_alternative<Almanac::SatellitePaths>(outcome));
+    std::vector<QStringList> rows;
+    for (const Almanac::ListedPhenomenon& p : std::get<Almanac::SatellitePaths>(outcome).phenomena)
+        if (p.kind == Almanac::PhenomenonKind::MutualEclipse && p.satellite == 1 && p.other == 2)
+            rows.push_back(Ui::PhenomenonRow(p));
+    ASSERT_EQ(rows.size(), 3u);
+    const double jpl[] = { 19 * 60 + 13.75, 19 * 60 + 24.67, 19 * 60 + 35.38 }; // minutes of the day
+    for (int r = 0; r < 3; ++r) {
+        EXPECT_EQ(rows[r][0], "04/01/2027");
+        EXPECT_EQ(rows[r][2], "Europe");
+        const QStringList hm = rows[r][1].split(':');
+        ASSERT_EQ(hm.size(), 2);
+        EXPECT_NEAR(hm[0].toInt() * 60 + hm[1].toInt(), jpl[r], 1.0) << rows[r][1].toStdString();
+    }
+    EXPECT_EQ(rows[0][3], "éclipse mutuelle");
+    EXPECT_TRUE(rows[1][3].startsWith("éclipse Ganymède à 3")) << rows[1][3].toStdString();
+    EXPECT_EQ(rows[2][3], "fin de l'éclipse");
 }
