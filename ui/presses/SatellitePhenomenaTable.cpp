@@ -79,12 +79,12 @@ QString PhenomenonWords(const Almanac::Phenomenon& p)
     if (!mutual)
         return PhenomenonWords(p.kind, p.start);
     // Short enough for the table's column: the row's satellite, then these
-    // words, read « Io occulte Europe à 100 % ».
+    // words, read « Io occulte Europe 100 % ».
     const bool occultation = p.kind == Almanac::PhenomenonKind::MutualOccultation;
     if (p.start)
         return occultation ? QStringLiteral("occultation mutuelle") : QStringLiteral("éclipse mutuelle");
     if (p.maximum)
-        return QStringLiteral("%1 %2 à %3 %")
+        return QStringLiteral("%1 %2 %3 %")
             .arg(occultation ? QStringLiteral("occulte") : QStringLiteral("éclipse"), SatelliteName(p.other))
             .arg(static_cast<int>(std::lround(p.depth * 100)));
     return occultation ? QStringLiteral("fin de l'occultation") : QStringLiteral("fin de l'éclipse");

@@ -24,8 +24,8 @@ QString SatelliteName(int satellite);
 QString PhenomenonWords(Almanac::PhenomenonKind kind, bool start);
 // The same for any phenomenon; a mutual one's rows, after the satellite in
 // front or casting the shadow (« Io »): its first contact « occultation
-// mutuelle » or « éclipse mutuelle », its maximum « occulte Europe à 100 % »
-// or « éclipse Europe à 42 % » (the share of Europe's light lost), its last
+// mutuelle » or « éclipse mutuelle », its maximum « occulte Europe 100 % »
+// or « éclipse Europe 42 % » (the share of Europe's light lost), its last
 // contact « fin de l'occultation » or « fin de l'éclipse ».
 QString PhenomenonWords(const Almanac::Phenomenon& phenomenon);
 

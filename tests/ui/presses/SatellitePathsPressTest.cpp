@@ -108,6 +108,6 @@ TEST(SatellitePathsPress, ListsTheMutualEclipseOf4January2027)
         EXPECT_NEAR(hm[0].toInt() * 60 + hm[1].toInt(), jpl[r], 1.0) << rows[r][1].toStdString();
     }
     EXPECT_EQ(rows[0][3], "éclipse mutuelle");
-    EXPECT_TRUE(rows[1][3].startsWith("éclipse Ganymède à 3")) << rows[1][3].toStdString();
+    EXPECT_TRUE(rows[1][3].startsWith("éclipse Ganymède 3")) << rows[1][3].toStdString();
     EXPECT_EQ(rows[2][3], "fin de l'éclipse");
 }
