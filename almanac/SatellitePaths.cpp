@@ -160,16 +160,18 @@ SatellitePaths ComputeSatellitePaths(double startJulianDay, int days)
     paths.days = days;
     // The mutual phenomena from hourly places: within 0.7 s of the
     // half-hourly ones.
-    MutualSamples mutual;
-    paths.samples = SampleSatellites(startJulianDay, PathStepHours, days * SamplesPerDay + 1, &mutual, 2);
+    constexpr int MutualEvery = 2;
+    MutualSampler mutual(startJulianDay, MutualEvery * PathStepHours / HoursPerDay);
+    paths.samples
+        = SampleSatellites(startJulianDay, PathStepHours, days * SamplesPerDay + 1, &mutual, MutualEvery);
     const SatelliteCrossings crossings = FindAllCrossings(paths.samples);
     for (int i = 0; i < SatelliteCount; ++i) {
         TraceSatellite(paths.samples, i, crossings.fromEarth[i], paths.segments);
         TraceShadow(paths.samples, i, crossings.fromSun[i], paths.shadows);
     }
     std::vector<Phenomenon> phenomena = PhenomenaOf(crossings);
-    if (mutual.fromEarth.size() >= 4) {
-        for (const MutualPhenomenon& m : FindMutualPhenomena(mutual)) {
+    if (mutual.Samples().fromEarth.size() >= 4) {
+        for (const MutualPhenomenon& m : FindMutualPhenomena(mutual.Samples())) {
             if (m.depth < ListedMutualDepth)
                 continue;
             const PhenomenonKind kind = m.kind == MutualKind::Occultation ? PhenomenonKind::MutualOccultation

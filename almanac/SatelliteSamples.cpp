@@ -37,7 +37,7 @@ void Append(SampledOffsets& offsets, const Proc::SatelliteOffsets& seen)
 } // namespace
 
 SatelliteSamples SampleSatellites(
-    double startJulianDay, double stepHours, int count, MutualSamples* mutual, int mutualEvery)
+    double startJulianDay, double stepHours, int count, MutualSampler* mutual, int mutualEvery)
 {
     SatelliteSamples samples;
     samples.startJulianDay = startJulianDay;
@@ -52,12 +52,6 @@ SatelliteSamples SampleSatellites(
     const double lastTT = Proc::DynamicalFromUniversal(lastJulianDay);
     samples.precise = firstTT >= L12PreciseFirstJulianDay && lastTT < L12PreciseEndJulianDay;
     std::optional<GalileanSceneSpan> span;
-    if (mutual) {
-        mutual->startJulianDay = startJulianDay;
-        mutual->stepDays = mutualEvery * stepHours / HoursPerDay;
-        mutual->fromEarth.clear();
-        mutual->fromSun.clear();
-    }
     if (samples.precise) {
         span.emplace(firstTT, lastTT);
         for (auto& facing : samples.shadowFacing)
@@ -76,17 +70,8 @@ SatelliteSamples SampleSatellites(
         if (span) {
             const GalileanScene scene = span->SceneAt(tt);
             const ApparentOffsets offsets = GalileanApparentOffsets(scene);
-            if (mutual && k % mutualEvery == 0) {
-                // Seen from the Earth, and from the Sun: Jupiter and the
-                // satellites where the Earth sees them, from the Sun.
-                mutual->fromEarth.push_back(
-                    ViewedFrom(scene.jupiter, scene.satellites, scene.jupiterVelocity - scene.earthVelocity));
-                const Vector3 jupiter = scene.sun * -1.0;
-                std::array<Vector3, 4> satellites;
-                for (int i = 0; i < SatelliteCount; ++i)
-                    satellites[i] = jupiter + scene.sunlit[i];
-                mutual->fromSun.push_back(ViewedFrom(jupiter, satellites, scene.jupiterVelocity));
-            }
+            if (mutual && k % mutualEvery == 0)
+                mutual->Add(scene);
             Append(samples.fromEarth, offsets.fromEarth);
             Append(samples.fromSun, offsets.fromSun);
             samples.phaseAngle.push_back(offsets.phaseAngle);

@@ -47,11 +47,13 @@ struct SatelliteSamples {
 // `count` samples every `stepHours` from `startJulianDay` (UT), each the
 // satellites' offsets at its instant in dynamical time (UT + Delta T): from
 // the L1.2 theory when every sample lies within its years, from the short
-// theory otherwise. Data is not touched. Raises DomainError(AngleReduction) when an instant lies beyond the
-// satellites' angle reduction.
-// With `mutual`, and within the L1.2 theory's years, also the satellites'
-// places for their mutual phenomena, at every `mutualEvery`-th sample.
+// theory otherwise. Data is not touched. Raises DomainError(AngleReduction)
+// when an instant lies beyond the satellites' angle reduction.
+//
+// With `mutual`, and within the L1.2 theory's years, also every
+// `mutualEvery`-th sample's scene added to it for the mutual phenomena (the
+// sampler made with the same start and a step of `mutualEvery` samples).
 SatelliteSamples SampleSatellites(
-    double startJulianDay, double stepHours, int count, MutualSamples* mutual = nullptr, int mutualEvery = 1);
+    double startJulianDay, double stepHours, int count, MutualSampler* mutual = nullptr, int mutualEvery = 1);
 
 } // namespace Almanac
