@@ -18,8 +18,10 @@
 //   calendar), samples every half hour to the end of the last day, and draws
 //   a line at each 0 h with that day's date;
 // - each satellite's X and angle seen from the Earth are those of a second
-//   evaluation of the theory at the sample's instant (within what ΔT can
-//   move them);
+//   evaluation of the theory at the sample's instant: within the L1.2
+//   theory's years its scene evaluated directly (within the interpolation's
+//   1e-5 radius), beyond them the Jupiter window's theory (within what ΔT
+//   can move them);
 // - no sample behind the planet is drawn (inside the disc's outline with
 //   cos u <= 0), every other sample is drawn once, on a run of its side of
 //   the outline; a run's other points are where it meets the outline,
@@ -33,6 +35,8 @@
 
 #include "Data.h"
 #include "DateJulienPress.h"
+#include "DeltaT.h"
+#include "GalileanApparent.h"
 #include "GalileanOffsets.h"
 #include "LocaleNumbers.h"
 #include "SatellitePathsPress.h"
@@ -154,12 +158,29 @@ void CheckSamples(const SatellitePaths& p, const Ui::SatellitePathsFields& f, co
                     QStringLiteral("%1/%2/%3").arg(line.day).arg(line.month).arg(line.year) });
     }
 
-    // The theory at every sample; a press that hands the theory the instant
-    // plus ΔT moves Io by 21 radii and 204 degrees a day at most.
+    // Within the L1.2 theory's years, its scene evaluated at each sample's
+    // instant in dynamical time places the satellites within the
+    // interpolation's 0.5 km (1e-5 radius) of the sample.
+    const Almanac::SampledOffsets& seen = samples.fromEarth;
+    if (samples.precise) {
+        for (std::size_t k = 0; k < count; k += 7) {
+            const Almanac::ApparentOffsets o = Almanac::GalileanApparentOffsets(
+                Almanac::GalileanSceneAt(Proc::DynamicalFromUniversal(samples.julianDays[k])));
+            for (int i = 0; i < 4; ++i)
+                if (std::fabs(seen.x[i][k] - o.fromEarth.x[i]) > 2e-5
+                    || std::fabs(seen.y[i][k] - o.fromEarth.y[i]) > 2e-5)
+                    Fail("a sample is not where the L1.2 theory places the satellite", typed,
+                        { QString::number(i + 1), Number(samples.hours[k]), Number(seen.x[i][k]),
+                            Number(o.fromEarth.x[i]) });
+        }
+        return;
+    }
+    // Beyond them the theory of the Jupiter window at every sample; a press
+    // that hands the theory the instant plus ΔT moves Io by 21 radii and 204
+    // degrees a day at most.
     const double reach = std::max(
         LargestTimeScaleOffset(p.startJulianDay), LargestTimeScaleOffset(p.startJulianDay + p.days));
     const double xReach = 1e-5 + 25 * reach, angleReach = 1e-5 + 210 * reach;
-    const Almanac::SampledOffsets& seen = samples.fromEarth;
     for (std::size_t k = 0; k < count; ++k) {
         const JupiterTheory::Satellites s = JupiterTheory::SatellitesAt(samples.julianDays[k]);
         for (int i = 0; i < 4; ++i)
