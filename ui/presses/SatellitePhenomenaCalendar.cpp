@@ -29,6 +29,10 @@ const char* KindCode(Almanac::PhenomenonKind kind)
         return "occultation";
     case Almanac::PhenomenonKind::Eclipse:
         return "eclipse";
+    case Almanac::PhenomenonKind::MutualOccultation:
+        return "occultation-mutuelle";
+    case Almanac::PhenomenonKind::MutualEclipse:
+        return "eclipse-mutuelle";
     }
     return "";
 }
@@ -44,6 +48,10 @@ QString KindName(Almanac::PhenomenonKind kind)
         return QStringLiteral("occultation");
     case Almanac::PhenomenonKind::Eclipse:
         return QString::fromUtf8("éclipse");
+    case Almanac::PhenomenonKind::MutualOccultation:
+        return QStringLiteral("occultation mutuelle");
+    case Almanac::PhenomenonKind::MutualEclipse:
+        return QString::fromUtf8("éclipse mutuelle");
     }
     return {};
 }
@@ -82,7 +90,13 @@ QString Degrees(double value)
 // « Début : 26/12/2026 11:00 TU ; Jupiter à 35,2°, Soleil à −20,1° : visible »
 QString EdgeLine(const Almanac::ListedPhenomenon& p, const std::optional<Almanac::PhenomenonSky>& sky)
 {
-    QString line = (p.start ? QString::fromUtf8("Début : ") : QStringLiteral("Fin : ")) + InstantText(p.at);
+    QString line = (p.start            ? QString::fromUtf8("Début : ")
+                           : p.maximum ? QStringLiteral("Maximum : ")
+                                       : QStringLiteral("Fin : "))
+        + InstantText(p.at);
+    // A mutual phenomenon's maximum with the light lost.
+    if (p.maximum)
+        line += QStringLiteral(" (%1)").arg(PhenomenonWords(p));
     if (sky)
         line += QString::fromUtf8(" ; Jupiter à %1, Soleil à %2 : %3")
                     .arg(Degrees(sky->jupiterAltitude), Degrees(sky->sunAltitude), VisibilityWords(sky));
@@ -114,29 +128,48 @@ std::optional<QByteArray> PhenomenaCalendar(const std::vector<Almanac::ListedPhe
         if (used[i])
             continue;
         const Almanac::ListedPhenomenon& first = phenomena[i];
-        std::optional<std::size_t> end;
+        // A mutual phenomenon's maximum goes into its event, between its
+        // contacts.
+        std::optional<std::size_t> end, maximum;
         if (first.start)
             for (std::size_t j = i + 1; j < phenomena.size(); ++j)
                 if (!used[j] && !phenomena[j].start && phenomena[j].satellite == first.satellite
-                    && phenomena[j].kind == first.kind) {
+                    && phenomena[j].kind == first.kind && phenomena[j].other == first.other) {
+                    if (phenomena[j].maximum) {
+                        if (!maximum)
+                            maximum = j;
+                        continue;
+                    }
                     end = j;
                     break;
                 }
         used[i] = true;
         if (end)
             used[*end] = true;
+        if (maximum)
+            used[*maximum] = true;
         const bool visible = ShownWhenVisibleOnly(skies[i]) || (end && ShownWhenVisibleOnly(skies[*end]));
         if (visibleOnly && !visible)
             continue;
 
         QString uid = QStringLiteral("%1-%2-").arg(
             QLatin1String(SatelliteCodes[first.satellite & 3]), QLatin1String(KindCode(first.kind)));
+        if (first.other >= 0)
+            uid += QLatin1String(SatelliteCodes[first.other & 3]) + QLatin1Char('-');
         if (!end)
             uid += first.start ? QString::fromUtf8("debut-") : QStringLiteral("fin-");
         uid += UidMinute(first.at) + QStringLiteral("@caelix.jupiter");
         QString summary = SatelliteName(first.satellite) + QStringLiteral(" : ")
             + (end ? KindName(first.kind) : PhenomenonWords(first.kind, first.start));
+        if (first.other >= 0)
+            summary += QStringLiteral(" (%1 %2)")
+                           .arg(first.kind == Almanac::PhenomenonKind::MutualOccultation
+                                   ? QStringLiteral("occulte")
+                                   : QString::fromUtf8("éclipse"),
+                               SatelliteName(first.other));
         QString description = EdgeLine(first, skies[i]);
+        if (maximum)
+            description += QLatin1Char('\n') + EdgeLine(phenomena[*maximum], skies[*maximum]);
         if (end)
             description += QLatin1Char('\n') + EdgeLine(phenomena[*end], skies[*end]);
         description += QLatin1Char('\n') + PlaceLine(place);

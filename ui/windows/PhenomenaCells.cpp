@@ -94,6 +94,11 @@ void PhenomenaCells::paint(
     const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
     const QRect room = option.rect.adjusted(margin, 0, -margin, 0);
     const QTextLayout& text = *laidOut(row, option, room.width())[static_cast<std::size_t>(column)];
+    // A text wider than its cell the style elides: painted as it paints it.
+    if (text.lineAt(0).naturalTextWidth() > room.width()) {
+        QStyledItemDelegate::paint(painter, option, index);
+        return;
+    }
     // The style centres the text's rectangle (its height rounded up) in the
     // cell, then the line (its height rounded) in that rectangle, each as
     // QStyle::alignedRect does: half the room less half the height.

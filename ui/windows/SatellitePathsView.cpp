@@ -3,6 +3,7 @@
 
 #include "SatellitePathsView.h"
 
+#include "SatellitePathsPainter.h"
 #include "SatellitePathsTip.h"
 
 #include <QHelpEvent>
@@ -27,18 +28,28 @@ SatellitePathsView::SatellitePathsView(QWidget* parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAccessibleName(QStringLiteral("Trajectoires des satellites"));
-    setAccessibleDescription(
-        QStringLiteral("Tracé des trajectoires des quatre grands satellites de Jupiter : "
-                       "le temps descend, X en rayons de Jupiter en travers ; depuis un lieu, "
-                       "la nuit sur fond bleu et Jupiter en rouge vif tant qu'il est levé. Le "
-                       "tableau des phénomènes en donne les passages, ombres, occultations et "
-                       "éclipses."));
+    setAccessibleDescription(Description(true));
+}
+
+QString SatellitePathsView::Description(bool precise)
+{
+    QString text = QStringLiteral("Tracé des trajectoires des quatre grands satellites de Jupiter : "
+                                  "le temps descend, X en rayons de Jupiter en travers ; depuis un lieu, "
+                                  "la nuit sur fond bleu et Jupiter en rouge vif tant qu'il est levé. Le "
+                                  "tableau des phénomènes en donne les passages, ombres, occultations et "
+                                  "éclipses.");
+    // Beyond the L1.2 theory's years, what the chart says above its scale.
+    if (!precise)
+        text += QLatin1Char(' ') + ReducedPrecisionWords().replace(0, 1, QStringLiteral("P"))
+            + QLatin1Char('.');
+    return text;
 }
 
 void SatellitePathsView::setPaths(Almanac::SatellitePaths paths)
 {
     paths_ = std::move(paths);
     marked_.reset();
+    setAccessibleDescription(Description(paths_->samples.precise));
     lay();
 }
 

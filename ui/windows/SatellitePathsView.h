@@ -23,6 +23,9 @@ class SatellitePathsView : public QWidget {
 
 public:
     explicit SatellitePathsView(QWidget* parent = nullptr);
+    // What a screen reader hears of the chart: beyond the L1.2 theory's
+    // years (not `precise`), « Précision réduite avant 1131 et après 2761 ».
+    static QString Description(bool precise);
 
     // Shows a new chart at the scales that fill the space given.
     void setPaths(Almanac::SatellitePaths paths);

@@ -93,11 +93,14 @@ TEST(SatellitePathsPress, RefusesTheFirstFieldThatCannotBeCharted)
 TEST(SatellitePathsPress, ListsTheMutualEclipseOf4January2027)
 {
     const auto outcome = PressSatellitePaths({ "4", "1", "2027", "1", ChartView::Direct });
-    ASSERT_TRUE(std::holds_alternative<Almanac::SatellitePaths>(outcome));
+    ASSERT_TRUE(std::holds_alternative<Ui::SatellitePathsSeen>(outcome));
+    const Ui::SatellitePathsSeen& seen = std::get<Ui::SatellitePathsSeen>(outcome);
     std::vector<QStringList> rows;
-    for (const Almanac::ListedPhenomenon& p : std::get<Almanac::SatellitePaths>(outcome).phenomena)
+    for (std::size_t i = 0; i < seen.paths.phenomena.size(); ++i) {
+        const Almanac::ListedPhenomenon& p = seen.paths.phenomena[i];
         if (p.kind == Almanac::PhenomenonKind::MutualEclipse && p.satellite == 1 && p.other == 2)
-            rows.push_back(Ui::PhenomenonRow(p));
+            rows.push_back(Ui::PhenomenonRow(p, seen.shown[i], seen.hours.shown));
+    }
     ASSERT_EQ(rows.size(), 3u);
     const double jpl[] = { 19 * 60 + 13.75, 19 * 60 + 24.67, 19 * 60 + 35.38 }; // minutes of the day
     for (int r = 0; r < 3; ++r) {

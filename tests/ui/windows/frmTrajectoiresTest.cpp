@@ -627,8 +627,12 @@ TEST_F(Trajectoires, SaysWhatCanBeSeenFromThePlaceFiltersAndExportsToAnAgenda)
     EXPECT_EQ(model.rowCount(), all);
     ASSERT_TRUE(window->exportAgenda(dir.filePath("tous.ics"), 1767225600));
     const std::vector<QString> every = events(dir.filePath("tous.ics"));
-    // A transit or a shadow is one event from its start to its end.
-    EXPECT_GE(every.size(), static_cast<std::size_t>(all) / 2);
+    // A transit or a shadow is one event from its start to its end; a mutual
+    // phenomenon one from its first contact to its last, its maximum within.
+    std::size_t mutualRows = 0;
+    for (const Almanac::ListedPhenomenon& p : shownPaths().phenomena)
+        mutualRows += p.other >= 0;
+    EXPECT_GE(every.size(), (static_cast<std::size_t>(all) - mutualRows) / 2 + mutualRows / 3);
     EXPECT_LT(every.size(), static_cast<std::size_t>(all));
     EXPECT_GT(seen.size(), 0u);
     EXPECT_LT(seen.size(), every.size());
@@ -892,4 +896,25 @@ TEST_F(Trajectoires, TheChosenInstantIsMarkedAndTheAxisStaysInView)
 
     chart("24", "1", "2015", "8");
     EXPECT_FALSE(window->chart().markedInstant().has_value());
+}
+
+// Beyond the L1.2 theory's years the chart says so, on the window (above
+// its scale and to a screen reader) and on its pages: « précision réduite
+// avant 1131 et après 2761 »; within them it says nothing of the kind.
+TEST_F(Trajectoires, SaysItsPrecisionIsReducedBeyondTheYearsOfItsTheory)
+{
+    const QString words = "précision réduite avant 1131 et après 2761";
+    for (const char* year : { "1000", "2001", "3000" }) {
+        SCOPED_TRACE(year);
+        const bool precise = QString(year) == "2001";
+        chart("1", "6", year, "2");
+        EXPECT_EQ(shownPaths().samples.precise, precise);
+        EXPECT_EQ(
+            window->chart().accessibleDescription().contains("Précision réduite avant 1131 et après 2761"),
+            !precise);
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        window->savePicture(dir.filePath("page.svg"));
+        EXPECT_EQ(QString::fromUtf8(Contents(dir.filePath("page.svg"))).contains(words), !precise);
+    }
 }
