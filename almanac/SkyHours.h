@@ -24,11 +24,14 @@ struct SkyHours {
     std::vector<HourSpan> jupiterUp; // Jupiter at or above JupiterLowestAltitude
 };
 
-// Every SkyHoursStep the skies of `place` are read (SkySpan), and an edge
-// placed between two readings where the altitude, taken as straight
-// between them, meets its threshold: within half a minute of the true edge
-// (an altitude changes by at most 0.25 degree a minute), half a pixel at the
-// chart's three pixels an hour.
+// Every SkyHoursStepMinutes the skies of `place` are read (SkySpan), and an
+// edge placed between two readings where the altitude, taken as straight
+// between them, meets its threshold. Measured against the full computation
+// (SkyAt, edges by bisection) over 29,036 edges of 62-day spans at six
+// places from 0 to 64 degrees, 2000-2010: all but 8 within half a minute
+// (half a pixel at the chart's three pixels an hour); those 8, at 64 degrees
+// where the Sun or Jupiter grazes its threshold for hours, up to 21 minutes.
+// A 62-day span costs some 1.6 ms.
 inline constexpr double SkyHoursStepMinutes = 10;
 
 // The hours from `startUT` (Julian Day, UT) to `hours` later, in order.
