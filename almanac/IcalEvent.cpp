@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 
 namespace Almanac {
 
@@ -74,6 +75,44 @@ icalcomponent* NewIcalEvent(const CalendarEvent& event, const icaltimetype& stam
         icalcomponent_add_property(component, icalproperty_new_description(event.description.c_str()));
     icalcomponent_add_property(component, icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
     return component;
+}
+
+IcalComponent NewIcalCalendar(const char* productId, const std::string& name)
+{
+    IcalComponent calendar(icalcomponent_vanew(ICAL_VCALENDAR_COMPONENT, icalproperty_new_version("2.0"),
+        icalproperty_new_prodid(productId), icalproperty_new_calscale("GREGORIAN"),
+        icalproperty_new_method(ICAL_METHOD_PUBLISH), nullptr));
+    icalproperty* calendarName = icalproperty_new_x(name.c_str());
+    icalproperty_set_x_name(calendarName, "X-WR-CALNAME");
+    icalcomponent_add_property(calendar.get(), calendarName);
+    return calendar;
+}
+
+icaltimetype IcalStamp(std::time_t stamp)
+{
+    return icaltime_from_timet_with_zone(stamp, 0, icaltimezone_get_utc_timezone());
+}
+
+bool AddIcalEvents(
+    icalcomponent* calendar, const std::vector<CalendarEvent>& events, const icaltimetype& stamp)
+{
+    for (const CalendarEvent& e : events) {
+        icalcomponent* event = NewIcalEvent(e, stamp);
+        if (event == nullptr)
+            return false;
+        icalcomponent_add_component(calendar, event);
+    }
+    return true;
+}
+
+std::optional<std::string> IcalText(icalcomponent* calendar)
+{
+    char* text = icalcomponent_as_ical_string_r(calendar);
+    if (text == nullptr)
+        return std::nullopt;
+    std::string document(text);
+    std::free(text);
+    return document;
 }
 
 } // namespace Almanac

@@ -44,23 +44,13 @@ Naming NamingOf(LunarPhase phase)
     return { "", 0.0 };
 }
 
-struct ComponentFree {
-    void operator()(icalcomponent* component) const { icalcomponent_free(component); }
-};
-
 } // namespace
 
 std::optional<std::string> Write(const std::vector<PhaseMark>& phases, const std::string& name,
     std::time_t stamp, const std::vector<CalendarEvent>& more)
 {
-    const std::unique_ptr<icalcomponent, ComponentFree> calendar(icalcomponent_vanew(ICAL_VCALENDAR_COMPONENT,
-        icalproperty_new_version("2.0"), icalproperty_new_prodid(ProductId),
-        icalproperty_new_calscale("GREGORIAN"), icalproperty_new_method(ICAL_METHOD_PUBLISH), nullptr));
-    icalproperty* calendarName = icalproperty_new_x(name.c_str());
-    icalproperty_set_x_name(calendarName, "X-WR-CALNAME");
-    icalcomponent_add_property(calendar.get(), calendarName);
-
-    const icaltimetype made = icaltime_from_timet_with_zone(stamp, 0, icaltimezone_get_utc_timezone());
+    const IcalComponent calendar = NewIcalCalendar(ProductId, name);
+    const icaltimetype made = IcalStamp(stamp);
     for (const PhaseMark& mark : phases) {
         const std::optional<icaltimetype> start = IcalUtcTimeOf(ShownInstant(mark.julianDay));
         if (!start)
@@ -75,18 +65,9 @@ std::optional<std::string> Write(const std::vector<PhaseMark>& phases, const std
             icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT), nullptr);
         icalcomponent_add_component(calendar.get(), event);
     }
-    for (const CalendarEvent& e : more) {
-        icalcomponent* event = NewIcalEvent(e, made);
-        if (event == nullptr)
-            return std::nullopt;
-        icalcomponent_add_component(calendar.get(), event);
-    }
-    char* text = icalcomponent_as_ical_string_r(calendar.get());
-    if (text == nullptr)
+    if (!AddIcalEvents(calendar.get(), more, made))
         return std::nullopt;
-    std::string document(text);
-    std::free(text);
-    return document;
+    return IcalText(calendar.get());
 }
 
 } // namespace Almanac::PhaseCalendar
