@@ -383,23 +383,28 @@ void PaintSatellitePaths(
     }
 
     // Ticks at the hours on both edges, longer every six hours, with the
-    // hour written at 12 h where there is room.
+    // hour written at 12 h where there is room; counted from each day's line
+    // (in local time a day of 23 or 25 hours moves the next day's).
     const bool everyHour = layout.pixelsPerHour >= HourTickMinSpacing * layout.lineWidth;
-    for (int hour = layout.firstDay * 24; hour < layout.lastDay * 24; ++hour) {
-        const int ofDay = hour % 24;
-        if (ofDay == 0 || (!everyHour && ofDay % LongTickHours != 0))
-            continue;
-        const double y = layout.toPainter({ 0, static_cast<double>(hour) }).y();
-        if (!exposed(y))
-            continue;
-        const double length = (ofDay % LongTickHours == 0 ? 0.6 : 0.3) * line;
-        painter.setPen(QPen(colours.dayLine, layout.lineWidth));
-        painter.drawLine(QPointF(left, y), QPointF(left + length, y));
-        painter.drawLine(QPointF(right - length, y), QPointF(right, y));
-        if (ofDay == 12 && layout.pixelsPerHour * 12 >= line * 1.5) {
-            painter.setPen(colours.dayLine);
-            painter.drawText(QRectF(0, y - line / 2, left - layout.lineWidth * 4, line),
-                Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("12 h"));
+    for (int d = layout.firstDay; d < layout.lastDay; ++d) {
+        const auto index = static_cast<std::size_t>(d);
+        const double base = index < paths.dayLines.size() ? paths.dayLines[index].hours : d * 24.0;
+        const double next = index + 1 < paths.dayLines.size() ? paths.dayLines[index + 1].hours : base + 24;
+        for (int ofDay = 1; base + ofDay < next && base + ofDay < to; ++ofDay) {
+            if (!everyHour && ofDay % LongTickHours != 0)
+                continue;
+            const double y = layout.toPainter({ 0, base + ofDay }).y();
+            if (!exposed(y))
+                continue;
+            const double length = (ofDay % LongTickHours == 0 ? 0.6 : 0.3) * line;
+            painter.setPen(QPen(colours.dayLine, layout.lineWidth));
+            painter.drawLine(QPointF(left, y), QPointF(left + length, y));
+            painter.drawLine(QPointF(right - length, y), QPointF(right, y));
+            if (ofDay == 12 && layout.pixelsPerHour * 12 >= line * 1.5) {
+                painter.setPen(colours.dayLine);
+                painter.drawText(QRectF(0, y - line / 2, left - layout.lineWidth * 4, line),
+                    Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("12 h"));
+            }
         }
     }
 

@@ -6,8 +6,11 @@
 #include "JulianDay.h"
 #include "SatellitePhenomenaTable.h"
 
+#include <QTimeZone>
+
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 using Almanac::ChartView;
@@ -114,3 +117,43 @@ TEST(SatellitePathsPress, ListsTheMutualEclipseOf4January2027)
     EXPECT_TRUE(rows[1][3].startsWith("éclipse Ganymède 3")) << rows[1][3].toStdString();
     EXPECT_EQ(rows[2][3], "fin de l'éclipse");
 }
+
+namespace {
+
+// In local time the chart starts at the typed date's local midnight and its
+// day lines stand at each local midnight, with the local dates: 25 hours
+// apart on the day summer time ends, 23 on the day it starts (Paris).
+TEST(SatellitePathsPress, DayLinesAtEachLocalMidnightAcrossSummerTime)
+{
+    const Ui::HoursZone paris { Ui::HoursShown::Local, QTimeZone("Europe/Paris") };
+    struct Case {
+        const char *day, *month, *year;
+        double offsetHours; // at the first midnight
+        std::vector<double> lines; // hours since the start
+        std::vector<int> days;
+    };
+    const Case cases[] = {
+        { "24", "10", "2026", 2, { 0, 24, 49, 72 }, { 24, 25, 26, 27 } },
+        { "27", "3", "2027", 1, { 0, 24, 47, 72 }, { 27, 28, 29, 30 } },
+        { "1", "1", "2027", 1, { 0, 24, 48, 72 }, { 1, 2, 3, 4 } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.day) + "/" + c.month);
+        SatellitePathsFields fields { c.day, c.month, c.year, "3", ChartView::Direct, "", "", paris };
+        const auto outcome = PressSatellitePaths(fields);
+        ASSERT_TRUE(std::holds_alternative<Ui::SatellitePathsSeen>(outcome));
+        const Almanac::SatellitePaths& paths = std::get<Ui::SatellitePathsSeen>(outcome).paths;
+        const double midnight = Proc::JulianDay(static_cast<std::int16_t>(std::stoi(c.year)),
+            static_cast<std::int16_t>(std::stoi(c.month)), std::stod(c.day));
+        EXPECT_NEAR(paths.startJulianDay, midnight - c.offsetHours / 24, 1e-9);
+        ASSERT_EQ(paths.dayLines.size(), c.lines.size());
+        for (std::size_t i = 0; i < c.lines.size(); ++i) {
+            // The last line is the chart's end, 24 hours a day from its start.
+            EXPECT_NEAR(paths.dayLines[i].hours, c.lines[i], 1e-6) << i;
+            EXPECT_EQ(paths.dayLines[i].day, c.days[i]) << i;
+        }
+        EXPECT_EQ(paths.hoursName, "heure locale (Europe/Paris)");
+    }
+}
+
+} // namespace
