@@ -6,6 +6,7 @@
 #include "Look.h"
 #include "LunarMonthAccessible.h"
 
+#include <QAbstractEventDispatcher>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -62,6 +63,8 @@ const std::vector<Almanac::LunarMonth>& LunarMonthView::months() const
 
 void LunarMonthView::complete()
 {
+    disconnect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
+        &LunarMonthView::complete);
     if (!rest_)
         return;
     std::vector<Almanac::LunarMonth> all = std::exchange(rest_, {})();
@@ -153,9 +156,11 @@ const QPixmap& LunarMonthView::pagePicture(std::size_t index)
 void LunarMonthView::paintEvent(QPaintEvent* event)
 {
     if (rest_)
-        // Queued behind the rest of this frame, which then reaches the
-        // screen first.
-        QMetaObject::invokeMethod(this, &LunarMonthView::complete, Qt::QueuedConnection);
+        // Once the event loop is free: this frame has then been sent to the
+        // screen, which the display's connection does only as the loop is
+        // about to wait (a queued call would come before).
+        connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
+            &LunarMonthView::complete, Qt::UniqueConnection);
     QPainter painter(viewport());
     if (pages_ == 1) {
         // A month is painted where it stands, and kept by the screen alone.

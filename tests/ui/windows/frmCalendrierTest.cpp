@@ -735,8 +735,8 @@ TEST_F(Calendrier, AYearShowsJanuaryAtOnceAndItsOtherMonthsWhenTheFrameIsShown)
     EXPECT_EQ(view->pages(), 12u);
     EXPECT_EQ(changes.count(), 1);
     const int range = view->verticalScrollBar()->maximum();
-    for (int round = 0; round < 3; ++round)
-        QCoreApplication::processEvents();
+    // Painted, then the event loop free.
+    QTest::qWait(50);
     EXPECT_EQ(changes.count(), 2);
     EXPECT_EQ(view->verticalScrollBar()->maximum(), range);
     const auto year = Ui::PressLunarYear("2027");
