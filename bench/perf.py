@@ -84,7 +84,7 @@ TO_YEAR = ["shift+Tab"] * 3
 YEARS = ["2026", "2027"]
 # The satellites' paths: the spans timed, the number of days (the fourth
 # field) typed when the window opens, then back to the day field; from the
-# day field to "Tracer" past the four fields and the view.
+# day field to "Tracer" as below.
 PATHS_SPANS = (1, 8, 31, 62)
 
 
@@ -92,7 +92,15 @@ def paths_days(days):
     return ["Tab"] * 3 + list(str(days)) + ["shift+Tab"] * 3
 
 
-PATHS_TO_TRACER = ["Tab"] * 5
+# From the day field to "Tracer" by the keyboard: the three other fields, the
+# view, the hours, the latitude, the longitude, « Visibles seulement ».
+PATHS_TO_TRACER = ["Tab"] * 9
+# The satellites' paths' day field, its centre in the client area (logical
+# pixels: 1440, 240 twips, 375 x 285): clicked rather than reached by the
+# keyboard, past the window's other choices.
+PATHS_DAY_FIELD = ("click", 108, 25)
+# A growing window pressed by the mouse rather than by keys.
+CLICK_TRACER = None
 
 # The windows whose "Tracer" press is timed: how the program opens it, and
 # the keys back to the field typed before each press with the texts typed in
@@ -105,7 +113,8 @@ DRAWING_WINDOWS = {
     "frmCalendrier, year": (["alt+l", "c"] + CALENDAR_YEAR, (TO_YEAR, YEARS)),
 }
 for _days in PATHS_SPANS:
-    DRAWING_WINDOWS[f"frmTrajectoires, {_days} days"] = (["alt+p", "t"] + paths_days(_days), (TO_DAY, DAYS))
+    DRAWING_WINDOWS[f"frmTrajectoires, {_days} days"] = (["alt+p", "t"] + paths_days(_days),
+                                                          (PATHS_DAY_FIELD, DAYS))
 # The windows whose first press grows the window: pressed once by the
 # keyboard (the keys from the field the window opens with to "Tracer")
 # before the client area is measured, which gives the resident memory a
@@ -115,7 +124,7 @@ GROWING_WINDOWS = {
     "frmCalendrier, year": ["Tab"] * 2,
 }
 for _days in PATHS_SPANS:
-    GROWING_WINDOWS[f"frmTrajectoires, {_days} days"] = PATHS_TO_TRACER
+    GROWING_WINDOWS[f"frmTrajectoires, {_days} days"] = CLICK_TRACER
 # Set by --scale: Qt's scale factor for both programs.
 SCALE = 1.0
 
@@ -356,7 +365,10 @@ class DrawingWindow:
             # corner of the child window.
             before = self.program.status_kib("VmRSS")
             wx, wy = server.x.root_position(self.program.window)
-            server.keys(GROWING_WINDOWS[name] + ["space"])
+            if GROWING_WINDOWS[name] is CLICK_TRACER:
+                server.send(f"mousemove {self.tracer[0]} {self.tracer[1]}", "click 1")
+            else:
+                server.keys(GROWING_WINDOWS[name] + ["space"])
             time.sleep(SETTLE_S)
             self.added_mib = (self.program.status_kib("VmRSS") - before) / 1024
             nx, ny = server.x.root_position(self.program.window)
@@ -364,12 +376,23 @@ class DrawingWindow:
             self.client = (self.client[0] + nx - wx, self.client[1] + ny - wy)
             self.tracer = (self.tracer[0] + nx - wx, self.tracer[1] + ny - wy)
             self.size = (nx + self.program.width - self.client[0], ny + self.program.height - self.client[1])
-            server.keys(self.typed[0])
+            self.back(self.typed[0])
         self.references = {}
         self.presses = 0
         if self.typed:
             # The focus is on the field typed, its text selected.
             server.send(f"type {self.typed[1][0]}")
+
+    def back(self, back):
+        """To the field typed: keys, or a click at a point of the client
+        area (the field then selects its text)."""
+        if isinstance(back, tuple):
+            _, x, y = back
+            self.server.send(f"mousemove {self.client[0] + round(x * SCALE)} {self.client[1] + round(y * SCALE)}",
+                             "click 1")
+            time.sleep(STEP_S)
+        else:
+            self.server.keys(back, pause=0.05)
 
     def locate(self):
         """The client area of the window and its "Tracer" button on screen."""
@@ -445,7 +468,7 @@ class DrawingWindow:
         if self.typed:
             # The next text into the field, for a different drawing.
             back, texts = self.typed
-            self.server.keys(back, pause=0.05)
+            self.back(back)
             self.server.send(f"type {texts[self.presses % 2]}")
             time.sleep(STEP_S)
         return shown
