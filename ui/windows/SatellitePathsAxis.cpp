@@ -35,6 +35,8 @@ void SatellitePathsAxis::follow()
     const int height = static_cast<int>(std::floor(layout.headerHeight - layout.lineWidth / 2));
     setGeometry(chart_.x(), 0, chart_.width(), height);
     setVisible(chart_.y() < 0);
+    // Over the chart, which the scroll area took after the strip was made.
+    raise();
 }
 
 void SatellitePathsAxis::paintEvent(QPaintEvent*)

@@ -890,6 +890,9 @@ TEST_F(Trajectoires, TheChosenInstantIsMarkedAndTheAxisStaysInView)
     EXPECT_TRUE(axis.isVisible());
     EXPECT_EQ(axis.geometry().top(), 0);
     EXPECT_EQ(const_cast<QWidget&>(axis).grab().toImage().copy(left, 0, top.width(), top.height()), top);
+    // And it is what the view shows there, over the chart.
+    QWidget* viewport = window->chartArea().viewport();
+    EXPECT_EQ(viewport->grab(QRect(axis.x() + left, 0, top.width(), top.height())).toImage(), top);
     // Back at the top, the chart's own row shows.
     const_cast<QScrollBar*>(bar)->setValue(0);
     EXPECT_FALSE(axis.isVisible());
