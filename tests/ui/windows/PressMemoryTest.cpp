@@ -57,7 +57,10 @@ TEST_F(PressMemory, APressForgetsTheEditsTypedButKeepsTheTextAndTheCursor)
 // Past a first few hundred presses (the fonts, the pictures, the accessible
 // interfaces made once), a thousand presses of typed months add next to
 // nothing that stays (some 5 bytes a press of the allocator's own, falling
-// as the presses go on); each kept about 100 bytes of edits before.
+// as the presses go on); each kept about 100 bytes of edits before. On a
+// machine loaded with other work Qt's painting keeps a few kilobytes more
+// now and then (threads of its pool, measured up to 17 bytes a press over
+// the thousand), so the bound stands between the two.
 TEST_F(PressMemory, TypingAndPressingAgainAndAgainKeepsTheHeapBounded)
 {
     QWidget* window = open("calendrier");
@@ -69,5 +72,5 @@ TEST_F(PressMemory, TypingAndPressingAgainAndAgainKeepsTheHeapBounded)
     for (int i = 0; i < Presses; ++i)
         typeAndPress(window, "txtMois", months[i % 2]);
     const double perPress = (static_cast<double>(Heap()) - static_cast<double>(before)) / Presses;
-    EXPECT_LT(perPress, 16.0) << perPress << " bytes a press";
+    EXPECT_LT(perPress, 40.0) << perPress << " bytes a press";
 }
