@@ -38,20 +38,42 @@ Vector3 AboutZ(const Vector3& a, double angle)
     return { c * a.x - s * a.y, s * a.x + c * a.y, a.z };
 }
 
+// The Earth's position and velocity (au, au a day) on the ICRS axes at
+// julianDayTT, the velocity from the positions half a VelocityStep either side.
+struct EarthState {
+    Vector3 position, velocity;
+};
+
+EarthState EarthStateAt(double julianDayTT)
+{
+    return { EarthEquatorialJ2000(julianDayTT),
+        (1.0 / (2.0 * VelocityStep))
+            * (EarthEquatorialJ2000(julianDayTT + VelocityStep)
+                - EarthEquatorialJ2000(julianDayTT - VelocityStep)) };
+}
+
 // The direction of a body from the Earth at julianDayTT, on the ICRS axes,
 // for a body whose heliocentric position `body` gives: light time by
 // iteration, then the aberration to first order in v/c (0.0001" at most
 // from the full formula for the Earth's 1e-4).
-template <typename Body> Vector3 ApparentIcrs(double julianDayTT, Body&& body)
+template <typename Body> Vector3 ApparentIcrs(double julianDayTT, const EarthState& earth, Body&& body)
 {
-    const Vector3 earth = EarthEquatorialJ2000(julianDayTT);
-    Vector3 geometric = body(julianDayTT) - earth;
+    Vector3 geometric = body(julianDayTT) - earth.position;
     for (int i = 0; i < 2; ++i)
-        geometric = body(julianDayTT - Norm(geometric) / LightAuPerDay) - earth;
-    const Vector3 velocity = (1.0 / (2.0 * VelocityStep))
-        * (EarthEquatorialJ2000(julianDayTT + VelocityStep)
-            - EarthEquatorialJ2000(julianDayTT - VelocityStep));
-    return geometric + (Norm(geometric) / LightAuPerDay) * velocity;
+        geometric = body(julianDayTT - Norm(geometric) / LightAuPerDay) - earth.position;
+    return geometric + (Norm(geometric) / LightAuPerDay) * earth.velocity;
+}
+
+Vector3 Heliocentre(double)
+{
+    return { 0.0, 0.0, 0.0 };
+}
+
+// TrueEquatorOfDateFromIcrs with the nutation and the true obliquity given.
+Vector3 TrueEquatorOfDate(
+    const Vector3& icrs, double julianDayTT, const Nutation& nutation, double trueObliquity)
+{
+    return AboutX(AboutZ(MeanEclipticOfDateFromIcrs(icrs, julianDayTT), nutation.longitude), trueObliquity);
 }
 
 } // namespace
@@ -86,22 +108,32 @@ double TrueAltitude(const Vector3& geocentric, const ObserverFrame& frame)
 
 Vector3 TrueEquatorOfDateFromIcrs(const Vector3& icrs, double julianDayTT)
 {
-    const Vector3 meanEcliptic = MeanEclipticOfDateFromIcrs(icrs, julianDayTT);
     const Nutation nutation = NutationAt(julianDayTT);
-    const double trueObliquity = MeanObliquityOfDate(julianDayTT) + nutation.obliquity;
-    return AboutX(AboutZ(meanEcliptic, nutation.longitude), trueObliquity);
+    return TrueEquatorOfDate(
+        icrs, julianDayTT, nutation, MeanObliquityOfDate(julianDayTT) + nutation.obliquity);
 }
 
 Vector3 ApparentSun(double julianDayTT)
 {
-    const Vector3 icrs = ApparentIcrs(julianDayTT, [](double) { return Vector3 { 0.0, 0.0, 0.0 }; });
-    return TrueEquatorOfDateFromIcrs(icrs, julianDayTT);
+    return TrueEquatorOfDateFromIcrs(
+        ApparentIcrs(julianDayTT, EarthStateAt(julianDayTT), Heliocentre), julianDayTT);
 }
 
 Vector3 ApparentJupiter(double julianDayTT)
 {
-    const Vector3 icrs = ApparentIcrs(julianDayTT, JupiterEquatorialJ2000);
-    return TrueEquatorOfDateFromIcrs(icrs, julianDayTT);
+    return TrueEquatorOfDateFromIcrs(
+        ApparentIcrs(julianDayTT, EarthStateAt(julianDayTT), JupiterEquatorialJ2000), julianDayTT);
+}
+
+SunAndJupiter ApparentSunAndJupiter(double julianDayTT)
+{
+    const EarthState earth = EarthStateAt(julianDayTT);
+    const Nutation nutation = NutationAt(julianDayTT);
+    const double trueObliquity = MeanObliquityOfDate(julianDayTT) + nutation.obliquity;
+    return { TrueEquatorOfDate(
+                 ApparentIcrs(julianDayTT, earth, Heliocentre), julianDayTT, nutation, trueObliquity),
+        TrueEquatorOfDate(
+            ApparentIcrs(julianDayTT, earth, JupiterEquatorialJ2000), julianDayTT, nutation, trueObliquity) };
 }
 
 namespace {

@@ -51,6 +51,13 @@ Vector3 TrueEquatorOfDateFromIcrs(const Vector3& icrs, double julianDayTT);
 Vector3 ApparentSun(double julianDayTT);
 Vector3 ApparentJupiter(double julianDayTT);
 
+// Both at once, the same to the last bit, the Earth and the nutation
+// evaluated once for the two.
+struct SunAndJupiter {
+    Vector3 sun, jupiter;
+};
+SunAndJupiter ApparentSunAndJupiter(double julianDayTT);
+
 // The apparent altitude of the Sun's and of Jupiter's centre, degrees, at a
 // Universal Time instant (Julian Day) seen from `place`: the true
 // topocentric altitude plus the refraction.

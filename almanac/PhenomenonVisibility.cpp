@@ -53,8 +53,9 @@ SkySpan::SkySpan(double firstUT, double lastUT)
     for (std::size_t i = 0; i < count; ++i) {
         const double ut = origin_ + static_cast<double>(i) * NodeStep;
         const double tt = ut + deltaT_;
-        sun_.push_back(ApparentSun(tt));
-        jupiter_.push_back(ApparentJupiter(tt));
+        const SunAndJupiter apparent = ApparentSunAndJupiter(tt);
+        sun_.push_back(apparent.sun);
+        jupiter_.push_back(apparent.jupiter);
         equinox_.push_back(GreenwichApparentSiderealTime(ut, tt) - GreenwichMeanSiderealTime(ut, tt));
     }
 }

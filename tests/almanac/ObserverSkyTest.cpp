@@ -73,6 +73,22 @@ TEST(PhenomenonVisibility, SpanFollowsTheInstant)
     EXPECT_LT(worst, 0.001);
 }
 
+// The two places computed together are those computed one by one, to the
+// last bit.
+TEST(ObserverSky, SunAndJupiterTogetherAsApart)
+{
+    for (const double tt : { 2415020.3, 2451545.0, 2458849.71, 2461041.5, 2488069.9 }) {
+        const Almanac::SunAndJupiter both = Almanac::ApparentSunAndJupiter(tt);
+        const Almanac::Vector3 sun = Almanac::ApparentSun(tt), jupiter = Almanac::ApparentJupiter(tt);
+        EXPECT_EQ(both.sun.x, sun.x) << tt;
+        EXPECT_EQ(both.sun.y, sun.y) << tt;
+        EXPECT_EQ(both.sun.z, sun.z) << tt;
+        EXPECT_EQ(both.jupiter.x, jupiter.x) << tt;
+        EXPECT_EQ(both.jupiter.y, jupiter.y) << tt;
+        EXPECT_EQ(both.jupiter.z, jupiter.z) << tt;
+    }
+}
+
 std::vector<double> UtDays(double first, int count)
 {
     std::vector<double> bounds;
