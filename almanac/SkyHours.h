@@ -31,8 +31,12 @@ struct SkyHours {
 // places from 0 to 64 degrees, 2000-2010: all but 8 within half a minute
 // (half a pixel at the chart's three pixels an hour); those 8, at 64 degrees
 // where the Sun or Jupiter grazes its threshold for hours, up to 21 minutes.
-// A 62-day span costs some 1.6 ms.
+// The steps are first read SkyHoursCoarseSteps at a time, and those
+// between two readings only where the altitude could have crossed its
+// threshold in between (see SkyHours.cpp): the edges are the same to the
+// last bit as from every step read.
 inline constexpr double SkyHoursStepMinutes = 10;
+inline constexpr int SkyHoursCoarseSteps = 6;
 
 // The hours from `startUT` (Julian Day, UT) to `hours` later, in order.
 SkyHours SkyHoursOf(double startUT, double hours, const ObserverPlace& place);

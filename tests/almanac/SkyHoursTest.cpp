@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 using Almanac::HourSpan;
@@ -91,6 +93,58 @@ TEST(SkyHours, MarksTheNightAndJupiterUpWithinHalfAMinute)
             EXPECT_EQ(sky.dark.front().to, hours);
         }
     }
+}
+
+// The spans from every step of SkyHoursStepMinutes read, an edge placed in
+// proportion between the two readings around it.
+std::vector<HourSpan> EveryStepSpans(double start, double hours, const ObserverPlace& place, bool sun)
+{
+    const Almanac::SkySpan sky(start, start + hours / HoursPerDay);
+    const int steps = static_cast<int>(std::ceil(hours * 60 / Almanac::SkyHoursStepMinutes));
+    std::vector<HourSpan> spans;
+    double from = 0, beforeAt = 0, before = 0;
+    bool inside = false;
+    for (int i = 0; i <= steps; ++i) {
+        const double h = std::min(hours, i * Almanac::SkyHoursStepMinutes / 60);
+        const Almanac::PhenomenonSky s = sky.SkyAt(start + h / HoursPerDay, place);
+        const double now = sun ? Almanac::SunHighestAltitude - s.sunAltitude
+                               : s.jupiterAltitude - Almanac::JupiterLowestAltitude;
+        const bool in = now >= 0;
+        if (i == 0)
+            inside = in;
+        else if (in != inside) {
+            const double edge = beforeAt + (h - beforeAt) * before / (before - now);
+            if (in)
+                from = edge;
+            else if (edge > from)
+                spans.push_back({ from, edge });
+            inside = in;
+        }
+        beforeAt = h;
+        before = now;
+    }
+    if (inside && hours > from)
+        spans.push_back({ from, hours });
+    return spans;
+}
+
+// The steps left unread between the hourly readings change no edge: the
+// same spans to the last bit as from every step, at every latitude (where
+// the sky turns fastest, at the poles, where the Sun and Jupiter graze
+// their thresholds for days) and in every season, over 62 days.
+TEST(SkyHours, SameEdgesAsFromEveryStep)
+{
+    const double latitudes[] = { 0.0, 23.4, -33.87, 48.85, -55.0, 64.0, 71.0, 78.22, -89.9 };
+    const double starts[] = { 2457046.5, 2458300.25, 2461207.5, 2461375.5 };
+    for (const double latitude : latitudes)
+        for (const double start : starts) {
+            const ObserverPlace place { latitude, 2.35 - latitude };
+            const double hours = 62 * HoursPerDay - 0.3;
+            SCOPED_TRACE(::testing::Message() << latitude << " " << start);
+            const Almanac::SkyHours sky = Almanac::SkyHoursOf(start, hours, place);
+            EXPECT_EQ(sky.dark, EveryStepSpans(start, hours, place, true));
+            EXPECT_EQ(sky.jupiterUp, EveryStepSpans(start, hours, place, false));
+        }
 }
 
 } // namespace
