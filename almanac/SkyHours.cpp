@@ -47,8 +47,12 @@ template <typename Value> std::vector<HourSpan> Spans(const std::vector<double>&
 
 SkyHours SkyHoursOf(double startUT, double hours, const ObserverPlace& place)
 {
+    return SkyHoursOf(SkySpan(startUT, startUT + hours / HoursPerDay), startUT, hours, place);
+}
+
+SkyHours SkyHoursOf(const SkySpan& sky, double startUT, double hours, const ObserverPlace& place)
+{
     const int steps = static_cast<int>(std::ceil(hours * MinutesPerHour / SkyHoursStepMinutes));
-    const SkySpan sky(startUT, startUT + hours / HoursPerDay);
     // The readings of step i: its hour, and the Sun's and Jupiter's
     // altitudes less their thresholds.
     struct Reading {

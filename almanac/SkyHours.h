@@ -8,6 +8,7 @@
 #pragma once
 
 #include "ObserverSky.h"
+#include "PhenomenonVisibility.h"
 
 #include <vector>
 
@@ -40,5 +41,8 @@ inline constexpr int SkyHoursCoarseSteps = 6;
 
 // The hours from `startUT` (Julian Day, UT) to `hours` later, in order.
 SkyHours SkyHoursOf(double startUT, double hours, const ObserverPlace& place);
+// The same read from `sky`, a span from startUT to `hours` later (or
+// beyond), that a caller reads other skies of the span from as well.
+SkyHours SkyHoursOf(const SkySpan& sky, double startUT, double hours, const ObserverPlace& place);
 
 } // namespace Almanac

@@ -29,7 +29,8 @@ void MoonRiseSetDays(benchmark::State& state)
 }
 BENCHMARK(MoonRiseSetDays)->Arg(31)->Arg(366)->Unit(benchmark::kMillisecond);
 
-// The skies of 62 days and 600 phenomena in them, as a chart has.
+// The skies of 62 days and 600 phenomena in them, as a chart has, read from
+// one span as the press does.
 void ChartSkies(benchmark::State& state)
 {
     const double first = JulianDayOf2026Jan1, last = first + 62.0;
@@ -39,9 +40,27 @@ void ChartSkies(benchmark::State& state)
         for (int i = 0; i < 600; ++i)
             sum += span.SkyAt(first + i * 0.1033, Paris).jupiterAltitude;
         benchmark::DoNotOptimize(sum);
-        benchmark::DoNotOptimize(SkyHoursOf(first, 62.0 * 24.0, Paris));
+        benchmark::DoNotOptimize(SkyHoursOf(span, first, 62.0 * 24.0, Paris));
     }
 }
 BENCHMARK(ChartSkies)->Unit(benchmark::kMillisecond);
+
+// Its parts: the span's nodes, and the hours read from them.
+void SkySpanNodes(benchmark::State& state)
+{
+    const double first = JulianDayOf2026Jan1;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SkySpan(first, first + 62.0));
+}
+BENCHMARK(SkySpanNodes)->Unit(benchmark::kMillisecond);
+
+void SkyHoursFromSpan(benchmark::State& state)
+{
+    const double first = JulianDayOf2026Jan1;
+    const SkySpan span(first, first + 62.0);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SkyHoursOf(span, first, 62.0 * 24.0, Paris));
+}
+BENCHMARK(SkyHoursFromSpan)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -38,9 +38,16 @@ std::vector<std::optional<Almanac::PhenomenonSky>> PhenomenaSkies(
         [](const Almanac::ListedPhenomenon& a, const Almanac::ListedPhenomenon& b) {
             return a.julianDay < b.julianDay;
         });
-    const Almanac::SkySpan span(first->julianDay, last->julianDay);
+    return PhenomenaSkies(phenomena, *place, Almanac::SkySpan(first->julianDay, last->julianDay));
+}
+
+std::vector<std::optional<Almanac::PhenomenonSky>> PhenomenaSkies(
+    const std::vector<Almanac::ListedPhenomenon>& phenomena, const Almanac::ObserverPlace& place,
+    const Almanac::SkySpan& span)
+{
+    std::vector<std::optional<Almanac::PhenomenonSky>> skies(phenomena.size());
     for (std::size_t i = 0; i < phenomena.size(); ++i)
-        skies[i] = span.SkyAt(phenomena[i].julianDay, *place);
+        skies[i] = span.SkyAt(phenomena[i].julianDay, place);
     return skies;
 }
 

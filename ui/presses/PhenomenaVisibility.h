@@ -25,6 +25,10 @@ QString VisibilityWords(const std::optional<Almanac::PhenomenonSky>& sky);
 std::vector<std::optional<Almanac::PhenomenonSky>> PhenomenaSkies(
     const std::vector<Almanac::ListedPhenomenon>& phenomena,
     const std::optional<Almanac::ObserverPlace>& place);
+// The same read from `span`, a span of skies that holds every phenomenon.
+std::vector<std::optional<Almanac::PhenomenonSky>> PhenomenaSkies(
+    const std::vector<Almanac::ListedPhenomenon>& phenomena, const Almanac::ObserverPlace& place,
+    const Almanac::SkySpan& span);
 
 // Whether a row stays when « Visibles seulement » is ticked: only a
 // phenomenon seen from the place (none without a place).

@@ -62,11 +62,14 @@ Outcome<SatellitePathsSeen> PressSatellitePaths(const SatellitePathsFields& fiel
         seen.paths.view = fields.view;
         ShowDayLines(seen.paths, seen.hours, shownStart);
         seen.paths.hoursName = HoursTitle(seen.hours).toStdString();
-        if (seen.place)
-            seen.paths.sky
-                = Almanac::SkyHoursOf(seen.paths.startJulianDay, days * Almanac::HoursPerDay, *seen.place);
-        const std::vector<std::optional<Almanac::PhenomenonSky>> skies
-            = PhenomenaSkies(seen.paths.phenomena, seen.place);
+        // The chart's hours and its phenomena read the skies of one span.
+        std::vector<std::optional<Almanac::PhenomenonSky>> skies(seen.paths.phenomena.size());
+        if (seen.place) {
+            const double start = seen.paths.startJulianDay;
+            const Almanac::SkySpan span(start, start + days);
+            seen.paths.sky = Almanac::SkyHoursOf(span, start, days * Almanac::HoursPerDay, *seen.place);
+            skies = PhenomenaSkies(seen.paths.phenomena, *seen.place, span);
+        }
         seen.shown.reserve(skies.size());
         for (std::size_t i = 0; i < skies.size(); ++i) {
             const double instant = seen.paths.phenomena[i].julianDay;

@@ -5,11 +5,13 @@
 
 #include "JulianDay.h"
 #include "SatellitePhenomenaTable.h"
+#include "SkyHours.h"
 
 #include <QTimeZone>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -154,6 +156,39 @@ TEST(SatellitePathsPress, DayLinesAtEachLocalMidnightAcrossSummerTime)
         }
         EXPECT_EQ(paths.hoursName, "heure locale (Europe/Paris)");
     }
+}
+
+// At a place, the chart's hours and every phenomenon's sky come from one
+// span of skies: each sky within 0.001 deg of the full computation at its
+// instant, its visibility the same but within that of a threshold, and the
+// hours those of the span's own.
+TEST(SatellitePathsPress, SkiesOfThePhenomenaAndHoursFromTheChartsSpan)
+{
+    const Ui::HoursZone universal { Ui::HoursShown::Universal, QTimeZone() };
+    const SatellitePathsFields fields { "20", "12", "2026", "62", ChartView::Direct, "48.85N", "2.35e",
+        universal };
+    const auto outcome = PressSatellitePaths(fields);
+    ASSERT_TRUE(std::holds_alternative<Ui::SatellitePathsSeen>(outcome));
+    const Ui::SatellitePathsSeen& seen = std::get<Ui::SatellitePathsSeen>(outcome);
+    ASSERT_TRUE(seen.place);
+    ASSERT_EQ(seen.shown.size(), seen.paths.phenomena.size());
+    ASSERT_GT(seen.shown.size(), 300u);
+    for (std::size_t i = 0; i < seen.shown.size(); ++i) {
+        const double instant = seen.paths.phenomena[i].julianDay;
+        ASSERT_TRUE(seen.shown[i].sky);
+        const Almanac::PhenomenonSky& sky = *seen.shown[i].sky;
+        const Almanac::PhenomenonSky full = Almanac::SkyAt(instant, *seen.place);
+        EXPECT_NEAR(sky.jupiterAltitude, full.jupiterAltitude, 0.001) << i;
+        EXPECT_NEAR(sky.sunAltitude, full.sunAltitude, 0.001) << i;
+        if (std::abs(full.jupiterAltitude - Almanac::JupiterLowestAltitude) > 0.001
+            && std::abs(full.sunAltitude - Almanac::SunHighestAltitude) > 0.001)
+            EXPECT_EQ(sky.visibility, full.visibility) << i;
+    }
+    const Almanac::SkyHours hours
+        = Almanac::SkyHoursOf(seen.paths.startJulianDay, 62 * Almanac::HoursPerDay, *seen.place);
+    ASSERT_TRUE(seen.paths.sky);
+    EXPECT_EQ(seen.paths.sky->dark, hours.dark);
+    EXPECT_EQ(seen.paths.sky->jupiterUp, hours.jupiterUp);
 }
 
 } // namespace
