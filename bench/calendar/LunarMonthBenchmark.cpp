@@ -11,6 +11,7 @@
 
 #include <QPainter>
 #include <QPixmap>
+#include <QTimeZone>
 
 #include <benchmark/benchmark.h>
 
@@ -82,5 +83,38 @@ void YearPress(benchmark::State& state)
 }
 BENCHMARK(YearPress)->Args({ 1, 1 })->Args({ 2, 1 })->Args({ 1, 12 })->Args({ 2, 12 })->Unit(
     benchmark::kMicrosecond);
+
+// At a place (Paris, local hours), where each day has its moonrise and
+// moonset: a month's press, and the year's other eleven months computed
+// once January's page is shown.
+const Ui::LunarObserverFields& Paris()
+{
+    static const Ui::LunarObserverFields paris { QString::fromUtf8("48° 51′ N"),
+        QString::fromUtf8("2° 21′ E"), { Ui::HoursShown::Local, QTimeZone("Europe/Paris") } };
+    return paris;
+}
+
+void PressAtPlace(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Ui::PressLunarMonth(QStringLiteral("12"), QStringLiteral("2026"), Paris()));
+}
+BENCHMARK(PressAtPlace)->Unit(benchmark::kMillisecond);
+
+void YearRestAtPlace(benchmark::State& state)
+{
+    const auto january = std::get<Almanac::LunarMonth>(
+        Ui::PressLunarMonth(QStringLiteral("1"), QStringLiteral("2026"), Paris()));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Ui::PressLunarYear(QStringLiteral("2026"), Paris(), { january }));
+}
+BENCHMARK(YearRestAtPlace)->Unit(benchmark::kMillisecond);
+
+void YearAtPlace(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Ui::PressLunarYear(QStringLiteral("2026"), Paris()));
+}
+BENCHMARK(YearAtPlace)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -94,19 +94,23 @@ Outcome<Almanac::LunarMonth> PressLunarMonth(
 }
 
 Outcome<std::vector<Almanac::LunarMonth>> PressLunarYear(
-    const QString& txtAnnee, const LunarObserverFields& observer)
+    const QString& txtAnnee, const LunarObserverFields& observer, std::vector<Almanac::LunarMonth> computed)
 {
     return RunPress([&] {
         const std::int16_t year = ReadYearOfEveryMonthField(txtAnnee, "txtAnnee");
         const std::optional<Almanac::ObserverPlace> place = ReadPlace(observer);
-        std::vector<Almanac::LunarMonth> months;
+        const std::size_t kept = computed.size();
+        std::vector<Almanac::LunarMonth> months = std::move(computed);
+        months.reserve(December);
         try {
-            months = Almanac::ComputeLunarYear(year, ClockOf(observer.hours));
+            const auto clock = ClockOf(observer.hours);
+            for (auto month = static_cast<std::int16_t>(kept + 1); month <= December; ++month)
+                months.push_back(Almanac::ComputeLunarMonth(year, month, clock));
         } catch (const Almanac::RefusedInstant& refused) {
             RefuseYear(refused);
         }
-        for (Almanac::LunarMonth& month : months)
-            ForObserver(month, place, observer.hours);
+        for (std::size_t i = kept; i < months.size(); ++i)
+            ForObserver(months[i], place, observer.hours);
         return months;
     });
 }

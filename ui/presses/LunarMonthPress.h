@@ -31,8 +31,10 @@ Outcome<Almanac::LunarMonth> PressLunarMonth(
     const QString& txtMois, const QString& txtAnnee, const LunarObserverFields& observer = {});
 
 // Reads the year as PressLunarMonth does and computes its twelve months.
-Outcome<std::vector<Almanac::LunarMonth>> PressLunarYear(
-    const QString& txtAnnee, const LunarObserverFields& observer = {});
+// `computed`: its first months, from January, already pressed with the same
+// fields (the page shown first), kept as they are.
+Outcome<std::vector<Almanac::LunarMonth>> PressLunarYear(const QString& txtAnnee,
+    const LunarObserverFields& observer = {}, std::vector<Almanac::LunarMonth> computed = {});
 
 // The note under a month's grid for the hours shown: « Heures en temps
 // universel (TU). », « Heures locales, Europe/Paris (HNEC, HAEC). » (at a

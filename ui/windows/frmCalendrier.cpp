@@ -158,7 +158,7 @@ void frmCalendrier::compute()
                 Ui::PressLunarMonth(QStringLiteral("12"), year, { {}, {}, observer.hours }))) {
             showMonths({ *first }, Months, [this, year, observer, january = *first] {
                 std::vector<Almanac::LunarMonth> months { january };
-                showOutcome(Ui::PressLunarYear(year, observer),
+                showOutcome(Ui::PressLunarYear(year, observer, { january }),
                     [&](const std::vector<Almanac::LunarMonth>& all) { months = all; });
                 return months;
             });

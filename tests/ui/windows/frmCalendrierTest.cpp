@@ -897,4 +897,32 @@ TEST(LunarCalendarHours, MarksThePhasesOnTheirLocalDays)
     EXPECT_EQ(ut[2].timeNote, "Heures en temps universel (TU).");
 }
 
+// The year's months after the page shown first are computed on from it:
+// the twelve, the first kept as it was given, are those of the year pressed
+// whole, rises, sets and notes included, at a place in local hours.
+TEST(LunarCalendarHours, TheYearGoesOnFromTheMonthsGiven)
+{
+    const Ui::LunarObserverFields paris { QString::fromUtf8("48° 51′ N"), QString::fromUtf8("2° 21′ E"),
+        { Ui::HoursShown::Local, QTimeZone("Europe/Paris") } };
+    const auto whole = std::get<std::vector<Almanac::LunarMonth>>(Ui::PressLunarYear("2026", paris));
+    const auto january = std::get<Almanac::LunarMonth>(Ui::PressLunarMonth("1", "2026", paris));
+    const auto onFrom
+        = std::get<std::vector<Almanac::LunarMonth>>(Ui::PressLunarYear("2026", paris, { january }));
+    ASSERT_EQ(whole.size(), 12u);
+    ASSERT_EQ(onFrom.size(), 12u);
+    for (std::size_t m = 0; m < whole.size(); ++m) {
+        SCOPED_TRACE(m);
+        EXPECT_EQ(onFrom[m].month, whole[m].month);
+        EXPECT_EQ(onFrom[m].days.size(), whole[m].days.size());
+        EXPECT_EQ(onFrom[m].riseMarks.size(), whole[m].days.size());
+        EXPECT_EQ(onFrom[m].riseMarks, whole[m].riseMarks);
+        EXPECT_EQ(onFrom[m].setMarks, whole[m].setMarks);
+        EXPECT_EQ(onFrom[m].riseSetWords, whole[m].riseSetWords);
+        EXPECT_EQ(onFrom[m].timeNote, whole[m].timeNote);
+        ASSERT_EQ(onFrom[m].phases.size(), whole[m].phases.size());
+        for (std::size_t p = 0; p < whole[m].phases.size(); ++p)
+            EXPECT_EQ(onFrom[m].phases[p].julianDay, whole[m].phases[p].julianDay);
+    }
+}
+
 } // namespace
