@@ -22,7 +22,6 @@ using Proc::Data;
 namespace {
 
 constexpr int SatelliteCount = 4;
-constexpr int SamplesPerDay = static_cast<int>(HoursPerDay / PathStepHours);
 constexpr double MinutesPerDay = 1440.0;
 
 // The runs of one line, opened and closed as it goes.
@@ -152,8 +151,17 @@ CivilMinute CalendarMinute(double julianDay)
 
 SatellitePaths ComputeSatellitePaths(double startJulianDay, int days)
 {
+    return ComputeSatellitePaths(startJulianDay, days, days * HoursPerDay);
+}
+
+SatellitePaths ComputeSatellitePaths(double startJulianDay, int days, double hours)
+{
     if (days < 1 || days > MaxPathDays)
         throw std::invalid_argument("day count out of range");
+    if (!(hours > (days - 1) * HoursPerDay && hours < (days + 1) * HoursPerDay))
+        throw std::invalid_argument("chart length out of range");
+    // Samples to the end, the last one at it or within a step past it.
+    const int steps = static_cast<int>(std::ceil(hours / PathStepHours));
 
     SatellitePaths paths;
     paths.startJulianDay = startJulianDay;
@@ -162,8 +170,7 @@ SatellitePaths ComputeSatellitePaths(double startJulianDay, int days)
     // half-hourly ones.
     constexpr int MutualEvery = 2;
     MutualSampler mutual(startJulianDay, MutualEvery * PathStepHours / HoursPerDay);
-    paths.samples
-        = SampleSatellites(startJulianDay, PathStepHours, days * SamplesPerDay + 1, &mutual, MutualEvery);
+    paths.samples = SampleSatellites(startJulianDay, PathStepHours, steps + 1, &mutual, MutualEvery);
     const SatelliteCrossings crossings = FindAllCrossings(paths.samples);
     for (int i = 0; i < SatelliteCount; ++i) {
         TraceSatellite(paths.samples, i, crossings.fromEarth[i], paths.segments);
@@ -187,13 +194,19 @@ SatellitePaths ComputeSatellitePaths(double startJulianDay, int days)
     // The dates last, once every instant has been computed, and only when
     // every day converts: the days run on from the first, so the first and
     // the last tell (to the nearest minute, as the phenomena are listed).
-    const double last = startJulianDay + days + 1 / MinutesPerDay;
+    const double end = startJulianDay + hours / HoursPerDay;
+    // Those found in the last step past the end are beyond the chart.
+    if (steps * PathStepHours > hours)
+        std::erase_if(phenomena, [end](const Phenomenon& p) { return p.julianDay > end; });
+    const double last = std::max(end, startJulianDay + days) + 1 / MinutesPerDay;
     if (!(startJulianDay >= Proc::FirstConvertibleJulianDay && last <= Proc::LastConvertibleJulianDay))
         throw Proc::OverflowError(Proc::Quantity::DayNumber);
     paths.dayLines.reserve(days + 1);
     for (int d = 0; d <= days; ++d) {
         const CivilMinute date = CalendarMinute(startJulianDay + d);
-        paths.dayLines.push_back({ d * HoursPerDay, date.year, date.month, date.day });
+        paths.dayLines.push_back({ d < days ? d * HoursPerDay : hours, date.year, date.month, date.day });
+        for (int h = 1; d < days && h < HoursPerDay && d * HoursPerDay + h < hours; ++h)
+            paths.hourTicks.push_back({ d * HoursPerDay + h, h });
     }
     paths.phenomena.reserve(phenomena.size());
     for (const Phenomenon& p : phenomena) {

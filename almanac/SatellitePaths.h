@@ -79,13 +79,23 @@ struct DayLine {
     int year, month, day; // the date that begins there
 };
 
+// A tick at a whole hour between two day lines: where it stands, and the
+// hour the clock reads there (1 to 23; in local time a day whose clocks go
+// forward skips one, and a day whose clocks go back reads one twice).
+struct HourTick {
+    double hours; // since the chart's start
+    int hour;
+    friend bool operator==(const HourTick&, const HourTick&) = default;
+};
+
 struct SatellitePaths {
     double startJulianDay = 0; // 0 h UT of the first day
     int days = 0;
     // How the chart is shown: the geometry below is the same in both views,
     // which a painter turns round.
     ChartView view = ChartView::Direct;
-    // Every PathStepHours from 0 to 24 x days inclusive.
+    // Every PathStepHours from 0 to the chart's end inclusive (the last
+    // one at or just past it).
     SatelliteSamples samples;
     // Runs of the lines that are drawn, by satellite, each in time order.
     std::vector<PathSegment> segments;
@@ -95,7 +105,10 @@ struct SatellitePaths {
     // theory's years the mutual phenomena (their first contacts, maxima and
     // last contacts), in time order.
     std::vector<ListedPhenomenon> phenomena;
+    // The last line is the chart's end.
     std::vector<DayLine> dayLines;
+    // In time order, those of each day after its line.
+    std::vector<HourTick> hourTicks;
     // The night and Jupiter's hours above the horizon at the observer's
     // place, hours since the start; none without a place (the chart then
     // marks neither).
@@ -116,5 +129,12 @@ struct SatellitePaths {
 // satellites' angle reduction, OverflowError(DayNumber) when a day number
 // leaves 32 bits; std::invalid_argument for a day count out of range.
 SatellitePaths ComputeSatellitePaths(double startJulianDay, int days);
+
+// The same chart over `hours` hours from its start, for days that are not
+// all 24 hours long (in a local time whose clocks go forward or back): more
+// than 24 x (days - 1) and less than 24 x (days + 1). The days' lines and
+// ticks stand 24 hours apart, and the last line at the end, until the press
+// that knows the days' clocks places them; the phenomena end there.
+SatellitePaths ComputeSatellitePaths(double startJulianDay, int days, double hours);
 
 } // namespace Almanac

@@ -96,6 +96,27 @@ void SetScreenFont(PathsChartLayout& layout)
     layout.lineHeight = QFontMetricsF(layout.font).height();
 }
 
+// The days from index `first` to `last` of the chart, with their lines'
+// hours.
+void ShowDays(PathsChartLayout& layout, const Almanac::SatellitePaths& paths, int first, int last)
+{
+    layout.firstDay = first;
+    layout.lastDay = last;
+    auto hoursOf = [&](int d) {
+        const auto index = static_cast<std::size_t>(d);
+        return index < paths.dayLines.size() ? paths.dayLines[index].hours : d * Almanac::HoursPerDay;
+    };
+    layout.firstHours = hoursOf(first);
+    layout.lastHours = hoursOf(last);
+}
+
+// The hours by which the days shown are longer than 24 hours a day (fewer
+// when shorter).
+double ExtraHours(const PathsChartLayout& layout)
+{
+    return layout.lastHours - layout.firstHours - (layout.lastDay - layout.firstDay) * Almanac::HoursPerDay;
+}
+
 // The part of a run within the hours shown, with one point beyond each end
 // so that the line reaches the edge; mirrored left to right when `sign` is -1.
 QPolygonF VisiblePart(
@@ -197,20 +218,19 @@ void PaintHeader(QPainter& painter, const Almanac::SatellitePaths& paths, const 
 QSizeF PathsChartLayout::size() const
 {
     return { dayLabelWidth + 2 * HalfWidthRadii * pixelsPerRadius + margin,
-        headerHeight + daysHeld * Almanac::HoursPerDay * pixelsPerHour + margin };
+        headerHeight + (daysHeld * Almanac::HoursPerDay + extraHoursHeld) * pixelsPerHour + margin };
 }
 
 QPointF PathsChartLayout::toPainter(Almanac::PathPoint point) const
 {
     const double centre = dayLabelWidth + HalfWidthRadii * pixelsPerRadius;
-    return { centre + point.x * pixelsPerRadius,
-        headerHeight + (point.hours - firstDay * Almanac::HoursPerDay) * pixelsPerHour };
+    return { centre + point.x * pixelsPerRadius, headerHeight + (point.hours - firstHours) * pixelsPerHour };
 }
 
 double PathsChartLayout::hoursAt(double y) const
 {
-    const double hours = firstDay * Almanac::HoursPerDay + (y - headerHeight) / pixelsPerHour;
-    return std::clamp(hours, firstDay * Almanac::HoursPerDay, lastDay * Almanac::HoursPerDay);
+    const double hours = firstHours + (y - headerHeight) / pixelsPerHour;
+    return std::clamp(hours, firstHours, lastHours);
 }
 
 PathsChartLayout ViewLayout(const Almanac::SatellitePaths& paths, const QSizeF& viewport)
@@ -218,14 +238,16 @@ PathsChartLayout ViewLayout(const Almanac::SatellitePaths& paths, const QSizeF& 
     PathsChartLayout layout;
     SetScreenFont(layout);
     layout.headerHeight = HeaderHeight(layout.lineHeight, false);
-    layout.firstDay = 0;
-    layout.lastDay = paths.days;
+    ShowDays(layout, paths, 0, paths.days);
     layout.daysHeld = paths.days;
+    layout.extraHoursHeld = ExtraHours(layout);
     layout.pixelsPerRadius = std::max(ViewMinPixelsPerRadius,
         (viewport.width() - layout.dayLabelWidth - layout.margin) / (2 * PathsChartLayout::HalfWidthRadii));
+    // The whole chart, when short, with its days' hours as they are.
     const int shown = std::min(paths.days, DaysInView);
+    const double extra = paths.days <= DaysInView ? layout.extraHoursHeld : 0;
     layout.pixelsPerHour = std::max(ViewMinPixelsPerHour,
-        (viewport.height() - layout.headerHeight - layout.margin) / (shown * Almanac::HoursPerDay));
+        (viewport.height() - layout.headerHeight - layout.margin) / (shown * Almanac::HoursPerDay + extra));
     return layout;
 }
 
@@ -237,9 +259,9 @@ PathsChartLayout ScreenLayout(const Almanac::SatellitePaths& paths)
     layout.headerHeight = HeaderHeight(layout.lineHeight, true);
     layout.dayLabelWidth = PictureDayLabelWidth;
     layout.pixelsPerRadius = PicturePixelsPerRadius;
-    layout.firstDay = 0;
-    layout.lastDay = paths.days;
+    ShowDays(layout, paths, 0, paths.days);
     layout.daysHeld = paths.days;
+    layout.extraHoursHeld = ExtraHours(layout);
     return layout;
 }
 
@@ -262,16 +284,21 @@ std::vector<PathsChartLayout> PageLayouts(
     layout.daysHeld = std::min(paths.days, DaysPerPage);
     layout.pixelsPerRadius
         = (page.width() - layout.dayLabelWidth - layout.margin) / (2 * PathsChartLayout::HalfWidthRadii);
-    layout.pixelsPerHour
-        = (page.height() - layout.headerHeight - layout.margin) / (layout.daysHeld * Almanac::HoursPerDay);
 
     std::vector<PathsChartLayout> pages;
     for (int first = 0; first < paths.days; first += DaysPerPage) {
-        layout.firstDay = first;
-        layout.lastDay = std::min(first + DaysPerPage, paths.days);
+        ShowDays(layout, paths, first, std::min(first + DaysPerPage, paths.days));
         pages.push_back(layout);
     }
+    // A page whose days are longer than 24 hours a day (one where the
+    // clocks go back) sets the scale of all.
+    for (const PathsChartLayout& p : pages)
+        layout.extraHoursHeld = std::max(layout.extraHoursHeld, ExtraHours(p));
+    layout.pixelsPerHour = (page.height() - layout.headerHeight - layout.margin)
+        / (layout.daysHeld * Almanac::HoursPerDay + layout.extraHoursHeld);
     for (std::size_t i = 0; i < pages.size(); ++i) {
+        pages[i].extraHoursHeld = layout.extraHoursHeld;
+        pages[i].pixelsPerHour = layout.pixelsPerHour;
         pages[i].page = static_cast<int>(i) + 1;
         pages[i].pages = static_cast<int>(pages.size());
     }
@@ -334,7 +361,7 @@ void PaintSatellitePaths(
     painter.setFont(layout.font);
 
     const double top = layout.headerHeight;
-    const double bottom = layout.toPainter({ 0, layout.lastDay * Almanac::HoursPerDay }).y();
+    const double bottom = layout.toPainter({ 0, layout.lastHours }).y();
     const double left = layout.dayLabelWidth;
     const double right = size.width() - layout.margin;
     PaintHeader(painter, paths, layout, colours, left, right);
@@ -342,7 +369,7 @@ void PaintSatellitePaths(
     // A line and the date at each 0 h: the day of the month, with the month
     // at the first line shown and wherever it changes.
     const double line = layout.lineHeight;
-    const double from = layout.firstDay * Almanac::HoursPerDay, to = layout.lastDay * Almanac::HoursPerDay;
+    const double from = layout.firstHours, to = layout.lastHours;
     // A line or a label at `y` reaches less than a line of text above and
     // below it: those wholly outside the part exposed are not drawn.
     double exposedTop = 0, exposedBottom = size.height();
@@ -383,28 +410,24 @@ void PaintSatellitePaths(
     }
 
     // Ticks at the hours on both edges, longer every six hours, with the
-    // hour written at 12 h where there is room; counted from each day's line
-    // (in local time a day of 23 or 25 hours moves the next day's).
+    // hour written at 12 h where there is room: at the hours the clock
+    // reads (in local time, none at the hour skipped when the clocks go
+    // forward, two at the one read twice when they go back).
     const bool everyHour = layout.pixelsPerHour >= HourTickMinSpacing * layout.lineWidth;
-    for (int d = layout.firstDay; d < layout.lastDay; ++d) {
-        const auto index = static_cast<std::size_t>(d);
-        const double base = index < paths.dayLines.size() ? paths.dayLines[index].hours : d * 24.0;
-        const double next = index + 1 < paths.dayLines.size() ? paths.dayLines[index + 1].hours : base + 24;
-        for (int ofDay = 1; base + ofDay < next && base + ofDay < to; ++ofDay) {
-            if (!everyHour && ofDay % LongTickHours != 0)
-                continue;
-            const double y = layout.toPainter({ 0, base + ofDay }).y();
-            if (!exposed(y))
-                continue;
-            const double length = (ofDay % LongTickHours == 0 ? 0.6 : 0.3) * line;
-            painter.setPen(QPen(colours.dayLine, layout.lineWidth));
-            painter.drawLine(QPointF(left, y), QPointF(left + length, y));
-            painter.drawLine(QPointF(right - length, y), QPointF(right, y));
-            if (ofDay == 12 && layout.pixelsPerHour * 12 >= line * 1.5) {
-                painter.setPen(colours.dayLine);
-                painter.drawText(QRectF(0, y - line / 2, left - layout.lineWidth * 4, line),
-                    Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("12 h"));
-            }
+    for (const Almanac::HourTick& tick : paths.hourTicks) {
+        if (tick.hours <= from || tick.hours >= to || (!everyHour && tick.hour % LongTickHours != 0))
+            continue;
+        const double y = layout.toPainter({ 0, tick.hours }).y();
+        if (!exposed(y))
+            continue;
+        const double length = (tick.hour % LongTickHours == 0 ? 0.6 : 0.3) * line;
+        painter.setPen(QPen(colours.dayLine, layout.lineWidth));
+        painter.drawLine(QPointF(left, y), QPointF(left + length, y));
+        painter.drawLine(QPointF(right - length, y), QPointF(right, y));
+        if (tick.hour == 12 && layout.pixelsPerHour * 12 >= line * 1.5) {
+            painter.setPen(colours.dayLine);
+            painter.drawText(QRectF(0, y - line / 2, left - layout.lineWidth * 4, line),
+                Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("12 h"));
         }
     }
 

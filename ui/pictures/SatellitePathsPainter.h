@@ -43,12 +43,17 @@ struct PathsChartLayout {
     // light lines on black.
     bool paper = false;
     // The days shown, as indexes from the first day of the chart: from 0 h of
-    // firstDay to 0 h of lastDay.
+    // firstDay to 0 h of lastDay, and those lines' hours since the chart's
+    // start (in local time a day may be 23 or 25 hours long).
     int firstDay = 0;
     int lastDay = 1;
+    double firstHours = 0;
+    double lastHours = Almanac::HoursPerDay;
     // The drawing area's height holds this many days (the last page of a
-    // print may show fewer).
+    // print may show fewer), and the hours by which its longest run of days
+    // is longer or shorter than 24 hours a day.
     int daysHeld = 1;
+    double extraHoursHeld = 0;
 
     // Each side of the centre line: Callisto goes out to 26.6 radii.
     static constexpr double HalfWidthRadii = 27;

@@ -128,6 +128,42 @@ double DayStartUT(const HoursZone& hours, double dayStartShown)
     return JulianDayOfUnixEpoch + transition.toMSecsSinceEpoch() / (SecondsPerDay * 1000.0);
 }
 
+std::vector<ClockHour> ClockHours(const HoursZone& hours, double fromUT, double toUT)
+{
+    constexpr qint64 MillisecondsPerHour = 3600 * 1000;
+    constexpr qint64 MillisecondsPerDay = 24 * MillisecondsPerHour;
+    // A second clear of each end, so that the instants' rounding keeps out
+    // the midnights that bound a day.
+    constexpr qint64 Clear = 1000;
+    const qint64 from = MillisecondsOf(fromUT) + Clear, to = MillisecondsOf(toUT) - Clear;
+    // The clock's offset is constant between its transitions: the pieces
+    // from one to the next, each read at its own offset.
+    std::vector<qint64> edges { from };
+    if (hours.shown == HoursShown::Local && hours.zone.isValid())
+        for (const QTimeZone::OffsetData& t :
+            hours.zone.transitions(QDateTime::fromMSecsSinceEpoch(from, QTimeZone::utc()),
+                QDateTime::fromMSecsSinceEpoch(to, QTimeZone::utc())))
+            if (const qint64 at = t.atUtc.toMSecsSinceEpoch(); at > edges.back() && at < to)
+                edges.push_back(at);
+    edges.push_back(to);
+    std::vector<ClockHour> read;
+    for (std::size_t i = 0; i + 1 < edges.size(); ++i) {
+        const qint64 offset = OffsetSeconds(hours, JulianDayOfUnixEpoch + edges[i] / (SecondsPerDay * 1000.0))
+            * qint64 { 1000 };
+        // The first whole hour of the clock in the piece, then each after.
+        const qint64 local = edges[i] + offset;
+        qint64 hour = local / MillisecondsPerHour * MillisecondsPerHour;
+        if (hour < local)
+            hour += MillisecondsPerHour;
+        for (; hour - offset < edges[i + 1]; hour += MillisecondsPerHour) {
+            const qint64 ofDay = ((hour % MillisecondsPerDay) + MillisecondsPerDay) % MillisecondsPerDay;
+            read.push_back({ JulianDayOfUnixEpoch + (hour - offset) / (SecondsPerDay * 1000.0),
+                static_cast<int>(ofDay / MillisecondsPerHour) });
+        }
+    }
+    return read;
+}
+
 QString HourMinuteText(const Almanac::CivilMinute& at)
 {
     return QStringLiteral("%1 h %2").arg(at.hour).arg(at.minute, 2, 10, QLatin1Char('0'));

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QTimeZone>
 
+#include <vector>
+
 namespace Ui {
 
 enum class HoursShown { Universal, Local };
@@ -54,6 +56,19 @@ double MinuteInstant(double julianDayUT);
 // read as if it were UT) begins: its 0 h, or the first instant after a gap
 // when summer time starts at midnight.
 double DayStartUT(const HoursZone& hours, double dayStartShown);
+
+// A whole hour the clock of the hours shown reads: its instant (Julian Day,
+// UT) and the hour read (0 to 23).
+struct ClockHour {
+    double julianDayUT;
+    int hour;
+};
+
+// The whole hours the clock reads strictly between two instants (Julian
+// Days, UT), in time order, as the time-zone database sets the clock: when
+// it goes forward the hours it skips are not read, and when it goes back
+// the hours it reads again are read twice.
+std::vector<ClockHour> ClockHours(const HoursZone& hours, double fromUT, double toUT);
 
 // « 7 h 12 »: the hour without a leading zero, the minutes with two digits.
 QString HourMinuteText(const Almanac::CivilMinute& at);

@@ -12,20 +12,28 @@ namespace Ui {
 namespace {
 
 // The day lines at each midnight of the hours shown, with the dates of
-// those hours; the last one, the chart's end, where the chart ends.
-void ShowDayLines(Almanac::SatellitePaths& paths, const HoursZone& hours, double firstDayShown)
+// those hours, the last one at the chart's end; between them the ticks at
+// the whole hours the clock reads.
+void ShowDayLines(
+    Almanac::SatellitePaths& paths, const HoursZone& hours, const std::vector<double>& midnights)
 {
     if (hours.shown == HoursShown::Universal)
         return;
+    paths.hourTicks.clear();
     for (int d = 0; d <= paths.days; ++d) {
-        Almanac::DayLine& line = paths.dayLines.at(static_cast<std::size_t>(d));
-        const double start = DayStartUT(hours, firstDayShown + d);
+        const auto index = static_cast<std::size_t>(d);
+        Almanac::DayLine& line = paths.dayLines.at(index);
+        const double start = midnights[index];
         const Almanac::CivilMinute date = ShownMinute(hours, start);
         line.year = date.year;
         line.month = date.month;
         line.day = date.day;
-        if (d < paths.days)
-            line.hours = (start - paths.startJulianDay) * Almanac::HoursPerDay;
+        line.hours = (start - paths.startJulianDay) * Almanac::HoursPerDay;
+        if (d == paths.days)
+            break;
+        for (const ClockHour& read : ClockHours(hours, start, midnights[index + 1]))
+            paths.hourTicks.push_back(
+                { (read.julianDayUT - paths.startJulianDay) * Almanac::HoursPerDay, read.hour });
     }
 }
 
@@ -52,22 +60,32 @@ Outcome<SatellitePathsSeen> PressSatellitePaths(const SatellitePathsFields& fiel
         SatellitePathsSeen seen;
         seen.hours = fields.hours;
         seen.place = std::get<std::optional<Almanac::ObserverPlace>>(place);
+        // In local time a day is 23 or 25 hours long when the clocks go
+        // forward or back: the chart runs from the first midnight to the
+        // one after the last day.
+        std::vector<double> midnights;
+        for (int d = 0; d <= days; ++d)
+            midnights.push_back(DayStartUT(fields.hours, shownStart + d));
+        const double hoursLong = (midnights.back() - midnights.front()) * Almanac::HoursPerDay;
         // A month or a day far beyond the calendar's can still carry the
         // paths out of the years whose angles reduce.
         try {
-            seen.paths = Almanac::ComputeSatellitePaths(DayStartUT(fields.hours, shownStart), days);
+            seen.paths = fields.hours.shown == HoursShown::Universal
+                ? Almanac::ComputeSatellitePaths(midnights.front(), days)
+                : Almanac::ComputeSatellitePaths(midnights.front(), days, hoursLong);
         } catch (const Proc::ComputationError&) {
             throw Refusal { "txtAnnee", FieldError::ExpectedSatelliteYear() };
         }
         seen.paths.view = fields.view;
-        ShowDayLines(seen.paths, seen.hours, shownStart);
+        ShowDayLines(seen.paths, seen.hours, midnights);
         seen.paths.hoursName = HoursTitle(seen.hours).toStdString();
         // The chart's hours and its phenomena read the skies of one span.
         std::vector<std::optional<Almanac::PhenomenonSky>> skies(seen.paths.phenomena.size());
         if (seen.place) {
             const double start = seen.paths.startJulianDay;
-            const Almanac::SkySpan span(start, start + days);
-            seen.paths.sky = Almanac::SkyHoursOf(span, start, days * Almanac::HoursPerDay, *seen.place);
+            const double hours = seen.paths.dayLines.back().hours;
+            const Almanac::SkySpan span(start, start + hours / Almanac::HoursPerDay);
+            seen.paths.sky = Almanac::SkyHoursOf(span, start, hours, *seen.place);
             skies = PhenomenaSkies(seen.paths.phenomena, *seen.place, span);
         }
         seen.shown.reserve(skies.size());

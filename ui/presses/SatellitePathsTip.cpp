@@ -36,7 +36,9 @@ QString Radii(double value, const QLocale& locale)
 QString SatellitePathsTip(
     const Almanac::SatellitePaths& paths, int minutes, const QLocale& locale, const HoursZone& hours)
 {
-    minutes = std::clamp(minutes, 0, paths.days * MinutesPerDay);
+    // To the chart's end: in local time its days may be 23 or 25 hours long.
+    const int end = static_cast<int>(std::lround(paths.dayLines.back().hours * MinutesPerHour));
+    minutes = std::clamp(minutes, 0, end);
     const int dayIndex = std::min(minutes / MinutesPerDay, paths.days);
     const Almanac::DayLine& day = paths.dayLines.at(static_cast<std::size_t>(dayIndex));
     const int ofDay = minutes - dayIndex * MinutesPerDay;

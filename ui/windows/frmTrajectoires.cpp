@@ -288,6 +288,8 @@ void frmTrajectoires::growForChart()
     wanted.pixelsPerRadius = GrownPixelsPerRadius;
     wanted.pixelsPerHour = GrownPixelsPerHour;
     wanted.daysHeld = days;
+    if (days < chart_->paths()->days)
+        wanted.extraHoursHeld = 0;
     const QSize chartSize = wanted.size().toSize();
     const int scrollBar
         = chart_->paths()->days > DaysInView ? scroll_->verticalScrollBar()->sizeHint().width() : 0;

@@ -135,8 +135,8 @@ TEST(SatellitePathsPress, DayLinesAtEachLocalMidnightAcrossSummerTime)
         std::vector<int> days;
     };
     const Case cases[] = {
-        { "24", "10", "2026", 2, { 0, 24, 49, 72 }, { 24, 25, 26, 27 } },
-        { "27", "3", "2027", 1, { 0, 24, 47, 72 }, { 27, 28, 29, 30 } },
+        { "24", "10", "2026", 2, { 0, 24, 49, 73 }, { 24, 25, 26, 27 } },
+        { "27", "3", "2027", 1, { 0, 24, 47, 71 }, { 27, 28, 29, 30 } },
         { "1", "1", "2027", 1, { 0, 24, 48, 72 }, { 1, 2, 3, 4 } },
     };
     for (const Case& c : cases) {
@@ -150,7 +150,7 @@ TEST(SatellitePathsPress, DayLinesAtEachLocalMidnightAcrossSummerTime)
         EXPECT_NEAR(paths.startJulianDay, midnight - c.offsetHours / 24, 1e-9);
         ASSERT_EQ(paths.dayLines.size(), c.lines.size());
         for (std::size_t i = 0; i < c.lines.size(); ++i) {
-            // The last line is the chart's end, 24 hours a day from its start.
+            // The last line is the chart's end, the midnight after the last day.
             EXPECT_NEAR(paths.dayLines[i].hours, c.lines[i], 1e-6) << i;
             EXPECT_EQ(paths.dayLines[i].day, c.days[i]) << i;
         }

@@ -31,6 +31,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QSvgRenderer>
@@ -740,6 +741,117 @@ TEST_F(Trajectoires, ShowsLocalTimeOfTheSystemZoneAndStartsFromItsPlace)
 
 // The window keeps what the user typed and drew while other tools are used:
 // only its opening writes today's date.
+// In Paris local time the ticks stand at the hours the clock reads, as the
+// time-zone database sets it: on 29 March 2026 the clocks go from 2 h to
+// 3 h (no tick at 2 h, a day of 23 hours), on 25 October 2026 from 3 h back
+// to 2 h (2 h read twice, a day of 25 hours). The chart spans the local days
+// typed, to the midnight after the last; the pointer on a tick reads its hour.
+TEST_F(Trajectoires, LocalHourTicksAndTheChartsEndOnTheDaysTheClocksChange)
+{
+    const QByteArray zone = qgetenv("TZ");
+    qputenv("TZ", "Europe/Paris");
+    press(window, "cmdQuit");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    window = open();
+    ASSERT_NE(window, nullptr);
+    QTest::mouseClick(child<QRadioButton>(window, "optLocale"), Qt::LeftButton);
+
+    enum Kind { Winter, Summer, Forward, Back };
+    struct Case {
+        int day, month, days;
+        std::vector<Kind> kinds; // of each day
+    };
+    const Case cases[] = {
+        { 29, 3, 1, { Forward } },
+        { 25, 10, 1, { Back } },
+        { 28, 3, 3, { Winter, Forward, Summer } },
+        { 24, 10, 3, { Summer, Back, Winter } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.day) + "/" + std::to_string(c.month));
+        chart(QString::number(c.day), QString::number(c.month), "2026", QString::number(c.days));
+        ASSERT_TRUE(warnings.isEmpty());
+        const SatellitePaths& paths = shownPaths();
+        // The first local midnight: UT+1 in winter, UT+2 in summer.
+        const double firstOffset = c.kinds.front() == Summer || c.kinds.front() == Back ? 2 : 1;
+        EXPECT_NEAR(paths.startJulianDay, StartOf(2026, c.month, c.day) - firstOffset / 24, 1e-9);
+        // The ticks a clock reads, with the hours each instant is named in.
+        struct Expected {
+            double hours;
+            int hour, day;
+            const char* mark;
+        };
+        std::vector<Expected> expected;
+        double base = 0;
+        for (int d = 0; d < c.days; ++d) {
+            const int date = c.day + d;
+            const Kind kind = c.kinds[static_cast<std::size_t>(d)];
+            switch (kind) {
+            case Winter:
+            case Summer:
+                for (int h = 1; h < 24; ++h)
+                    expected.push_back({ base + h, h, date, kind == Winter ? "HNEC" : "HAEC" });
+                base += 24;
+                break;
+            case Forward:
+                expected.push_back({ base + 1, 1, date, "HNEC" });
+                for (int h = 3; h < 24; ++h)
+                    expected.push_back({ base + h - 1, h, date, "HAEC" });
+                base += 23;
+                break;
+            case Back:
+                expected.push_back({ base + 1, 1, date, "HAEC" });
+                expected.push_back({ base + 2, 2, date, "HAEC" });
+                for (int h = 2; h < 24; ++h)
+                    expected.push_back({ base + h + 1, h, date, "HNEC" });
+                base += 25;
+                break;
+            }
+        }
+        ASSERT_EQ(paths.hourTicks.size(), expected.size());
+        const Ui::PathsChartLayout& layout = window->chart().layout();
+        // A pixel row's worth of minutes, at the chart's scale.
+        const double rowMinutes = 60 / layout.pixelsPerHour;
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            const Almanac::HourTick& tick = paths.hourTicks[i];
+            EXPECT_NEAR(tick.hours, expected[i].hours, 1e-6) << i;
+            EXPECT_EQ(tick.hour, expected[i].hour) << i;
+            const int y = static_cast<int>(std::ceil(layout.toPainter({ 0, tick.hours }).y()));
+            const QString when = window->chart().toolTipAt(y).section('\n', 0, 0);
+            const QString hour = QStringLiteral("%1/%2/2026 %3:")
+                                     .arg(expected[i].day, 2, 10, QLatin1Char('0'))
+                                     .arg(c.month, 2, 10, QLatin1Char('0'))
+                                     .arg(expected[i].hour, 2, 10, QLatin1Char('0'));
+            EXPECT_TRUE(when.startsWith(hour)) << i << " " << when.toStdString();
+            EXPECT_LE(when.mid(hour.size(), 2).toInt(), rowMinutes + 1) << when.toStdString();
+            EXPECT_TRUE(when.endsWith(expected[i].mark)) << when.toStdString();
+        }
+        // The last day line, the chart's end, at the midnight after the last
+        // day: the chart, its picture and the pointer at its foot end there.
+        ASSERT_EQ(paths.dayLines.size(), static_cast<std::size_t>(c.days) + 1);
+        EXPECT_NEAR(paths.dayLines.back().hours, base, 1e-6);
+        EXPECT_EQ(paths.dayLines.back().day, c.day + c.days);
+        EXPECT_NEAR(layout.toPainter({ 0, base }).y() + layout.margin, layout.size().height(), 1e-6);
+        // A chart of a few days fits its space whole, its last date in view.
+        EXPECT_EQ(window->findChild<QScrollArea*>()->verticalScrollBar()->maximum(), 0);
+        const Ui::PathsChartLayout picture = Ui::ScreenLayout(paths);
+        EXPECT_NEAR(picture.toPainter({ 0, base }).y() + picture.margin, picture.size().height(), 1e-6);
+        const QString foot = window->chart().toolTipAt(window->chart().height()).section('\n', 0, 0);
+        const bool winterAtEnd = c.kinds.back() == Winter || c.kinds.back() == Back;
+        EXPECT_EQ(foot,
+            QStringLiteral("%1/%2/2026 00:00 %3")
+                .arg(c.day + c.days)
+                .arg(c.month, 2, 10, QLatin1Char('0'))
+                .arg(winterAtEnd ? "HNEC" : "HAEC"));
+        EXPECT_NEAR(paths.startJulianDay + base / 24,
+            StartOf(2026, c.month, c.day + c.days) - (winterAtEnd ? 1.0 : 2.0) / 24, 1e-9);
+    }
+    if (zone.isNull())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", zone);
+}
+
 TEST_F(Trajectoires, KeepsItsDaysViewAndChartAcrossActivations)
 {
     chart("10", "6", "2008", "5", 1);
