@@ -408,6 +408,39 @@ TEST(SatellitePaths, DatesOfTheDayLinesAndThePhenomena)
     }
 }
 
+// A chart of days that are not all 24 hours long (a local time whose clocks
+// change) is the longer chart cut at its end: the same samples up to it, one
+// at or just past it, the phenomena up to it, the last line there.
+TEST(SatellitePaths, AChartOfSomeHoursEndsWhereItsHoursDo)
+{
+    const double start = StartOf(2026, 10, 24) - 2.0 / 24;
+    const SatellitePaths whole = ComputeSatellitePaths(start, 3);
+    for (const double hours : { 49.0, 71.0, 48.25 }) {
+        SCOPED_TRACE(hours);
+        const SatellitePaths cut = ComputeSatellitePaths(start, 2, hours);
+        const std::size_t samples = static_cast<std::size_t>(std::ceil(hours / PathStepHours)) + 1;
+        ASSERT_EQ(cut.samples.hours.size(), samples);
+        for (std::size_t k = 0; k < samples; ++k)
+            EXPECT_EQ(cut.samples.fromEarth.x[0][k], whole.samples.fromEarth.x[0][k]) << k;
+        std::vector<double> expected;
+        for (const auto& p : whole.phenomena)
+            if (p.julianDay <= start + hours / 24)
+                expected.push_back(p.julianDay);
+        std::vector<double> listed;
+        for (const auto& p : cut.phenomena)
+            listed.push_back(p.julianDay);
+        EXPECT_EQ(listed, expected);
+        ASSERT_EQ(cut.dayLines.size(), 3u);
+        EXPECT_EQ(cut.dayLines[1].hours, 24);
+        EXPECT_EQ(cut.dayLines[2].hours, hours);
+        // Until a press that knows the days' clocks places them, 23 ticks a day.
+        ASSERT_EQ(cut.hourTicks.size(), 46u);
+        EXPECT_EQ(cut.hourTicks[23], (HourTick { 25, 1 }));
+    }
+    for (const double hours : { 24.0, 72.0, 0.0 })
+        EXPECT_THROW(ComputeSatellitePaths(start, 2, hours), std::invalid_argument) << hours;
+}
+
 TEST(SatellitePaths, RefusesWhatItCannotChartAndLeavesDataAsItWas)
 {
     for (int days : { 0, -1, 63 })
