@@ -7,6 +7,7 @@
 #include "GeocentricMoon.h"
 #include "SiderealTime.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
@@ -31,6 +32,8 @@ constexpr double NodeStep = 1.0;
 // Moon's altitude changes sign at most once in that time but in a graze of
 // the horizon, near the poles.
 constexpr double ScanStep = 20.0 / 1440.0;
+// Scan steps looked over at once where the Moon stands far from the horizon.
+constexpr int ScanAhead = 3;
 // The crossings are refined to this, days (about 5 ms).
 constexpr double Tolerance = 6e-8;
 
@@ -128,6 +131,12 @@ std::vector<MoonRiseSet> MoonRiseSetOfDays(const std::vector<double>& bounds, co
         if (!(bounds[i] >= bounds[i - 1]))
             throw std::invalid_argument("MoonRiseSetOfDays: the bounds must not decrease");
     const MoonNodes nodes(bounds.front(), bounds.back());
+    // The fastest the limb's altitude can change, degrees a day: the sky's
+    // turn of 15.04 deg an hour, less the Moon's own motion east, times
+    // cos(latitude) at most; the Moon's motion in declination (under
+    // 0.3 deg an hour) and the change of its parallax with its altitude
+    // (under 0.25 deg an hour) besides; with a margin.
+    const double reach = 24.0 * (15.5 * std::cos(place.latitude * RadiansPerDegree) + 1.0);
     days.reserve(bounds.size() - 1);
     for (std::size_t d = 0; d + 1 < bounds.size(); ++d) {
         const double start = bounds[d], end = bounds[d + 1];
@@ -135,9 +144,27 @@ std::vector<MoonRiseSet> MoonRiseSetOfDays(const std::vector<double>& bounds, co
         double a = start, fa = nodes.limb(a, place);
         day.upAtStart = fa > 0.0;
         const int steps = static_cast<int>(std::ceil((end - start) / ScanStep));
+        auto scanAt = [&](int k) { return k == steps ? end : start + k * ScanStep; };
+        // The step last read ahead, and its value.
+        int known = 0;
+        double fknown = 0.0;
         for (int k = 1; k <= steps; ++k) {
-            const double b = k == steps ? end : start + k * ScanStep;
-            const double fb = nodes.limb(b, place);
+            // Some steps ahead first: where the Moon cannot have reached the
+            // horizon in between, the steps between are passed over.
+            const int ahead = std::min(k - 1 + ScanAhead, steps);
+            if (k > known && ahead > k) {
+                const double far = scanAt(ahead), ffar = nodes.limb(far, place);
+                if ((fa > 0.0) == (ffar > 0.0) && std::abs(fa) + std::abs(ffar) > reach * (far - a)) {
+                    a = far;
+                    fa = ffar;
+                    k = ahead;
+                    continue;
+                }
+                known = ahead;
+                fknown = ffar;
+            }
+            const double b = scanAt(k);
+            const double fb = k == known ? fknown : nodes.limb(b, place);
             if ((fa > 0.0) != (fb > 0.0)) {
                 const double t = Crossing(nodes, place, a, fa, b, fb);
                 if (t < end) {
