@@ -75,7 +75,7 @@ inline constexpr double ListedMutualDepth = 0.05;
 
 // The line at each 0 h from the first day to the end of the last.
 struct DayLine {
-    double hours; // 24 x the day's index
+    double hours; // since the chart's start: 24 x the day's index in UT
     int year, month, day; // the date that begins there
 };
 

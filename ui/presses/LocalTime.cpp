@@ -138,8 +138,9 @@ std::vector<ClockHour> ClockHours(const HoursZone& hours, double fromUT, double 
     const qint64 from = MillisecondsOf(fromUT) + Clear, to = MillisecondsOf(toUT) - Clear;
     // The clock's offset is constant between its transitions: the pieces
     // from one to the next, each read at its own offset.
+    const bool zoned = hours.shown == HoursShown::Local && hours.zone.isValid();
     std::vector<qint64> edges { from };
-    if (hours.shown == HoursShown::Local && hours.zone.isValid())
+    if (zoned)
         for (const QTimeZone::OffsetData& t :
             hours.zone.transitions(QDateTime::fromMSecsSinceEpoch(from, QTimeZone::utc()),
                 QDateTime::fromMSecsSinceEpoch(to, QTimeZone::utc())))
@@ -148,8 +149,12 @@ std::vector<ClockHour> ClockHours(const HoursZone& hours, double fromUT, double 
     edges.push_back(to);
     std::vector<ClockHour> read;
     for (std::size_t i = 0; i + 1 < edges.size(); ++i) {
-        const qint64 offset = OffsetSeconds(hours, JulianDayOfUnixEpoch + edges[i] / (SecondsPerDay * 1000.0))
-            * qint64 { 1000 };
+        // Read at the piece's first millisecond itself: a transition's
+        // instant carries the offset that starts there.
+        const qint64 offset = zoned
+            ? hours.zone.offsetFromUtc(QDateTime::fromMSecsSinceEpoch(edges[i], QTimeZone::utc()))
+                * qint64 { 1000 }
+            : 0;
         // The first whole hour of the clock in the piece, then each after.
         const qint64 local = edges[i] + offset;
         qint64 hour = local / MillisecondsPerHour * MillisecondsPerHour;

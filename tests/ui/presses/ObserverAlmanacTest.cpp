@@ -27,6 +27,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -221,6 +222,61 @@ TEST(LocalTime, TheSkippedAndTheRepeatedHour)
         (Ui::DayStartUT(havana, october13 + 1) - Ui::DayStartUT(havana, october13)) * 24.0, 25.0, 1e-6);
     EXPECT_EQ(Ui::ShownMinute(santiago, Ui::DayStartUT(santiago, august12)),
         (Almanac::CivilMinute { 2018, 8, 12, 1, 0 }));
+}
+
+// The whole hours a clock reads through a year, day by day, are those at
+// which the C library's reading of the zone shows minute 0: every quarter
+// hour of UT is a candidate (the offsets are whole quarter hours). Paris
+// skips 2 h in March and reads it twice in October; Lord Howe Island's
+// clocks move by half an hour; India's stand half an hour off UT.
+TEST(LocalTime, TheWholeHoursTheClockReadsDayByDay)
+{
+    for (const char* zone : { "Europe/Paris", "Australia/Lord_Howe", "Asia/Kolkata" }) {
+        SCOPED_TRACE(zone);
+        const Ui::HoursZone hours { Ui::HoursShown::Local, QTimeZone(zone) };
+        std::vector<Ui::ClockHour> read;
+        double first = 0, last = 0;
+        for (int d = 0; d < 365; ++d) {
+            const double from = Ui::DayStartUT(hours, JulianDayOf2026Jan1 + d);
+            const double to = Ui::DayStartUT(hours, JulianDayOf2026Jan1 + d + 1);
+            if (d == 0)
+                first = from;
+            last = to;
+            for (const Ui::ClockHour& h : Ui::ClockHours(hours, from, to))
+                read.push_back(h);
+            read.push_back({ to, 0 });
+        }
+        read.pop_back();
+        std::size_t next = 0;
+        for (int k = 1; first + k / 96.0 < last - 1.0 / 192; ++k) {
+            const double t = first + k / 96.0;
+            const LibcLocal local = LibcLocalOf(t, zone);
+            if (local.tm.tm_min != 0)
+                continue;
+            ASSERT_LT(next, read.size()) << t;
+            EXPECT_NEAR(read[next].julianDayUT, t, 1e-8) << t;
+            EXPECT_EQ(read[next].hour, local.tm.tm_hour) << t;
+            ++next;
+        }
+        EXPECT_EQ(next, read.size());
+    }
+    // The two days of 2026 whose clocks change in Paris: no 2 h on 29 March,
+    // 2 h twice on 25 October, HAEC then HNEC.
+    std::vector<int> spring, autumn;
+    for (const Ui::ClockHour& h : Ui::ClockHours(Paris, 2461128.5 - 1.0 / 24, 2461129.5 - 2.0 / 24))
+        spring.push_back(h.hour);
+    const std::vector<Ui::ClockHour> back = Ui::ClockHours(Paris, 2461338.5 - 2.0 / 24, 2461339.5 - 1.0 / 24);
+    for (const Ui::ClockHour& h : back)
+        autumn.push_back(h.hour);
+    EXPECT_EQ(spring,
+        (std::vector<int> {
+            1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23 }));
+    EXPECT_EQ(autumn,
+        (std::vector<int> {
+            1, 2, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23 }));
+    EXPECT_EQ(Ui::ZoneMark(Paris, back[1].julianDayUT), QStringLiteral("HAEC"));
+    EXPECT_EQ(Ui::ZoneMark(Paris, back[2].julianDayUT), QStringLiteral("HNEC"));
+    EXPECT_NEAR(back[2].julianDayUT - back[1].julianDayUT, 1.0 / 24, 1e-9);
 }
 
 TEST(LocalTime, NamesOfTheHours)
