@@ -9,9 +9,11 @@
 #include "JulianDay.h"
 #include "SatellitePaths.h"
 #include "SatellitePathsPainter.h"
+#include "SatellitePathsPress.h"
 
 #include <QImage>
 #include <QPainter>
+#include <QTimeZone>
 
 #include <benchmark/benchmark.h>
 
@@ -90,5 +92,19 @@ void SatellitePathsPress(benchmark::State& state)
     }
 }
 BENCHMARK(SatellitePathsPress)->Args({ 62, 1 })->Args({ 62, 2 })->Unit(benchmark::kMillisecond);
+
+// The whole press from the fields, 62 days from 1 December 2026, with and
+// without a place (Paris, in its local hours): the geometry, the sky hours
+// and each phenomenon's sky, its minute and its zone's name.
+void PressFromFields(benchmark::State& state)
+{
+    const bool placed = state.range(0) != 0;
+    const Ui::SatellitePathsFields fields { QStringLiteral("1"), QStringLiteral("12"), QStringLiteral("2026"),
+        QStringLiteral("62"), Almanac::ChartView::Direct, placed ? QStringLiteral("48.85N") : QString(),
+        placed ? QStringLiteral("2.35e") : QString(), { Ui::HoursShown::Local, QTimeZone("Europe/Paris") } };
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Ui::PressSatellitePaths(fields));
+}
+BENCHMARK(PressFromFields)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
