@@ -22,11 +22,19 @@ namespace {
 // 0 h UT on 1 January 2001.
 constexpr double Start = 2451910.5;
 
+// The start read where the compiler cannot see it. (Not through
+// benchmark::DoNotOptimize on the double: with GCC its "+m,r" operand gave
+// the computation another start, outside the years of the satellites'
+// precise theory, so that the geometry was timed on the short one.)
+double Unseen(double julianDay)
+{
+    volatile double unseen = julianDay;
+    return unseen;
+}
+
 Almanac::SatellitePaths Compute(int days)
 {
-    double start = Start;
-    benchmark::DoNotOptimize(start);
-    return Almanac::ComputeSatellitePaths(start, days);
+    return Almanac::ComputeSatellitePaths(Unseen(Start), days);
 }
 
 // The chart's part of the window grown after a press at the start size on a
@@ -62,10 +70,8 @@ BENCHMARK(SatellitePathsGeometry)->Arg(31)->Arg(62)->Unit(benchmark::kMillisecon
 void SatellitePathsGeometryMutualSeason(benchmark::State& state)
 {
     for (auto _ : state) {
-        double start = 2461375.5;
-        benchmark::DoNotOptimize(start);
         Almanac::SatellitePaths paths
-            = Almanac::ComputeSatellitePaths(start, static_cast<int>(state.range(0)));
+            = Almanac::ComputeSatellitePaths(Unseen(2461375.5), static_cast<int>(state.range(0)));
         benchmark::DoNotOptimize(paths);
     }
 }
