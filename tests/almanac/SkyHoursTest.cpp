@@ -43,8 +43,9 @@ void CheckSpans(const std::vector<HourSpan>& spans, double start, double hours, 
     };
     for (std::size_t i = 0; i < spans.size(); ++i) {
         EXPECT_LT(spans[i].from, spans[i].to);
-        if (i > 0)
+        if (i > 0) {
             EXPECT_LT(spans[i - 1].to, spans[i].from);
+        }
         for (const double edge : { spans[i].from, spans[i].to }) {
             if (edge <= 0 || edge >= hours)
                 continue;
@@ -58,8 +59,9 @@ void CheckSpans(const std::vector<HourSpan>& spans, double start, double hours, 
         bool nearEdge = false;
         for (const HourSpan& s : spans)
             nearEdge = nearEdge || std::abs(h - s.from) < Reach || std::abs(h - s.to) < Reach;
-        if (!nearEdge)
+        if (!nearEdge) {
             EXPECT_EQ(inside(h), holds(start + h / HoursPerDay, place)) << h;
+        }
     }
 }
 

@@ -4,7 +4,8 @@
 // The satellites' paths on the screen: the whole chart, painted from its
 // geometry whenever it is exposed, as wide as the space it is given and with
 // ten days in its height (a scroll area shows the part in view). Hovering a
-// point tells the date and time in Universal Time at that height, each
+// point tells the date and time at that height in the hours shown (Universal
+// Time, or the zone's local time with its mark), each
 // satellite's offsets and what it is doing.
 #pragma once
 
