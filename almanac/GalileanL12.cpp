@@ -132,15 +132,28 @@ SatelliteState L12StateOf(int satellite, const L12Elements& el)
     const double mu = Satellites[satellite].mu;
     const double k = el.k, h = el.h, q = el.q, p = el.p, a = el.a, l = el.longitude;
     const double n = std::sqrt(mu / (a * a * a));
-    double e = l + k * std::sin(l) - h * std::cos(l);
+    // The eccentric longitude is within 0.02 of the mean one: one sine and
+    // cosine of l, and those of the small difference from their series
+    // (to d^9, exact in double precision for |d| < 0.05).
+    const double cl = std::cos(l), sl = std::sin(l);
+    double ce = cl, se = sl;
+    auto turnBy = [&](double d) {
+        const double d2 = d * d;
+        const double cd = 1 + d2 * (-1.0 / 2 + d2 * (1.0 / 24 + d2 * (-1.0 / 720 + d2 * (1.0 / 40320))));
+        const double sd
+            = d * (1 + d2 * (-1.0 / 6 + d2 * (1.0 / 120 + d2 * (-1.0 / 5040 + d2 * (1.0 / 362880)))));
+        ce = cl * cd - sl * sd;
+        se = sl * cd + cl * sd;
+    };
+    double d = k * sl - h * cl;
     for (int step = 0; step < 20; ++step) {
-        const double ce = std::cos(e), se = std::sin(e);
-        const double de = (l - e + k * se - h * ce) / (1 - k * ce - h * se);
-        e += de;
-        if (std::fabs(de) < 1e-12)
+        turnBy(d);
+        const double dd = (k * se - h * ce - d) / (1 - k * ce - h * se);
+        d += dd;
+        if (std::fabs(dd) < 1e-12)
             break;
     }
-    const double ce = std::cos(e), se = std::sin(e);
+    turnBy(d);
     const double dle = h * ce - k * se;
     const double rsam1 = -k * ce - h * se;
     const double asr = 1 / (1 + rsam1);
