@@ -59,12 +59,22 @@ SatelliteSamples SampleSatellites(
     } else {
         samples.earthPolarRatio = samples.sunPolarRatio = Proc::JupiterPolarRatio;
     }
+    int deltaDay = -1;
+    double deltaBefore = 0, deltaAfter = 0;
     for (int k = 0; k < count; ++k) {
         const double hours = k * stepHours;
         // Every whole day from the start is startJulianDay plus a whole number
         // of days, exactly.
         const double jd = startJulianDay + hours / HoursPerDay;
-        const double tt = Proc::DynamicalFromUniversal(jd);
+        // Delta T at the whole days around the instant, along a straight line
+        // between them: it changes by a few milliseconds a day at most.
+        const int day = static_cast<int>(k * stepHours / HoursPerDay);
+        if (day != deltaDay) {
+            deltaDay = day;
+            deltaBefore = Proc::DynamicalFromUniversal(startJulianDay + day) - (startJulianDay + day);
+            deltaAfter = Proc::DynamicalFromUniversal(startJulianDay + day + 1) - (startJulianDay + day + 1);
+        }
+        const double tt = jd + deltaBefore + (deltaAfter - deltaBefore) * (jd - (startJulianDay + day));
         samples.julianDays.push_back(jd);
         samples.hours.push_back(hours);
         if (span) {
