@@ -64,6 +64,7 @@ Vector3 Aberrated(const Vector3& position, const Vector3& velocity)
 
 struct Planets {
     Vector3 earth, earthVelocity, jupiter, jupiterVelocity; // heliocentric, au, au a day
+    Vector3 pole; // Jupiter's north pole
 };
 
 // The scene from the planets at the instant and the satellites' states.
@@ -84,7 +85,7 @@ GalileanScene Compose(double t, PlanetsAt planetsAt, StateAt stateAt)
     const Vector3 j0 = then.jupiter, vj = then.jupiterVelocity;
     scene.jupiter = Aberrated(j0 - now.earth, now.earthVelocity);
     scene.sun = j0 * -1.0;
-    scene.pole = JupiterPole(t0);
+    scene.pole = then.pole;
     scene.earthVelocity = now.earthVelocity;
     scene.jupiterVelocity = vj;
     const double jupiterDistance = Norm(j0 - now.earth);
@@ -113,7 +114,7 @@ Planets PlanetsAt(double t)
     const Vector3 earthVelocity = (EarthEquatorialJ2000(t + h) - EarthEquatorialJ2000(t - h)) * (0.5 / h);
     const Vector3 jupiterVelocity
         = (JupiterEquatorialJ2000(t + h) - JupiterEquatorialJ2000(t - h)) * (0.5 / h);
-    return { earth, earthVelocity, jupiter, jupiterVelocity };
+    return { earth, earthVelocity, jupiter, jupiterVelocity, JupiterPole(t) };
 }
 
 // Lagrange's cubic through four nodes, and its derivative (per node step).
@@ -143,10 +144,14 @@ GalileanSceneSpan::GalileanSceneSpan(double firstTT, double lastTT)
     const int count = static_cast<int>(std::ceil((lastTT + SpanMargin - first_) / PlanetStepDays)) + 3;
     earth_.reserve(count);
     jupiter_.reserve(count);
+    pole_.reserve(count);
     for (int k = 0; k < count; ++k) {
         const double t = first_ + k * PlanetStepDays;
         earth_.push_back(EarthEquatorialJ2000(t));
         jupiter_.push_back(JupiterEquatorialJ2000(t));
+        // The pole's terms have periods of two years and more: the cubic
+        // between nodes four days apart keeps it to 1e-12.
+        pole_.push_back(JupiterPole(t));
     }
 }
 
@@ -158,12 +163,13 @@ GalileanScene GalileanSceneSpan::SceneAt(double julianDayTT) const
         const int k = std::clamp(static_cast<int>(std::floor(u)) - 1, 0, count - 4);
         double w[4], dw[4];
         CubicWeights(u - k, w, dw);
-        Planets p { {}, {}, {}, {} };
+        Planets p { {}, {}, {}, {}, {} };
         for (int j = 0; j < 4; ++j) {
             p.earth = p.earth + earth_[k + j] * w[j];
             p.earthVelocity = p.earthVelocity + earth_[k + j] * (dw[j] / PlanetStepDays);
             p.jupiter = p.jupiter + jupiter_[k + j] * w[j];
             p.jupiterVelocity = p.jupiterVelocity + jupiter_[k + j] * (dw[j] / PlanetStepDays);
+            p.pole = p.pole + pole_[k + j] * w[j];
         }
         return p;
     };

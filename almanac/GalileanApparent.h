@@ -69,7 +69,7 @@ public:
 
 private:
     double first_ = 0;
-    std::vector<Vector3> earth_, jupiter_;
+    std::vector<Vector3> earth_, jupiter_, pole_;
     L12Span satellites_;
 };
 
