@@ -75,9 +75,9 @@ GalileanScene Compose(double t, PlanetsAt planetsAt, StateAt stateAt)
     scene.julianDayTT = t;
     const Planets now = planetsAt(t);
     // Jupiter's light time, by iteration.
-    double tau = 0;
     Planets then = now;
-    for (int i = 0; i < 3; ++i) {
+    double tau = Norm(then.jupiter - now.earth) * LightDaysPerAu;
+    for (int i = 0; i < 2; ++i) {
         then = planetsAt(t - tau);
         tau = Norm(then.jupiter - now.earth) * LightDaysPerAu;
     }
