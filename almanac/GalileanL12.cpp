@@ -150,7 +150,9 @@ SatelliteState L12StateOf(int satellite, const L12Elements& el)
         turnBy(d);
         const double dd = (k * se - h * ce - d) / (1 - k * ce - h * se);
         d += dd;
-        if (std::fabs(dd) < 1e-12)
+        // Newton's steps square the error: after one under 1e-10 what is
+        // left is below 1e-20.
+        if (std::fabs(dd) < 1e-10)
             break;
     }
     turnBy(d);
