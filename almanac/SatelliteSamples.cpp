@@ -66,15 +66,17 @@ SatelliteSamples SampleSatellites(
         // Every whole day from the start is startJulianDay plus a whole number
         // of days, exactly.
         const double jd = startJulianDay + hours / HoursPerDay;
-        // Delta T at the whole days around the instant, along a straight line
-        // between them: it changes by a few milliseconds a day at most.
+        // With L1.2, Delta T at the whole days around the instant, along a
+        // straight line between them: it changes by a few milliseconds a day
+        // at most. The short theory keeps the Jupiter window's own instants.
         const int day = static_cast<int>(k * stepHours / HoursPerDay);
-        if (day != deltaDay) {
+        if (span && day != deltaDay) {
             deltaDay = day;
             deltaBefore = Proc::DynamicalFromUniversal(startJulianDay + day) - (startJulianDay + day);
             deltaAfter = Proc::DynamicalFromUniversal(startJulianDay + day + 1) - (startJulianDay + day + 1);
         }
-        const double tt = jd + deltaBefore + (deltaAfter - deltaBefore) * (jd - (startJulianDay + day));
+        const double tt = span ? jd + deltaBefore + (deltaAfter - deltaBefore) * (jd - (startJulianDay + day))
+                               : Proc::DynamicalFromUniversal(jd);
         samples.julianDays.push_back(jd);
         samples.hours.push_back(hours);
         if (span) {
