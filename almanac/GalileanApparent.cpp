@@ -58,8 +58,10 @@ Vector3 Aberrated(const Vector3& position, const Vector3& velocity)
     const double distance = Norm(position);
     const Vector3 u = position * (1 / distance);
     const Vector3 beta = velocity * LightDaysPerAu;
-    const Vector3 seen = u + beta - u * Dot(u, beta);
-    return Unit(seen) * distance;
+    const double along = Dot(u, beta);
+    const Vector3 seen = u + beta - u * along;
+    // |seen|^2 = 1 + beta^2 - along^2, u being a unit vector.
+    return seen * (distance / std::sqrt(1 + Dot(beta, beta) - along * along));
 }
 
 struct Planets {
