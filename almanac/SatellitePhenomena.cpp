@@ -159,6 +159,21 @@ bool OverDiscFarSide(double x, double y, double angle, double polarRatio)
     return Outside(x, y, polarRatio) < 0 && !(Proc::CosDegrees(angle) > 0);
 }
 
+namespace {
+
+// Whether cos u > 0, the satellite on the viewer's side of Jupiter: the
+// cosine read only near its zeros, where its rounding decides.
+bool ViewerSide(double angle)
+{
+    if ((angle >= 0 && angle < 89.9) || (angle > 270.1 && angle < 360))
+        return true;
+    if (angle > 90.1 && angle < 269.9)
+        return false;
+    return Proc::CosDegrees(angle) > 0;
+}
+
+} // namespace
+
 std::vector<OutlineCrossing> FindOutlineCrossings(
     const SatelliteSamples& samples, int satellite, bool fromEarth)
 {
@@ -170,7 +185,7 @@ std::vector<OutlineCrossing> FindOutlineCrossings(
     if (!fromEarth && samples.precise) {
         facing = samples.shadowFacing[satellite];
         for (std::size_t k = 0; k < facing.size(); ++k) {
-            if (!(Proc::CosDegrees(angle[k]) > 0))
+            if (!ViewerSide(angle[k]))
                 facing[k] = 1.0;
         }
     }
