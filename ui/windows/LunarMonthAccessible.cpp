@@ -20,10 +20,11 @@ const char* const ColumnNames[Columns]
 
 class MonthTable;
 
-// The heading of a weekday column, read as the column's header.
-class HeadingCell : public QAccessibleInterface {
+// What a heading and a day's cell share: a read-only leaf of a month's
+// table, in one of its columns, valid while the table has its month.
+class GridPart : public QAccessibleInterface {
 public:
-    HeadingCell(MonthTable* table, int column)
+    GridPart(MonthTable* table, int column)
         : table_(table)
         , column_(column)
     {
@@ -37,13 +38,7 @@ public:
     QAccessibleInterface* child(int) const override { return nullptr; }
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QString text(QAccessible::Text t) const override
-    {
-        return t == QAccessible::Name ? QString::fromLatin1(ColumnNames[column_]) : QString();
-    }
     void setText(QAccessible::Text, const QString&) override { }
-    QRect rect() const override;
-    QAccessible::Role role() const override { return QAccessible::ColumnHeader; }
     QAccessible::State state() const override
     {
         QAccessible::State state;
@@ -51,39 +46,36 @@ public:
         return state;
     }
 
-private:
+protected:
     MonthTable* table_;
     int column_;
 };
 
+// The heading of a weekday column, read as the column's header.
+class HeadingCell : public GridPart {
+public:
+    using GridPart::GridPart;
+
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? QString::fromLatin1(ColumnNames[column_]) : QString();
+    }
+    QRect rect() const override;
+    QAccessible::Role role() const override { return QAccessible::ColumnHeader; }
+};
+
 // One cell of a month's grid.
-class DayCell : public QAccessibleInterface, public QAccessibleTableCellInterface {
+class DayCell : public GridPart, public QAccessibleTableCellInterface {
 public:
     DayCell(MonthTable* table, int row, int column)
-        : table_(table)
+        : GridPart(table, column)
         , row_(row)
-        , column_(column)
     {
     }
 
-    bool isValid() const override;
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override;
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* parent() const override;
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QString text(QAccessible::Text t) const override;
-    void setText(QAccessible::Text, const QString&) override { }
     QRect rect() const override;
     QAccessible::Role role() const override { return QAccessible::Cell; }
-    QAccessible::State state() const override
-    {
-        QAccessible::State state;
-        state.readOnly = true;
-        return state;
-    }
     void* interface_cast(QAccessible::InterfaceType type) override
     {
         return type == QAccessible::TableCellInterface ? static_cast<QAccessibleTableCellInterface*>(this)
@@ -100,8 +92,7 @@ public:
     QAccessibleInterface* table() const override;
 
 private:
-    MonthTable* table_;
-    int row_, column_;
+    int row_;
 };
 
 // One month's page: its children are the seven weekday headings, then the
@@ -241,17 +232,17 @@ private:
     std::vector<QAccessible::Id> cells_;
 };
 
-bool HeadingCell::isValid() const
+bool GridPart::isValid() const
 {
     return table_->hasMonth();
 }
 
-QWindow* HeadingCell::window() const
+QWindow* GridPart::window() const
 {
     return table_->window();
 }
 
-QAccessibleInterface* HeadingCell::parent() const
+QAccessibleInterface* GridPart::parent() const
 {
     return table_;
 }
@@ -264,21 +255,6 @@ QRect HeadingCell::rect() const
 QList<QAccessibleInterface*> DayCell::columnHeaderCells() const
 {
     return { table_->heading(column_) };
-}
-
-bool DayCell::isValid() const
-{
-    return table_->hasMonth();
-}
-
-QWindow* DayCell::window() const
-{
-    return table_->window();
-}
-
-QAccessibleInterface* DayCell::parent() const
-{
-    return table_;
 }
 
 QAccessibleInterface* DayCell::table() const
