@@ -25,19 +25,6 @@ constexpr double Flattening = 1.0 / 298.257223563;
 // Half the span over which the Earth's velocity is taken, days.
 constexpr double VelocityStep = 0.05;
 
-// a turned about the x axis by `angle` (a frame turned by -angle).
-Vector3 AboutX(const Vector3& a, double angle)
-{
-    const double c = std::cos(angle), s = std::sin(angle);
-    return { a.x, c * a.y - s * a.z, s * a.y + c * a.z };
-}
-
-Vector3 AboutZ(const Vector3& a, double angle)
-{
-    const double c = std::cos(angle), s = std::sin(angle);
-    return { c * a.x - s * a.y, s * a.x + c * a.y, a.z };
-}
-
 // The Earth's position and velocity (au, au a day) on the ICRS axes at
 // julianDayTT, the velocity from the positions half a VelocityStep either side.
 struct EarthState {
@@ -73,7 +60,10 @@ Vector3 Heliocentre(double)
 Vector3 TrueEquatorOfDate(
     const Vector3& icrs, double julianDayTT, const Nutation& nutation, double trueObliquity)
 {
-    return AboutX(AboutZ(MeanEclipticOfDateFromIcrs(icrs, julianDayTT), nutation.longitude), trueObliquity);
+    // The vector turned by the nutation in longitude, then from the true
+    // ecliptic to the true equator: the frames turned the other way.
+    return FrameAboutX(
+        -trueObliquity, FrameAboutZ(-nutation.longitude, MeanEclipticOfDateFromIcrs(icrs, julianDayTT)));
 }
 
 } // namespace

@@ -14,22 +14,6 @@ constexpr double J2000 = 2451545.0;
 constexpr double DaysPerCentury = 36525.0;
 constexpr double RadiansPerArcsecond = std::numbers::pi / (180.0 * 3600.0);
 
-// The frame turned about its x axis by angle (a positive angle turns the
-// axes anticlockwise seen from the positive x, the vector clockwise).
-Vector3 AboutX(double angle, const Vector3& v)
-{
-    const double c = std::cos(angle);
-    const double s = std::sin(angle);
-    return { v.x, c * v.y + s * v.z, -s * v.y + c * v.z };
-}
-
-Vector3 AboutZ(double angle, const Vector3& v)
-{
-    const double c = std::cos(angle);
-    const double s = std::sin(angle);
-    return { c * v.x + s * v.y, -s * v.x + c * v.y, v.z };
-}
-
 } // namespace
 
 Vector3 MeanEclipticOfDateFromIcrs(const Vector3& icrs, double julianDayTT)
@@ -45,8 +29,8 @@ Vector3 MeanEclipticOfDateFromIcrs(const Vector3& icrs, double julianDayTT)
         + (-46.811016 + (0.0511268 + (0.00053289 + (-0.000000440 + -0.0000000176 * t) * t) * t) * t) * t;
     const double psi = -0.041775
         + (5038.481484 + (1.5584175 + (-0.00018522 + (-0.000026452 + -0.0000000148 * t) * t) * t) * t) * t;
-    return AboutZ(-psi * RadiansPerArcsecond,
-        AboutX(phi * RadiansPerArcsecond, AboutZ(gamma * RadiansPerArcsecond, icrs)));
+    return FrameAboutZ(-psi * RadiansPerArcsecond,
+        FrameAboutX(phi * RadiansPerArcsecond, FrameAboutZ(gamma * RadiansPerArcsecond, icrs)));
 }
 
 } // namespace Almanac

@@ -44,4 +44,22 @@ inline double Norm(const Vector3& a)
     return std::sqrt(Dot(a, a));
 }
 
+// A vector's coordinates in the frame turned about its x axis by `angle`,
+// radians (a positive angle turns the axes anticlockwise seen from the
+// positive x, and so the vector clockwise).
+inline Vector3 FrameAboutX(double angle, const Vector3& v)
+{
+    const double c = std::cos(angle);
+    const double s = std::sin(angle);
+    return { v.x, c * v.y + s * v.z, -s * v.y + c * v.z };
+}
+
+// The same about the z axis.
+inline Vector3 FrameAboutZ(double angle, const Vector3& v)
+{
+    const double c = std::cos(angle);
+    const double s = std::sin(angle);
+    return { c * v.x + s * v.y, -s * v.x + c * v.y, v.z };
+}
+
 } // namespace Almanac
