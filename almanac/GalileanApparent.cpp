@@ -228,30 +228,41 @@ ApparentOffsets GalileanApparentOffsets(const GalileanScene& scene)
     Offsets(offsets.fromSun, fromSun, sunToSatellite, scene.pole, westS, northS, offsets.sunPolarRatio);
     const Vector3 towardSun = Unit(scene.sun);
     offsets.phaseAngle = std::atan2(Dot(westE, towardSun), Dot(westE, westS)) * DegreesPerRadian;
-    // The shadow's point: where the Sun's light through the satellite meets
-    // the spheroid, P = x W + y N + l S (west, north, toward the Sun) with
-    // |P|^2 + k (P.p)^2 = 1, k = 1 / ratio^2 - 1, so l = l0 + sqrt(d); the
-    // normal there, P + k (P.p) p, is linear in l, and so is its product with
-    // the Earth's direction: alpha + beta sqrt(d). It faces the Earth when
-    // that is positive, that is when alpha |alpha| + beta^2 d is: a measure
-    // as smooth as the offsets, where sqrt(d) would turn steeply at the
-    // outline.
+    // The shadow's facing (ShadowFacing below) from the directions at the
+    // instant.
     const Vector3 towardEarth = Unit(scene.jupiter) * -1.0;
     const double k = 1 / (PolarRatio * PolarRatio) - 1;
-    const double np = Dot(northS, scene.pole), up = Dot(towardSun, scene.pole);
-    const Vector3 normalPerL = towardSun + scene.pole * (k * up);
-    const double beta = Dot(normalPerL, towardEarth);
-    for (int i = 0; i < 4; ++i) {
-        const double x = offsets.fromSun.x[i], y = offsets.fromSun.y[i];
-        const double a = 1 + k * up * up, b = 2 * k * y * np * up,
-                     c = x * x + y * y + k * y * y * np * np - 1;
-        const double l0 = -b / (2 * a);
-        const double d = (b * b - 4 * a * c) / (4 * a * a);
-        const Vector3 base = westS * x + northS * y + towardSun * l0;
-        const double alpha = Dot(base + scene.pole * (k * Dot(base, scene.pole)), towardEarth);
-        offsets.shadowFacing[i] = alpha * std::fabs(alpha) + beta * beta * d;
-    }
+    // The normal's product with the Earth's direction for a step along v:
+    // linear in v.
+    auto facing
+        = [&](const Vector3& v) { return Dot(v + scene.pole * (k * Dot(v, scene.pole)), towardEarth); };
+    ShadowFacingForm& form = offsets.shadowForm;
+    form = { Dot(northS, scene.pole), Dot(towardSun, scene.pole), facing(westS), facing(northS),
+        facing(towardSun) };
+    for (int i = 0; i < 4; ++i)
+        offsets.shadowFacing[i] = ShadowFacing(form, offsets.fromSun.x[i], offsets.fromSun.y[i]);
     return offsets;
+}
+
+double ShadowFacing(const ShadowFacingForm& form, double x, double y)
+{
+    // The shadow's point: where the Sun's light through the satellite meets
+    // the spheroid, P = x W + y N + l S (west and north as the Sun sees
+    // them, and toward the Sun) with |P|^2 + k (P.p)^2 = 1,
+    // k = 1 / ratio^2 - 1, so l = l0 + sqrt(d); the normal there,
+    // P + k (P.p) p, is linear in l, and so is its product with the Earth's
+    // direction: alpha + beta sqrt(d), the form's products taken one step
+    // at a time. It faces the Earth when that is positive, that is when
+    // alpha |alpha| + beta^2 d is: a measure as smooth as the offsets, where
+    // sqrt(d) would turn steeply at the outline.
+    const double k = 1 / (PolarRatio * PolarRatio) - 1;
+    const double np = form.poleNorth, up = form.poleSun;
+    const double a = 1 + k * up * up, b = 2 * k * y * np * up, c = x * x + y * y + k * y * y * np * np - 1;
+    const double l0 = -b / (2 * a);
+    const double d = (b * b - 4 * a * c) / (4 * a * a);
+    const double alpha = x * form.westFacing + y * form.northFacing + l0 * form.sunFacing;
+    const double beta = form.sunFacing;
+    return alpha * std::fabs(alpha) + beta * beta * d;
 }
 
 } // namespace Almanac

@@ -73,6 +73,15 @@ private:
     L12Span satellites_;
 };
 
+// How the point of the planet where a satellite's shadow falls faces the
+// Earth, as a function of the satellite's offsets x, y seen from the Sun: the
+// pole's components along the Sun's north and toward the Sun, and the
+// Earth's direction against the normals the west, north and Sunward steps
+// add on the spheroid (see GalileanApparentOffsets).
+struct ShadowFacingForm {
+    double poleNorth, poleSun, westFacing, northFacing, sunFacing;
+};
+
 // The offsets against Jupiter's disc: from the Earth (the satellites in
 // front of the disc or behind it) and from the Sun (their shadows on it, or
 // their eclipses). X along Jupiter's equator as seen, positive toward
@@ -92,7 +101,14 @@ struct ApparentOffsets {
     // positive when it does, a measure that changes smoothly with the
     // offsets; meaningful while the shadow is on the disc.
     std::array<double, 4> shadowFacing {};
+    // What that measure is made of besides the satellite's offsets from the
+    // Sun: numbers that change over days, not hours.
+    ShadowFacingForm shadowForm {};
 };
 ApparentOffsets GalileanApparentOffsets(const GalileanScene& scene);
+
+// The measure of ApparentOffsets::shadowFacing for a satellite whose
+// offsets from the Sun are x, y.
+double ShadowFacing(const ShadowFacingForm& form, double x, double y);
 
 } // namespace Almanac

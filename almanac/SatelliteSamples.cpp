@@ -7,7 +7,10 @@
 #include "GalileanApparent.h"
 #include "GalileanOffsets.h"
 
-#include <optional>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
 
 namespace Almanac {
 
@@ -34,6 +37,131 @@ void Append(SampledOffsets& offsets, const Proc::SatelliteOffsets& seen)
     }
 }
 
+// Within the L1.2 theory's years, the whole scene (the theories, the light
+// times, the aberration and the projection on the sky) at nodes every two
+// hours, and the samples between them read on Lagrange's polynomial through
+// the eight nodes around: what the satellites' circling leaves to the
+// polynomial is (omega h)^8 / 8! times a few radii, 30 m for Io, and its
+// places within the theory's own interpolation (0.5 km) of the scenes at
+// their instants.
+constexpr double NodeHours = 2.0;
+constexpr int NodePoints = 8;
+constexpr int NodesBefore = NodePoints / 2 - 1;
+
+// What a node holds, in this order: from the Earth and from the Sun the four
+// satellites' X, Y and angle u (carried on across 360 degrees from node to
+// node, so that it runs smoothly), the phase angle, the shadows' form; then
+// the scene's vectors that the mutual phenomena read.
+enum Slot : int {
+    EarthX = 0,
+    EarthY = 4,
+    EarthAngle = 8,
+    SunX = 12,
+    SunY = 16,
+    SunAngle = 20,
+    Phase = 24,
+    Form = 25,
+    OffsetSlots = 30,
+    JupiterSlot = 30,
+    SatelliteSlots = 33,
+    SunSlot = 45,
+    SunlitSlots = 48,
+    Slots = 60
+};
+using Node = std::array<double, Slots>;
+
+void Put(double* at, const Vector3& v)
+{
+    at[0] = v.x;
+    at[1] = v.y;
+    at[2] = v.z;
+}
+
+Vector3 Take(const double* at)
+{
+    return { at[0], at[1], at[2] };
+}
+
+// An angle near `previous`, a whole number of turns from `angle`.
+double Carried(double angle, double previous)
+{
+    return angle + 360 * std::round((previous - angle) / 360);
+}
+
+Node NodeOf(const GalileanScene& scene, const ApparentOffsets& o, const Node* previous)
+{
+    Node node {};
+    for (int i = 0; i < SatelliteCount; ++i) {
+        node[EarthX + i] = o.fromEarth.x[i];
+        node[EarthY + i] = o.fromEarth.y[i];
+        node[EarthAngle + i]
+            = previous ? Carried(o.fromEarth.angle[i], (*previous)[EarthAngle + i]) : o.fromEarth.angle[i];
+        node[SunX + i] = o.fromSun.x[i];
+        node[SunY + i] = o.fromSun.y[i];
+        node[SunAngle + i]
+            = previous ? Carried(o.fromSun.angle[i], (*previous)[SunAngle + i]) : o.fromSun.angle[i];
+        Put(&node[SatelliteSlots + 3 * i], scene.satellites[i]);
+        Put(&node[SunlitSlots + 3 * i], scene.sunlit[i]);
+    }
+    node[Phase] = o.phaseAngle;
+    const ShadowFacingForm& f = o.shadowForm;
+    const double form[] = { f.poleNorth, f.poleSun, f.westFacing, f.northFacing, f.sunFacing };
+    for (int j = 0; j < 5; ++j)
+        node[Form + j] = form[j];
+    Put(&node[JupiterSlot], scene.jupiter);
+    Put(&node[SunSlot], scene.sun);
+    return node;
+}
+
+// An angle in degrees brought into 0..360.
+double Reduced(double angle)
+{
+    const double r = angle - 360 * std::floor(angle / 360);
+    return r < 360 ? r : 0.0;
+}
+
+// The nodes' scenes and the samples read between them.
+class NodeReader {
+public:
+    NodeReader(int every)
+        : every_(every)
+    {
+        // The weights at each fraction j / every of a node step, the nodes
+        // standing at -3 .. 4 steps.
+        weights_.resize(static_cast<std::size_t>(every));
+        for (int j = 0; j < every; ++j) {
+            const double s = static_cast<double>(j) / every;
+            for (int m = 0; m < NodePoints; ++m) {
+                double w = 1;
+                for (int l = 0; l < NodePoints; ++l) {
+                    if (l != m)
+                        w *= (s - (l - NodesBefore)) / (m - l);
+                }
+                weights_[static_cast<std::size_t>(j)][static_cast<std::size_t>(m)] = w;
+            }
+        }
+    }
+
+    // Slots first .. last of sample k, which lies j = k % every steps past
+    // node n = k / every, into `out`.
+    void read(const std::vector<Node>& nodes, int k, int first, int last, double* out) const
+    {
+        const int n = k / every_, j = k % every_;
+        const auto& w = weights_[static_cast<std::size_t>(j)];
+        for (int q = first; q < last; ++q)
+            out[q - first] = 0;
+        for (int m = 0; m < NodePoints; ++m) {
+            const Node& node = nodes[static_cast<std::size_t>(n + m)];
+            for (int q = first; q < last; ++q)
+                out[q - first] += w[static_cast<std::size_t>(m)] * node[static_cast<std::size_t>(q)];
+        }
+    }
+
+private:
+    int every_;
+    std::vector<std::array<double, NodePoints>> weights_;
+};
+
 } // namespace
 
 SatelliteSamples SampleSatellites(
@@ -51,55 +179,107 @@ SatelliteSamples SampleSatellites(
     const double firstTT = Proc::DynamicalFromUniversal(startJulianDay);
     const double lastTT = Proc::DynamicalFromUniversal(lastJulianDay);
     samples.precise = firstTT >= L12PreciseFirstJulianDay && lastTT < L12PreciseEndJulianDay;
-    std::optional<GalileanSceneSpan> span;
-    if (samples.precise) {
-        span.emplace(firstTT, lastTT);
-        for (auto& facing : samples.shadowFacing)
-            facing.reserve(count);
-    } else {
+    if (!samples.precise) {
         samples.earthPolarRatio = samples.sunPolarRatio = Proc::JupiterPolarRatio;
+        for (int k = 0; k < count; ++k) {
+            const double hours = k * stepHours;
+            const double jd = startJulianDay + hours / HoursPerDay;
+            samples.julianDays.push_back(jd);
+            samples.hours.push_back(hours);
+            // The short theory keeps the Jupiter window's own instants.
+            const Proc::GalileanOffsets offsets
+                = Proc::ComputeGalileanOffsets(Proc::DynamicalFromUniversal(jd));
+            Append(samples.fromEarth, offsets.fromEarth);
+            Append(samples.fromSun, offsets.fromSun);
+            samples.phaseAngle.push_back(offsets.phaseAngle);
+        }
+        return samples;
     }
-    int deltaDay = -1;
+
+    // The instant in dynamical time of sample k (which may lie before the
+    // first or past the last, for the nodes): Delta T at the whole days
+    // around it, along a straight line between them, for it changes by a few
+    // milliseconds a day at most.
+    int deltaDay = 0;
     double deltaBefore = 0, deltaAfter = 0;
-    for (int k = 0; k < count; ++k) {
+    bool deltaRead = false;
+    auto dynamicalAt = [&](int k) {
         const double hours = k * stepHours;
-        // Every whole day from the start is startJulianDay plus a whole number
-        // of days, exactly.
+        // Every whole day from the start is startJulianDay plus a whole
+        // number of days, exactly.
         const double jd = startJulianDay + hours / HoursPerDay;
-        // With L1.2, Delta T at the whole days around the instant, along a
-        // straight line between them: it changes by a few milliseconds a day
-        // at most. The short theory keeps the Jupiter window's own instants.
-        const int day = static_cast<int>(k * stepHours / HoursPerDay);
-        if (span && day != deltaDay) {
+        const int day = static_cast<int>(std::floor(k * stepHours / HoursPerDay));
+        if (!deltaRead || day != deltaDay) {
+            deltaRead = true;
             deltaDay = day;
             deltaBefore = Proc::DynamicalFromUniversal(startJulianDay + day) - (startJulianDay + day);
             deltaAfter = Proc::DynamicalFromUniversal(startJulianDay + day + 1) - (startJulianDay + day + 1);
         }
-        const double tt = span ? jd + deltaBefore + (deltaAfter - deltaBefore) * (jd - (startJulianDay + day))
-                               : Proc::DynamicalFromUniversal(jd);
-        samples.julianDays.push_back(jd);
+        return jd + deltaBefore + (deltaAfter - deltaBefore) * (jd - (startJulianDay + day));
+    };
+
+    const int every = std::max(1, static_cast<int>(std::floor(NodeHours / stepHours + 1e-9)));
+    // The nodes from three before the first sample to four past the interval
+    // of the last.
+    const int firstNode = -NodesBefore, lastNode = (count - 1) / every + NodePoints - NodesBefore;
+    const double firstNodeTT = dynamicalAt(firstNode * every);
+    const double lastNodeTT = dynamicalAt(lastNode * every);
+    const GalileanSceneSpan span(firstNodeTT, lastNodeTT);
+    std::vector<Node> nodes;
+    nodes.reserve(static_cast<std::size_t>(lastNode - firstNode + 1));
+    for (int n = firstNode; n <= lastNode; ++n) {
+        const GalileanScene scene = span.SceneAt(dynamicalAt(n * every));
+        nodes.push_back(
+            NodeOf(scene, GalileanApparentOffsets(scene), nodes.empty() ? nullptr : &nodes.back()));
+    }
+    const NodeReader reader(every);
+    for (auto& facing : samples.shadowFacing)
+        facing.reserve(count);
+    for (int k = 0; k < count; ++k) {
+        const double hours = k * stepHours;
+        samples.julianDays.push_back(startJulianDay + hours / HoursPerDay);
         samples.hours.push_back(hours);
-        if (span) {
-            const GalileanScene scene = span->SceneAt(tt);
-            const ApparentOffsets offsets = GalileanApparentOffsets(scene);
-            if (mutual && k % mutualEvery == 0)
-                mutual->Add(scene);
-            Append(samples.fromEarth, offsets.fromEarth);
-            Append(samples.fromSun, offsets.fromSun);
-            samples.phaseAngle.push_back(offsets.phaseAngle);
-            for (int i = 0; i < SatelliteCount; ++i)
-                samples.shadowFacing[i].push_back(offsets.shadowFacing[i]);
-            if (k == count / 2) {
-                samples.earthPolarRatio = offsets.earthPolarRatio;
-                samples.sunPolarRatio = offsets.sunPolarRatio;
-            }
+        // The nodes' values read at their own instants, and between them.
+        double v[OffsetSlots];
+        if (k % every == 0) {
+            const Node& node = nodes[static_cast<std::size_t>(k / every + NodesBefore)];
+            std::copy(node.begin(), node.begin() + OffsetSlots, v);
         } else {
-            const Proc::GalileanOffsets offsets = Proc::ComputeGalileanOffsets(tt);
-            Append(samples.fromEarth, offsets.fromEarth);
-            Append(samples.fromSun, offsets.fromSun);
-            samples.phaseAngle.push_back(offsets.phaseAngle);
+            reader.read(nodes, k, 0, OffsetSlots, v);
+        }
+        const ShadowFacingForm form { v[Form], v[Form + 1], v[Form + 2], v[Form + 3], v[Form + 4] };
+        for (int i = 0; i < SatelliteCount; ++i) {
+            samples.fromEarth.x[i].push_back(v[EarthX + i]);
+            samples.fromEarth.y[i].push_back(v[EarthY + i]);
+            samples.fromEarth.angle[i].push_back(Reduced(v[EarthAngle + i]));
+            samples.fromSun.x[i].push_back(v[SunX + i]);
+            samples.fromSun.y[i].push_back(v[SunY + i]);
+            samples.fromSun.angle[i].push_back(Reduced(v[SunAngle + i]));
+            samples.shadowFacing[i].push_back(ShadowFacing(form, v[SunX + i], v[SunY + i]));
+        }
+        samples.phaseAngle.push_back(v[Phase]);
+        if (mutual && k % mutualEvery == 0) {
+            double w[Slots - OffsetSlots];
+            if (k % every == 0) {
+                const Node& node = nodes[static_cast<std::size_t>(k / every + NodesBefore)];
+                std::copy(node.begin() + OffsetSlots, node.end(), w);
+            } else {
+                reader.read(nodes, k, OffsetSlots, Slots, w);
+            }
+            GalileanScene scene;
+            scene.jupiter = Take(&w[JupiterSlot - OffsetSlots]);
+            scene.sun = Take(&w[SunSlot - OffsetSlots]);
+            for (int i = 0; i < SatelliteCount; ++i) {
+                scene.satellites[i] = Take(&w[SatelliteSlots - OffsetSlots + 3 * i]);
+                scene.sunlit[i] = Take(&w[SunlitSlots - OffsetSlots + 3 * i]);
+            }
+            mutual->Add(scene);
         }
     }
+    // The outline's polar radii at the middle sample, from its scene.
+    const ApparentOffsets middle = GalileanApparentOffsets(span.SceneAt(dynamicalAt(count / 2)));
+    samples.earthPolarRatio = middle.earthPolarRatio;
+    samples.sunPolarRatio = middle.sunPolarRatio;
     return samples;
 }
 
