@@ -154,7 +154,9 @@ SatellitePaths ComputeSatellitePaths(double startJulianDay, int days)
     return ComputeSatellitePaths(startJulianDay, days, days * HoursPerDay);
 }
 
-SatellitePaths ComputeSatellitePaths(double startJulianDay, int days, double hours)
+namespace {
+
+SatellitePaths Compute(double startJulianDay, int days, double hours, std::optional<double> openingHours)
 {
     if (days < 1 || days > MaxPathDays)
         throw std::invalid_argument("day count out of range");
@@ -162,6 +164,12 @@ SatellitePaths ComputeSatellitePaths(double startJulianDay, int days, double hou
         throw std::invalid_argument("chart length out of range");
     // Samples to the end, the last one at it or within a step past it.
     const int steps = static_cast<int>(std::ceil(hours / PathStepHours));
+    // An opening's samples a day past its hours: a mutual phenomenon lasts
+    // some hours at most.
+    std::optional<int> computed;
+    if (openingHours)
+        computed
+            = std::min(steps, static_cast<int>(std::ceil((*openingHours + HoursPerDay) / PathStepHours))) + 1;
 
     SatellitePaths paths;
     paths.startJulianDay = startJulianDay;
@@ -170,7 +178,8 @@ SatellitePaths ComputeSatellitePaths(double startJulianDay, int days, double hou
     // half-hourly ones.
     constexpr int MutualEvery = 2;
     MutualSampler mutual(startJulianDay, MutualEvery * PathStepHours / HoursPerDay);
-    paths.samples = SampleSatellites(startJulianDay, PathStepHours, steps + 1, &mutual, MutualEvery);
+    paths.samples
+        = SampleSatellites(startJulianDay, PathStepHours, steps + 1, &mutual, MutualEvery, computed);
     const SatelliteCrossings crossings = FindAllCrossings(paths.samples);
     for (int i = 0; i < SatelliteCount; ++i) {
         TraceSatellite(paths.samples, i, crossings.fromEarth[i], paths.segments);
@@ -198,6 +207,10 @@ SatellitePaths ComputeSatellitePaths(double startJulianDay, int days, double hou
     // Those found in the last step past the end are beyond the chart.
     if (steps * PathStepHours > hours)
         std::erase_if(phenomena, [end](const Phenomenon& p) { return p.julianDay > end; });
+    if (openingHours) {
+        const double opening = startJulianDay + *openingHours / HoursPerDay;
+        std::erase_if(phenomena, [opening](const Phenomenon& p) { return p.julianDay > opening; });
+    }
     const double last = std::max(end, startJulianDay + days) + 1 / MinutesPerDay;
     if (!(startJulianDay >= Proc::FirstConvertibleJulianDay && last <= Proc::LastConvertibleJulianDay))
         throw Proc::OverflowError(Proc::Quantity::DayNumber);
@@ -214,6 +227,19 @@ SatellitePaths ComputeSatellitePaths(double startJulianDay, int days, double hou
         paths.phenomena.push_back({ p, CalendarMinute(minute / MinutesPerDay - 0.5) });
     }
     return paths;
+}
+
+} // namespace
+
+SatellitePaths ComputeSatellitePaths(double startJulianDay, int days, double hours)
+{
+    return Compute(startJulianDay, days, hours, std::nullopt);
+}
+
+SatellitePaths ComputeSatellitePathsOpening(
+    double startJulianDay, int days, double hours, double openingHours)
+{
+    return Compute(startJulianDay, days, hours, openingHours);
 }
 
 } // namespace Almanac

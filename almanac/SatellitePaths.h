@@ -137,4 +137,14 @@ SatellitePaths ComputeSatellitePaths(double startJulianDay, int days);
 // that knows the days' clocks places them; the phenomena end there.
 SatellitePaths ComputeSatellitePaths(double startJulianDay, int days, double hours);
 
+// The opening of that chart, for a view that shows its first hours while the
+// rest is computed: the same chart (its days, its day lines and ticks to the
+// end, the same refusals), but its samples, runs and phenomena only as far as
+// `openingHours` from its start, each the same to the last bit as in the
+// whole chart. The samples and runs go on a day further (a mutual phenomenon
+// that begins before `openingHours` is over by then); the phenomena stop
+// there.
+SatellitePaths ComputeSatellitePathsOpening(
+    double startJulianDay, int days, double hours, double openingHours);
+
 } // namespace Almanac

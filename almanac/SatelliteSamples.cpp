@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace Almanac {
@@ -164,24 +165,26 @@ private:
 
 } // namespace
 
-SatelliteSamples SampleSatellites(
-    double startJulianDay, double stepHours, int count, MutualSampler* mutual, int mutualEvery)
+SatelliteSamples SampleSatellites(double startJulianDay, double stepHours, int count, MutualSampler* mutual,
+    int mutualEvery, std::optional<int> computed)
 {
+    // The samples computed: all, or the first of them.
+    const int shown = std::clamp(computed.value_or(count), 1, count);
     SatelliteSamples samples;
     samples.startJulianDay = startJulianDay;
     samples.stepHours = stepHours;
-    samples.julianDays.reserve(count);
-    samples.hours.reserve(count);
-    Reserve(samples.fromEarth, count);
-    Reserve(samples.fromSun, count);
-    samples.phaseAngle.reserve(count);
+    samples.julianDays.reserve(shown);
+    samples.hours.reserve(shown);
+    Reserve(samples.fromEarth, shown);
+    Reserve(samples.fromSun, shown);
+    samples.phaseAngle.reserve(shown);
     const double lastJulianDay = startJulianDay + (count - 1) * stepHours / HoursPerDay;
     const double firstTT = Proc::DynamicalFromUniversal(startJulianDay);
     const double lastTT = Proc::DynamicalFromUniversal(lastJulianDay);
     samples.precise = firstTT >= L12PreciseFirstJulianDay && lastTT < L12PreciseEndJulianDay;
     if (!samples.precise) {
         samples.earthPolarRatio = samples.sunPolarRatio = Proc::JupiterPolarRatio;
-        for (int k = 0; k < count; ++k) {
+        for (int k = 0; k < shown; ++k) {
             const double hours = k * stepHours;
             const double jd = startJulianDay + hours / HoursPerDay;
             samples.julianDays.push_back(jd);
@@ -193,6 +196,11 @@ SatelliteSamples SampleSatellites(
             Append(samples.fromSun, offsets.fromSun);
             samples.phaseAngle.push_back(offsets.phaseAngle);
         }
+        // What all the samples would refuse: the angles grow with the time
+        // from the theory's epoch, the last instant the farthest.
+        if (shown < count)
+            Proc::ComputeGalileanOffsets(
+                Proc::DynamicalFromUniversal(startJulianDay + (count - 1) * stepHours / HoursPerDay));
         return samples;
     }
 
@@ -220,22 +228,24 @@ SatelliteSamples SampleSatellites(
 
     const int every = std::max(1, static_cast<int>(std::floor(NodeHours / stepHours + 1e-9)));
     // The nodes from three before the first sample to four past the interval
-    // of the last.
+    // of the last; the span of all the samples' (the middle one's outlines
+    // read on it), the nodes of those computed.
     const int firstNode = -NodesBefore, lastNode = (count - 1) / every + NodePoints - NodesBefore;
+    const int lastShownNode = (shown - 1) / every + NodePoints - NodesBefore;
     const double firstNodeTT = dynamicalAt(firstNode * every);
     const double lastNodeTT = dynamicalAt(lastNode * every);
     const GalileanSceneSpan span(firstNodeTT, lastNodeTT);
     std::vector<Node> nodes;
     nodes.reserve(static_cast<std::size_t>(lastNode - firstNode + 1));
-    for (int n = firstNode; n <= lastNode; ++n) {
+    for (int n = firstNode; n <= lastShownNode; ++n) {
         const GalileanScene scene = span.SceneAt(dynamicalAt(n * every));
         nodes.push_back(
             NodeOf(scene, GalileanApparentOffsets(scene), nodes.empty() ? nullptr : &nodes.back()));
     }
     const NodeReader reader(every);
     for (auto& facing : samples.shadowFacing)
-        facing.reserve(count);
-    for (int k = 0; k < count; ++k) {
+        facing.reserve(shown);
+    for (int k = 0; k < shown; ++k) {
         const double hours = k * stepHours;
         samples.julianDays.push_back(startJulianDay + hours / HoursPerDay);
         samples.hours.push_back(hours);

@@ -9,6 +9,7 @@
 #include "MutualPhenomena.h"
 
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace Almanac {
@@ -53,7 +54,12 @@ struct SatelliteSamples {
 // With `mutual`, and within the L1.2 theory's years, also every
 // `mutualEvery`-th sample's scene added to it for the mutual phenomena (the
 // sampler made with the same start and a step of `mutualEvery` samples).
-SatelliteSamples SampleSatellites(
-    double startJulianDay, double stepHours, int count, MutualSampler* mutual = nullptr, int mutualEvery = 1);
+//
+// With `computed` (from 1 to `count`), only the first `computed` samples, the
+// same to the last bit as those of all `count`: the theory and the outlines'
+// polar ratios are those of the whole, and the last instant is evaluated too,
+// so that what the whole would refuse is refused.
+SatelliteSamples SampleSatellites(double startJulianDay, double stepHours, int count,
+    MutualSampler* mutual = nullptr, int mutualEvery = 1, std::optional<int> computed = std::nullopt);
 
 } // namespace Almanac

@@ -441,6 +441,90 @@ TEST(SatellitePaths, AChartOfSomeHoursEndsWhereItsHoursDo)
         EXPECT_THROW(ComputeSatellitePaths(start, 2, hours), std::invalid_argument) << hours;
 }
 
+namespace {
+
+// A chart's runs cut at `hours`: each run's satellite, side and points up to there.
+std::vector<std::pair<std::pair<int, PathSide>, std::vector<PathPoint>>> RunsUpTo(
+    const std::vector<PathSegment>& runs, double hours)
+{
+    std::vector<std::pair<std::pair<int, PathSide>, std::vector<PathPoint>>> cut;
+    for (const PathSegment& run : runs) {
+        std::vector<PathPoint> points;
+        for (const PathPoint& p : run.points)
+            if (p.hours <= hours)
+                points.push_back(p);
+        if (!points.empty())
+            cut.push_back({ { run.satellite, run.side }, points });
+    }
+    return cut;
+}
+
+} // namespace
+
+// The opening of a chart, which a window shows while the rest is computed,
+// is the whole chart as far as it goes, to the last bit: in a season of
+// mutual phenomena, across a change of the clocks, beyond L1.2's years.
+TEST(SatellitePaths, AnOpeningIsTheWholeChartAsFarAsItGoes)
+{
+    struct Case {
+        double start;
+        int days;
+        double hours;
+        double opening;
+    };
+    const double autumn = StartOf(2026, 10, 24) - 2.0 / 24;
+    const Case cases[] = {
+        { StartOf(2027, 1, 4), 62, 62 * 24.0, 11 * 24.0 },
+        { StartOf(2026, 12, 20), 31, 31 * 24.0, 11 * 24.0 },
+        // Local hours: a day of 25 hours in the first ten.
+        { autumn, 31, 31 * 24.0 + 1, 11 * 24.0 + 1 },
+        // The opening's day past it reaches the chart's end.
+        { StartOf(2015, 1, 20), 12, 12 * 24.0, 11 * 24.0 },
+        // The middle sample, whose outlines the chart takes, beyond the opening.
+        { StartOf(2027, 2, 1), 62, 62 * 24.0, 5.5 },
+        { StartOf(3000, 6, 1), 40, 40 * 24.0, 11 * 24.0 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.start);
+        const SatellitePaths whole = ComputeSatellitePaths(c.start, c.days, c.hours);
+        const SatellitePaths opening = ComputeSatellitePathsOpening(c.start, c.days, c.hours, c.opening);
+        EXPECT_EQ(opening.days, whole.days);
+        EXPECT_EQ(opening.samples.precise, whole.samples.precise);
+        EXPECT_EQ(opening.samples.earthPolarRatio, whole.samples.earthPolarRatio);
+        EXPECT_EQ(opening.samples.sunPolarRatio, whole.samples.sunPolarRatio);
+        const std::size_t samples = opening.samples.hours.size();
+        ASSERT_GE(samples, static_cast<std::size_t>(c.opening / PathStepHours) + 1);
+        ASSERT_LE(samples, whole.samples.hours.size());
+        for (std::size_t k = 0; k < samples; ++k)
+            for (int i = 0; i < 4; ++i) {
+                ASSERT_EQ(opening.samples.fromEarth.x[i][k], whole.samples.fromEarth.x[i][k]) << k;
+                ASSERT_EQ(opening.samples.fromSun.y[i][k], whole.samples.fromSun.y[i][k]) << k;
+            }
+        EXPECT_EQ(RunsUpTo(opening.segments, c.opening), RunsUpTo(whole.segments, c.opening));
+        EXPECT_EQ(RunsUpTo(opening.shadows, c.opening), RunsUpTo(whole.shadows, c.opening));
+        std::vector<ListedPhenomenon> expected;
+        for (const ListedPhenomenon& p : whole.phenomena)
+            if (p.julianDay <= c.start + c.opening / 24)
+                expected.push_back(p);
+        ASSERT_EQ(opening.phenomena.size(), expected.size());
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            const ListedPhenomenon &a = opening.phenomena[i], &b = expected[i];
+            EXPECT_TRUE(a.julianDay == b.julianDay && a.satellite == b.satellite && a.kind == b.kind
+                && a.start == b.start && a.maximum == b.maximum && a.other == b.other && a.depth == b.depth
+                && a.at == b.at)
+                << i;
+        }
+        ASSERT_EQ(opening.dayLines.size(), whole.dayLines.size());
+        for (std::size_t d = 0; d < whole.dayLines.size(); ++d)
+            EXPECT_EQ(opening.dayLines[d].hours, whole.dayLines[d].hours) << d;
+        EXPECT_EQ(opening.hourTicks, whole.hourTicks);
+    }
+    // What the whole refuses, the opening refuses: 62 days from 1 September
+    // 30805 reach past the satellites' angle reduction.
+    EXPECT_THROW(ComputeSatellitePathsOpening(StartOf(30805, 9, 1), 62, 62 * 24.0, 24.0), DomainError);
+    EXPECT_NO_THROW(ComputeSatellitePathsOpening(StartOf(30805, 8, 19), 31, 31 * 24.0, 24.0));
+}
+
 TEST(SatellitePaths, RefusesWhatItCannotChartAndLeavesDataAsItWas)
 {
     for (int days : { 0, -1, 63 })
