@@ -71,16 +71,18 @@ TO_TRACER = ["Tab"] * 5
 TO_DAY = ["shift+Tab"] * 5
 # The two days typed in turn before the presses, so that each press redraws.
 DAYS = ["7", "21"]
-# The lunar calendar: from "Tracer" back to the month field (past the year
-# and the two choices), and the two months typed in turn.
-TO_MONTH = ["shift+Tab"] * 4
+# The lunar calendar: its month field, its centre in the client area
+# (logical pixels: 1440, 240 twips, 375 x 285), clicked rather than reached
+# by the keyboard past the window's choices and the observer's fields, and
+# the two months typed in turn.
+TO_MONTH = ("click", 108, 25)
 MONTHS = ["3", "9"]
 # The lunar calendar's year: from the month field to the choice « Année »
-# (the arrow checks it); from "Tracer" back to the year field past the two
-# choices (Tab stops at the checked button of each), and the years typed in
-# turn.
+# (Tab stops at the checked button of each choice; the arrow checks the
+# other); its year field clicked (1440, 600 twips, 615 x 285), and the years
+# typed in turn.
 CALENDAR_YEAR = ["Tab", "Tab", "Right"]
-TO_YEAR = ["shift+Tab"] * 3
+TO_YEAR = ("click", 116, 49)
 YEARS = ["2026", "2027"]
 # The satellites' paths: the spans timed, the number of days (the fourth
 # field) typed when the window opens, then back to the day field; from the
@@ -115,13 +117,13 @@ DRAWING_WINDOWS = {
 for _days in PATHS_SPANS:
     DRAWING_WINDOWS[f"frmTrajectoires, {_days} days"] = (["alt+p", "t"] + paths_days(_days),
                                                           (PATHS_DAY_FIELD, DAYS))
-# The windows whose first press grows the window: pressed once by the
-# keyboard (the keys from the field the window opens with to "Tracer")
-# before the client area is measured, which gives the resident memory a
+# The windows whose first press grows the window: pressed once, by the
+# keyboard (the keys from the field the window opens with to "Tracer") or
+# the mouse (CLICK_TRACER), before the client area is measured, which gives the resident memory a
 # drawing adds.
 GROWING_WINDOWS = {
-    "frmCalendrier": ["Tab"] * 4,
-    "frmCalendrier, year": ["Tab"] * 2,
+    "frmCalendrier": CLICK_TRACER,
+    "frmCalendrier, year": CLICK_TRACER,
 }
 for _days in PATHS_SPANS:
     GROWING_WINDOWS[f"frmTrajectoires, {_days} days"] = CLICK_TRACER
@@ -282,7 +284,8 @@ def measure_startup(server, programs, runs, warmup):
 TRACER_KEYS = {
     "frmPhase": TO_TRACER,
     "frmJupiter": TO_TRACER,
-    "frmCalendrier": ["Tab"] * 4,
+    # The year, the two choices, the hours, the latitude, the longitude.
+    "frmCalendrier": ["Tab"] * 7,
     "frmTrajectoires": PATHS_TO_TRACER,
 }
 
@@ -461,7 +464,10 @@ class DrawingWindow:
                     first = first or now
                     break
             else:
-                raise RuntimeError(f"{self.name}: press {self.presses} never showed its drawing")
+                failed = os.path.join(self.out_dir, f"failed-{self.name}-{state}.png".replace(", ", "-")
+                                      .replace(" ", "-"))
+                xclient.write_png(failed, image, *self.size)
+                raise RuntimeError(f"{self.name}: press {self.presses} never showed its drawing ({failed})")
             shown = (1000 * (first - released), 1000 * (now - released))
         self.presses += 1
         time.sleep(STEP_S)
@@ -514,6 +520,9 @@ def main():
                         help="only the responses to \"Tracer\", not the start-ups, memory and idle")
     parser.add_argument("--full-only", action="store_true",
                         help="only the memory, threads and idle with every tool pressed once")
+    parser.add_argument("--window", action="append", default=None,
+                        help="a drawing window whose presses are timed (as named in the output, "
+                             "\"frmCalendrier, year\" for example; repeatable); all of them when none is named")
     args = parser.parse_args()
     global SCALE
     SCALE = args.scale
@@ -522,6 +531,13 @@ def main():
     os.makedirs(out_dir, exist_ok=True)
     runtime_dir = tempfile.mkdtemp(prefix="caelix-perf-runtime-")
     programs = [("caelix", args.caelix), ("baseline", args.baseline)]
+    if args.window:
+        unknown = [name for name in args.window if name not in DRAWING_WINDOWS]
+        if unknown:
+            parser.error(f"no drawing window {', '.join(unknown)}")
+        # The bare click is the measure of every ratio: always timed.
+        for name in [n for n in DRAWING_WINDOWS if n != "baseline" and n not in args.window]:
+            del DRAWING_WINDOWS[name]
 
     startup = full = response = None
     added = {}
