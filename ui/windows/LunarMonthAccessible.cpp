@@ -96,19 +96,15 @@ private:
 };
 
 // One month's page: its children are the seven weekday headings, then the
-// cells row by row, as in the toolkit's own tables.
+// cells row by row, as in the toolkit's own tables. They are made when a
+// client first asks for them: the toolkit asks for the view's interface
+// whenever the view is shown, screen reader or not.
 class MonthTable : public QAccessibleInterface, public QAccessibleTableInterface {
 public:
     MonthTable(LunarMonthView* view, std::size_t index)
         : view_(view)
         , index_(index)
     {
-        for (int column = 0; column < Columns; ++column)
-            cells_.push_back(QAccessible::registerAccessibleInterface(new HeadingCell(this, column)));
-        const int cells = rowCount() * Columns;
-        for (int i = 0; i < cells; ++i)
-            cells_.push_back(
-                QAccessible::registerAccessibleInterface(new DayCell(this, i / Columns, i % Columns)));
     }
     ~MonthTable() override
     {
@@ -150,7 +146,7 @@ public:
     QWindow* window() const override { return view_ ? view_->window()->windowHandle() : nullptr; }
     QAccessibleInterface* childAt(int x, int y) const override
     {
-        for (QAccessible::Id id : cells_) {
+        for (QAccessible::Id id : cells()) {
             QAccessibleInterface* cell = QAccessible::accessibleInterface(id);
             if (cell && cell->rect().contains(x, y))
                 return cell;
@@ -160,15 +156,15 @@ public:
     QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(view_); }
     QAccessibleInterface* child(int index) const override
     {
-        return index >= 0 && index < static_cast<int>(cells_.size())
-            ? QAccessible::accessibleInterface(cells_[index])
+        return index >= 0 && index < static_cast<int>(cells().size())
+            ? QAccessible::accessibleInterface(cells()[index])
             : nullptr;
     }
-    int childCount() const override { return static_cast<int>(cells_.size()); }
+    int childCount() const override { return static_cast<int>(cells().size()); }
     int indexOfChild(const QAccessibleInterface* child) const override
     {
-        for (std::size_t i = 0; i < cells_.size(); ++i)
-            if (QAccessible::accessibleInterface(cells_[i]) == child)
+        for (std::size_t i = 0; i < cells().size(); ++i)
+            if (QAccessible::accessibleInterface(cells()[i]) == child)
                 return static_cast<int>(i);
         return -1;
     }
@@ -227,9 +223,26 @@ public:
     void modelChange(QAccessibleTableModelChangeEvent*) override { }
 
 private:
+    // The headings and the cells, made on the first call.
+    const std::vector<QAccessible::Id>& cells() const
+    {
+        if (!made_) {
+            made_ = true;
+            auto* self = const_cast<MonthTable*>(this);
+            for (int column = 0; column < Columns; ++column)
+                cells_.push_back(QAccessible::registerAccessibleInterface(new HeadingCell(self, column)));
+            const int cells = rowCount() * Columns;
+            for (int i = 0; i < cells; ++i)
+                cells_.push_back(
+                    QAccessible::registerAccessibleInterface(new DayCell(self, i / Columns, i % Columns)));
+        }
+        return cells_;
+    }
+
     QPointer<LunarMonthView> view_;
     std::size_t index_;
-    std::vector<QAccessible::Id> cells_;
+    mutable bool made_ = false;
+    mutable std::vector<QAccessible::Id> cells_;
 };
 
 bool GridPart::isValid() const
@@ -283,35 +296,36 @@ QRect DayCell::rect() const
 }
 
 // The view: its tables, one a month, in place of the scroll area's parts.
+// They are made when a client first asks for them, after each change of the
+// months: a year's months still due are then computed, not in every press.
 class ViewAccessible : public QAccessibleWidget {
 public:
     explicit ViewAccessible(LunarMonthView* view)
         : QAccessibleWidget(view, QAccessible::Pane)
     {
-        rebuild();
         QObject::connect(view, &LunarMonthView::monthsChanged, view, [view] {
             if (auto* self = static_cast<ViewAccessible*>(QAccessible::queryAccessibleInterface(view)))
-                self->rebuild();
+                self->clear();
         });
     }
     ~ViewAccessible() override { clear(); }
 
-    int childCount() const override { return static_cast<int>(tables_.size()); }
+    int childCount() const override { return static_cast<int>(tables().size()); }
     QAccessibleInterface* child(int index) const override
     {
-        return index >= 0 && index < childCount() ? QAccessible::accessibleInterface(tables_[index])
+        return index >= 0 && index < childCount() ? QAccessible::accessibleInterface(tables()[index])
                                                   : nullptr;
     }
     int indexOfChild(const QAccessibleInterface* child) const override
     {
-        for (std::size_t i = 0; i < tables_.size(); ++i)
-            if (QAccessible::accessibleInterface(tables_[i]) == child)
+        for (std::size_t i = 0; i < tables().size(); ++i)
+            if (QAccessible::accessibleInterface(tables()[i]) == child)
                 return static_cast<int>(i);
         return -1;
     }
     QAccessibleInterface* childAt(int x, int y) const override
     {
-        for (QAccessible::Id id : tables_) {
+        for (QAccessible::Id id : tables()) {
             QAccessibleInterface* table = QAccessible::accessibleInterface(id);
             if (table && table->rect().contains(x, y))
                 return table;
@@ -331,16 +345,23 @@ private:
         for (QAccessible::Id id : tables_)
             QAccessible::deleteAccessibleInterface(id);
         tables_.clear();
+        made_ = false;
     }
-    void rebuild()
+    // A table a month, made on the first call after a change.
+    const std::vector<QAccessible::Id>& tables() const
     {
-        clear();
-        auto* view = static_cast<LunarMonthView*>(widget());
-        for (std::size_t i = 0; i < view->months().size(); ++i)
-            tables_.push_back(QAccessible::registerAccessibleInterface(new MonthTable(view, i)));
+        if (!made_) {
+            made_ = true;
+            auto* view = static_cast<LunarMonthView*>(widget());
+            const std::size_t months = view->months().size();
+            for (std::size_t i = 0; i < months; ++i)
+                tables_.push_back(QAccessible::registerAccessibleInterface(new MonthTable(view, i)));
+        }
+        return tables_;
     }
 
-    std::vector<QAccessible::Id> tables_;
+    mutable bool made_ = false;
+    mutable std::vector<QAccessible::Id> tables_;
 };
 
 QAccessibleInterface* Factory(const QString& className, QObject* object)

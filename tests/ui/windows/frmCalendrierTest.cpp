@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -27,6 +28,7 @@
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTimeZone>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
@@ -83,6 +85,15 @@ QImage PaintedPage(const Almanac::LunarMonth& month, qreal ratio)
     QPainter painter(&page);
     Ui::LunarMonthPage::Paint(painter, month);
     return page;
+}
+
+// The event loop run for `ms` as the program runs it, waiting for events
+// between them: QTest's waits only poll, and never let it wait.
+void RunEventLoop(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 int PdfPageCount(const QByteArray& pdf)
@@ -730,13 +741,19 @@ TEST_F(Calendrier, AYearShowsJanuaryAtOnceAndItsOtherMonthsWhenTheFrameIsShown)
     option("optAnnee")->click();
     type(window, "txtAnnee", "2027");
     Ui::LunarMonthView* view = window->view();
+    // The toolkit makes the view's accessible interface whenever the view is
+    // shown, a screen reader listening or not: it waits like the rest.
+    ASSERT_NE(QAccessible::queryAccessibleInterface(view), nullptr);
     QSignalSpy changes(view, &Ui::LunarMonthView::monthsChanged);
+    QSignalSpy completed(view, &Ui::LunarMonthView::monthsCompleted);
     press(window);
     EXPECT_EQ(view->pages(), 12u);
     EXPECT_EQ(changes.count(), 1);
+    EXPECT_EQ(completed.count(), 0);
     const int range = view->verticalScrollBar()->maximum();
     // Painted, then the event loop free.
-    QTest::qWait(50);
+    RunEventLoop(50);
+    EXPECT_EQ(completed.count(), 1);
     EXPECT_EQ(changes.count(), 2);
     EXPECT_EQ(view->verticalScrollBar()->maximum(), range);
     const auto year = Ui::PressLunarYear("2027");
