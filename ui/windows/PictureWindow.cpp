@@ -118,6 +118,7 @@ void PictureWindow::SetFileNameAsker(FileNameAsker asker)
 
 bool PictureWindow::savePicture(const QString& fileName)
 {
+    completePicture();
     if (!picture_)
         return false;
     return saveFile(fileName, [this](const QString& name) { return PictureExport::Save(*picture_, name); });
@@ -135,6 +136,7 @@ bool PictureWindow::saveFile(const QString& fileName, const FileWriter& write)
 
 bool PictureWindow::printPicture(QPrinter& printer)
 {
+    completePicture();
     if (!picture_)
         return false;
     // A print into a file is a save: the printer's PDF engine writes straight
@@ -155,6 +157,7 @@ bool PictureWindow::printPicture(QPrinter& printer)
 
 void PictureWindow::chooseFileAndSave()
 {
+    completePicture();
     if (picture_)
         askUntilSaved(
             ImageDialog, QStringLiteral("png"), [this](const QString& name) { return savePicture(name); });
@@ -176,6 +179,7 @@ void PictureWindow::askUntilSaved(
 
 void PictureWindow::choosePrinterAndPrint()
 {
+    completePicture();
     if (!picture_)
         return;
     QPrinter printer(QPrinter::HighResolution);

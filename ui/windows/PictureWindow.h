@@ -84,6 +84,10 @@ protected:
     // name gives them ("2024-02"; "2001-01-01-au-2001-03-03"). The buttons
     // can be pressed from then on.
     void setPicture(std::unique_ptr<const Picture> picture, const QString& dates);
+    // Called before the picture is saved or printed: a window whose press
+    // gives the rest of its picture later (a year's months after the first)
+    // sets it whole here.
+    virtual void completePicture() { }
 
     // A button of another export of the same press (« Exporter les
     // phases… »): greyed, and pressable once there is a picture, as the two.

@@ -111,9 +111,6 @@ frmCalendrier::frmCalendrier(QWidget* parent)
     setTabOrder(chkLevers, view_);
     // Nothing to export before a month is drawn, as nothing to save or print.
     addExportButton(cmdExporter);
-    // The buttons that save or print a year have it whole before they act.
-    for (const char* name : { "cmdEnregistrer", "cmdImprimer" })
-        connect(control<QPushButton>(name), &QPushButton::pressed, this, [this] { view_->months(); });
     // A year's months after the first: its picture then.
     connect(view_, &LunarMonthView::monthsCompleted, this, &frmCalendrier::showPicture);
     connect(cmdExporter, &QPushButton::clicked, this, &frmCalendrier::choosePhasesFile);
@@ -196,6 +193,13 @@ void frmCalendrier::showMonths(
     resizeToOuterTwips(wanted.width() * Ui::Twips::PerPixel + Ui::Twips::FrameWidth,
         wanted.height() * Ui::Twips::PerPixel + Ui::Twips::FrameHeight);
     emit drawingResized(view_->geometry());
+}
+
+void frmCalendrier::completePicture()
+{
+    // A year saved or printed has its twelve months: those still due are
+    // computed now, and their picture set (monthsCompleted).
+    view_->months();
 }
 
 void frmCalendrier::showPicture()
