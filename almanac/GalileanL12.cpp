@@ -3,6 +3,7 @@
 
 #include "GalileanL12.h"
 
+#include "tables/GalileanL12FitTables.h"
 #include "tables/GalileanL12Tables.h"
 
 #include <algorithm>
@@ -28,8 +29,12 @@ double YearsFromEpoch(double julianDayTT)
     return (julianDayTT - EpochJulianDay) / DaysPerJulianYear;
 }
 
-// The Chebyshev corrections to the longitude, k, h, q and p.
-std::array<double, 5> Corrections(int satellite, double days)
+constexpr double J2000Days = 2451545.0 - EpochJulianDay;
+constexpr double DaysPerCentury = 36525.0;
+
+// The Chebyshev corrections to the longitude, k, h, q and p, and with
+// `fitted` the longitude's fitted polynomial.
+std::array<double, 5> Corrections(int satellite, double days, bool fitted)
 {
     const double x
         = (days / DaysPerJulianYear - 0.5 * (LastYear + FirstYear)) / (0.5 * (LastYear - FirstYear));
@@ -46,33 +51,51 @@ std::array<double, 5> Corrections(int satellite, double days)
             sum += c[k][v] * tn[k];
         values[v] = sum - 0.5 * c[0][v];
     }
+    if (fitted) {
+        const double first = FitFirstJulianDay - EpochJulianDay, last = FitLastJulianDay - EpochJulianDay;
+        const double centuries = (std::clamp(days, first, last) - J2000Days) / DaysPerCentury;
+        const double* l = Fits[satellite].longitude;
+        values[0] += l[0] + centuries * (l[1] + centuries * (l[2] + centuries * l[3]));
+    }
     return values;
+}
+
+// The series of a satellite's a, longitude, z and zeta: the theory's, then
+// with `fitted` the terms fitted to JPL's ephemerides.
+std::array<const L12Series*, 8> SeriesOf(int satellite, bool fitted)
+{
+    static constexpr L12Series none { nullptr, 0 };
+    const L12Satellite& sat = Satellites[satellite];
+    const L12Fit& fit = Fits[satellite];
+    return { &sat.a, &sat.longitude, &sat.z, &sat.zeta, fitted ? &fit.a : &none,
+        fitted ? &fit.longitudeTerms : &none, fitted ? &fit.z : &none, fitted ? &fit.zeta : &none };
 }
 
 // The periodic parts of a satellite's elements at `days` from the epoch:
 // a, the longitude less l0 + l1 t, k, h, q, p.
-std::array<double, 6> PeriodicParts(int satellite, double days)
+std::array<double, 6> PeriodicParts(int satellite, double days, bool fitted)
 {
-    const L12Satellite& sat = Satellites[satellite];
     std::array<double, 6> parts {};
-    for (std::size_t i = 0; i < sat.a.count; ++i) {
-        const L12Term& t = sat.a.terms[i];
-        parts[0] += t.amplitude * std::cos(t.phase + t.frequency * days);
-    }
-    for (std::size_t i = 0; i < sat.longitude.count; ++i) {
-        const L12Term& t = sat.longitude.terms[i];
-        parts[1] += t.amplitude * std::sin(t.phase + t.frequency * days);
-    }
-    for (int s = 0; s < 2; ++s) {
-        const L12Series& series = s == 0 ? sat.z : sat.zeta;
+    const std::array<const L12Series*, 8> all = SeriesOf(satellite, fitted);
+    for (int v = 0; v < 8; ++v) {
+        const L12Series& series = *all[v];
         for (std::size_t i = 0; i < series.count; ++i) {
             const L12Term& t = series.terms[i];
             const double arg = t.phase + t.frequency * days;
-            parts[2 + 2 * s] += t.amplitude * std::cos(arg);
-            parts[3 + 2 * s] += t.amplitude * std::sin(arg);
+            switch (v % 4) {
+            case 0:
+                parts[0] += t.amplitude * std::cos(arg);
+                break;
+            case 1:
+                parts[1] += t.amplitude * std::sin(arg);
+                break;
+            default:
+                parts[2 * (v % 4) - 2] += t.amplitude * std::cos(arg);
+                parts[2 * (v % 4) - 1] += t.amplitude * std::sin(arg);
+            }
         }
     }
-    const std::array<double, 5> c = Corrections(satellite, days);
+    const std::array<double, 5> c = Corrections(satellite, days, fitted);
     for (int v = 0; v < 5; ++v)
         parts[1 + v] += c[v];
     return parts;
@@ -120,7 +143,14 @@ bool WithinL12(double julianDayTT)
 L12Elements L12ElementsAt(int satellite, double julianDayTT)
 {
     const double days = julianDayTT - EpochJulianDay;
-    const std::array<double, 6> parts = PeriodicParts(satellite, days);
+    const std::array<double, 6> parts = PeriodicParts(satellite, days, true);
+    return FromParts(satellite, days, parts.data());
+}
+
+L12Elements L12TheoryElementsAt(int satellite, double julianDayTT)
+{
+    const double days = julianDayTT - EpochJulianDay;
+    const std::array<double, 6> parts = PeriodicParts(satellite, days, false);
     return FromParts(satellite, days, parts.data());
 }
 
@@ -188,15 +218,17 @@ L12Span::L12Span(double firstTT, double lastTT)
     const double firstDays = first_ - EpochJulianDay;
     std::vector<Rotating> terms;
     for (int s = 0; s < 4; ++s) {
-        const L12Satellite& sat = Satellites[s];
-        const L12Series* series[] = { &sat.a, &sat.longitude, &sat.z, &sat.zeta };
+        const std::array<const L12Series*, 8> series = SeriesOf(s, true);
         for (int v = 0; v < 4; ++v) {
             terms.clear();
-            for (std::size_t i = 0; i < series[v]->count; ++i) {
-                const L12Term& t = series[v]->terms[i];
-                const double arg = t.phase + t.frequency * firstDays;
-                const double d = t.frequency * NodeStepDays;
-                terms.push_back({ t.amplitude, std::cos(arg), std::sin(arg), std::cos(d), std::sin(d) });
+            // The theory's terms and the fitted ones alike.
+            for (const L12Series* of : { series[v], series[v + 4] }) {
+                for (std::size_t i = 0; i < of->count; ++i) {
+                    const L12Term& t = of->terms[i];
+                    const double arg = t.phase + t.frequency * firstDays;
+                    const double d = t.frequency * NodeStepDays;
+                    terms.push_back({ t.amplitude, std::cos(arg), std::sin(arg), std::cos(d), std::sin(d) });
+                }
             }
             for (int node = 0; node < count_; ++node) {
                 double c = 0, si = 0;
@@ -222,7 +254,7 @@ L12Span::L12Span(double firstTT, double lastTT)
         // The Chebyshev corrections change over centuries: at the nodes
         // directly.
         for (int node = 0; node < count_; ++node) {
-            const std::array<double, 5> c = Corrections(s, firstDays + node * NodeStepDays);
+            const std::array<double, 5> c = Corrections(s, firstDays + node * NodeStepDays, true);
             for (int v = 0; v < 5; ++v)
                 nodes_[static_cast<std::size_t>(node)][6 * s + 1 + v] += c[v];
         }

@@ -45,7 +45,12 @@ struct SatelliteState {
 };
 
 // satellite: 0 (Io) .. 3 (Callisto); julianDayTT within the theory's years.
+// The theory with the small corrections fitted to JPL's ephemerides of the
+// satellites over 1880-2120 (tables/GalileanL12Fit.cpp says how and what
+// they leave).
 L12Elements L12ElementsAt(int satellite, double julianDayTT);
+// The theory alone, as its authors published it (truncated).
+L12Elements L12TheoryElementsAt(int satellite, double julianDayTT);
 SatelliteState L12StateOf(int satellite, const L12Elements& elements);
 inline SatelliteState L12StateAt(int satellite, double julianDayTT)
 {

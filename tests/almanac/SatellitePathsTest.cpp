@@ -304,8 +304,8 @@ TEST(SatellitePaths, TripleShadowTransitOf24January2015)
         double startHours, endHours; // the ephemeris's
         double bound; // minutes
     };
-    const Shadow shadows[] = { { 3, 3 + 11.58 / 60, 8 + 0.67 / 60, 0.5 },
-        { 0, 4 + 34.52 / 60, 6 + 51.98 / 60, 0.5 }, { 1, 6 + 27.27 / 60, 9 + 21.92 / 60, 0.5 } };
+    const Shadow shadows[] = { { 3, 3 + 11.58 / 60, 8 + 0.67 / 60, 0.1 },
+        { 0, 4 + 34.52 / 60, 6 + 51.98 / 60, 0.1 }, { 1, 6 + 27.27 / 60, 9 + 21.92 / 60, 0.1 } };
     for (const Shadow& s : shadows) {
         SCOPED_TRACE(s.satellite + 1);
         const auto intervals = Intervals(paths, s.satellite, PhenomenonKind::Shadow);
@@ -319,15 +319,16 @@ TEST(SatellitePaths, TripleShadowTransitOf24January2015)
     for (const PathSegment& run : paths.shadows)
         drawn += run.points.front().hours <= hours && hours <= run.points.back().hours;
     EXPECT_EQ(drawn, 3);
-    // The table lists a start and an end for each; Io's and Europa's at the
-    // minutes JPL's edges round to, Callisto's a few seconds earlier (the
-    // theory runs some 17 s ahead of JPL's for Callisto in these years).
+    // The table lists a start and an end for each, at the minutes JPL's
+    // edges round to (Callisto's within 25 s of the minute's half: without
+    // the corrections fitted to JPL's ephemerides, the theory's Callisto runs
+    // some 17 s ahead and lists 3:11 and 8:00).
     std::vector<std::pair<int, int>> listed;
     for (const ListedPhenomenon& p : paths.phenomena)
         if (p.kind == PhenomenonKind::Shadow)
             listed.push_back({ p.at.hour, p.at.minute });
     const std::vector<std::pair<int, int>> expected
-        = { { 3, 11 }, { 4, 35 }, { 6, 27 }, { 6, 52 }, { 8, 0 }, { 9, 22 } };
+        = { { 3, 12 }, { 4, 35 }, { 6, 27 }, { 6, 52 }, { 8, 1 }, { 9, 22 } };
     EXPECT_EQ(listed, expected);
 }
 
@@ -336,14 +337,14 @@ TEST(SatellitePaths, TripleShadowTransitOf24January2015)
 // where a central transit lasts some 4 h 40 min. The short theory, with every
 // orbit in Jupiter's equator, put Callisto clear of the disc and listed
 // nothing. A grazing edge moves fast with the least error across the
-// outline: within 2 minutes.
+// outline: within half a minute.
 TEST(SatellitePaths, GrazingCallistoTransitOf27May2022)
 {
     const SatellitePaths paths = ComputeSatellitePaths(StartOf(2022, 5, 27), 1);
     const auto intervals = Intervals(paths, 3, PhenomenonKind::Transit);
     ASSERT_EQ(intervals.size(), 1u);
-    EXPECT_NEAR(intervals[0].first, 2459727.432632, 2.0 / 1440);
-    EXPECT_NEAR(intervals[0].second, 2459727.454508, 2.0 / 1440);
+    EXPECT_NEAR(intervals[0].first, 2459727.432632, 0.5 / 1440);
+    EXPECT_NEAR(intervals[0].second, 2459727.454508, 0.5 / 1440);
 }
 
 // Straight lines between half-hourly samples stay on the true paths: the

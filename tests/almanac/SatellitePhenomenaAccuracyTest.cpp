@@ -212,52 +212,57 @@ double SameMinuteShare(const Figures& figures, int satellite)
 
 } // namespace
 
-// Measured (README): the minute shown is JPL's for 94.0, 93.7, 75.6 and
-// 70.1 % of the edges; 95th percentiles 0.12, 0.14, 0.59, 0.52 min; largest
-// 0.15, 0.24, 0.99 and 0.68 min outside grazing passages (1.49 for Callisto's
-// grazing ones); none missing, and one Callisto transit of 6 minutes that
-// JPL's places 15 km clear of the outline listed (7 March 2028). The L1.2
-// theory runs ahead of JPL's ephemerides by 11 s for Ganymede and 17 s for
-// Callisto on average over these years, which the minute shows.
+// Measured (README): the minute shown is JPL's for 99.6, 98.8, 98.5 and
+// 96.4 % of the edges; 95th percentiles 0.020, 0.028, 0.042, 0.100 min;
+// largest 0.04, 0.07, 0.08 and 0.14 min outside grazing passages (0.56 for
+// Callisto's grazing ones); none missing, none extra. The corrections to the
+// L1.2 theory are fitted to JPL's ephemerides at instants outside these
+// spans; without them the theory shows JPL's minute for 94, 94, 76 and 70 %
+// (it runs ahead of JPL's by 11 s for Ganymede and 17 s for Callisto on
+// average over these years).
 TEST(SatellitePhenomenaAccuracy, From1990To2030)
 {
     const Spans reference = ReadSample("1990-2030");
     ASSERT_EQ(reference.size(), 43u) << Proc::Testing::MissingReference("galilean_phenomena.csv");
     const Figures figures = Compare(reference);
-    const std::array<double, SatelliteCount> sameMinute = { 0.93, 0.93, 0.75, 0.69 };
-    const std::array<double, SatelliteCount> p95 = { 0.13, 0.15, 0.6, 0.53 };
-    const std::array<double, SatelliteCount> largest = { 0.16, 0.25, 1.0, 0.7 };
+    const std::array<double, SatelliteCount> sameMinute = { 0.99, 0.98, 0.975, 0.955 };
+    const std::array<double, SatelliteCount> p95 = { 0.03, 0.04, 0.055, 0.12 };
+    const std::array<double, SatelliteCount> largest = { 0.06, 0.09, 0.1, 0.17 };
     for (int i = 0; i < SatelliteCount; ++i) {
         SCOPED_TRACE(testing::Message() << "satellite " << i + 1);
         EXPECT_GE(SameMinuteShare(figures, i), sameMinute[i]);
         EXPECT_LE(Percentile(figures.errors[i], 0.95), p95[i]);
         EXPECT_LE(Percentile(figures.ungrazed[i], 1), largest[i]);
+        EXPECT_LE(Percentile(figures.errors[i], 1), 0.7);
         EXPECT_EQ(figures.missing[i], 0);
-        EXPECT_LE(figures.extra[i], i == 3 ? 2 : 0);
+        EXPECT_EQ(figures.extra[i], 0);
     }
-    EXPECT_LT(figures.longestUnpaired, 6.5);
 }
 
 // The draw and the far spans in dynamical time, where Delta T (the
 // reference's and Caelix's models part after today and before 1955) is no
-// part of the theory's error. Measured, 95th percentiles: the draw 0.39,
-// 0.26, 0.51 and 0.76 min (another seed, 777: 0.36, 0.27, 0.47 and 0.84,
-// with two grazing Callisto passages of 6 and 11 minutes that JPL's places
-// put clear); around 1900 and 2100 0.45, 0.45 and 0.53 min (no Callisto
-// phenomenon in those seasons).
+// part of the theory's error. Measured: the draw's minute JPL's for 99.7,
+// 98.6, 97.8 and 95.2 % of the edges, 95th percentiles 0.009, 0.050, 0.058
+// and 0.124 min, largest 0.58 (a grazing Callisto passage; 0.18 outside
+// them); another seed, 777, whose spans the fit also left out: 99.6, 98.5,
+// 98.0 and 95.2 %, 95th percentiles 0.009, 0.042, 0.056 and 0.116 min, none
+// missing or extra. Around 1900 and 2100: 0.015, 0.090 and 0.057 min (no
+// Callisto phenomenon in those seasons).
 TEST(SatellitePhenomenaAccuracy, SeededDrawFrom1900To2100)
 {
     const Spans reference = ReadSample("draw", true);
     ASSERT_EQ(reference.size(), 60u) << Proc::Testing::MissingReference("galilean_phenomena.csv");
     const Figures figures = Compare(reference, true);
-    const std::array<double, SatelliteCount> p95 = { 0.42, 0.3, 0.55, 0.9 };
+    const std::array<double, SatelliteCount> sameMinute = { 0.99, 0.975, 0.97, 0.94 };
+    const std::array<double, SatelliteCount> p95 = { 0.015, 0.06, 0.07, 0.15 };
     for (int i = 0; i < SatelliteCount; ++i) {
         SCOPED_TRACE(testing::Message() << "satellite " << i + 1);
+        EXPECT_GE(SameMinuteShare(figures, i), sameMinute[i]);
         EXPECT_LE(Percentile(figures.errors[i], 0.95), p95[i]);
+        EXPECT_LE(Percentile(figures.errors[i], 1), 0.7);
         EXPECT_EQ(figures.missing[i], 0);
-        EXPECT_LE(figures.extra[i], i == 3 ? 4 : 0);
+        EXPECT_EQ(figures.extra[i], 0);
     }
-    EXPECT_LT(figures.longestUnpaired, 12.0);
 }
 
 TEST(SatellitePhenomenaAccuracy, Around1900And2100)
@@ -267,7 +272,7 @@ TEST(SatellitePhenomenaAccuracy, Around1900And2100)
     const Figures figures = Compare(reference, true);
     for (int i = 0; i < SatelliteCount; ++i) {
         SCOPED_TRACE(testing::Message() << "satellite " << i + 1);
-        EXPECT_LE(Percentile(figures.errors[i], 0.95), 0.55);
+        EXPECT_LE(Percentile(figures.errors[i], 0.95), 0.11);
         EXPECT_EQ(figures.missing[i] + figures.extra[i], 0);
     }
 }
@@ -275,10 +280,10 @@ TEST(SatellitePhenomenaAccuracy, Around1900And2100)
 // The mutual phenomena of the 2026-2027 season (1 June 2026 to 1 January
 // 2028) against JPL's (tests/data/galilean_mutual_2026_2027.csv): every one
 // of depth 10 % or more listed, none listed that JPL has not (Caelix lists
-// them from 5 %). Measured: the maxima within 0.08 min of JPL's at the
-// median, 0.69 at the 95th percentile; four of the 199 more than a minute off
-// (at most 1.75), each an occultation of Ganymede, whose place the L1.2
-// theory gives some 150 km from JPL's.
+// them from 5 %). Measured: the maxima within 0.02 min of JPL's at the
+// median, 0.05 at the 95th percentile, 0.16 at most (without the fitted
+// corrections 0.08, 0.69 and 1.75 min: the theory's Ganymede lies some
+// 150 km from JPL's).
 TEST(SatellitePhenomenaAccuracy, MutualPhenomenaOf2026And2027)
 {
     const std::string name = "galilean_mutual_2026_2027.csv";
@@ -346,6 +351,6 @@ TEST(SatellitePhenomenaAccuracy, MutualPhenomenaOf2026And2027)
         "mutual phenomena: %d of depth 10 %% or more, %zu listed; maxima: median %.2f, 95th percentile "
         "%.2f, largest %.2f min\n",
         deep, found.size(), Percentile(offs, 0.5), Percentile(offs, 0.95), worst);
-    EXPECT_LE(Percentile(offs, 0.95), 0.75);
-    EXPECT_LE(worst, 2.0);
+    EXPECT_LE(Percentile(offs, 0.95), 0.07);
+    EXPECT_LE(worst, 0.25);
 }
