@@ -52,6 +52,14 @@ double Sum(const ElpMpp02Tables::ElpCoordinate& coordinate, double t)
 
 MoonGeocentric MoonEclipticOfDate(double julianDayTT)
 {
+    MoonGeocentric moon = MoonLongitudeDistanceOfDate(julianDayTT);
+    moon.latitude
+        = Sum(ElpMpp02Tables::Latitude, (julianDayTT - J2000) / DaysPerCentury) * RadiansPerArcsecond;
+    return moon;
+}
+
+MoonGeocentric MoonLongitudeDistanceOfDate(double julianDayTT)
+{
     const double t = (julianDayTT - J2000) / DaysPerCentury;
     const double periodic = Sum(ElpMpp02Tables::Longitude, t); // arcseconds
     double precession = 0.0;
@@ -60,8 +68,7 @@ MoonGeocentric MoonEclipticOfDate(double julianDayTT)
     const double lambda
         = Polynomial4(ElpMpp02Tables::MeanLongitude, t) + (periodic + precession) * RadiansPerArcsecond;
     constexpr double Turn = 2.0 * std::numbers::pi;
-    return { lambda - Turn * std::floor(lambda / Turn), Sum(ElpMpp02Tables::Distance, t),
-        Sum(ElpMpp02Tables::Latitude, t) * RadiansPerArcsecond };
+    return { lambda - Turn * std::floor(lambda / Turn), Sum(ElpMpp02Tables::Distance, t), 0.0 };
 }
 
 } // namespace Almanac

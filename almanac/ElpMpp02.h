@@ -27,4 +27,8 @@ struct MoonGeocentric {
 
 MoonGeocentric MoonEclipticOfDate(double julianDayTT);
 
+// The same longitude and distance, to the last bit, without the latitude's
+// series (latitude 0): for the phases, which compare longitudes only.
+MoonGeocentric MoonLongitudeDistanceOfDate(double julianDayTT);
+
 } // namespace Almanac

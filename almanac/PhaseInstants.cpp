@@ -62,7 +62,7 @@ double Centred(double radians)
 // The Moon's apparent longitude without the nutation.
 double MoonLongitude(double julianDayTT)
 {
-    const MoonGeocentric moon = MoonEclipticOfDate(julianDayTT - MeanLightTimeDays);
+    const MoonGeocentric moon = MoonLongitudeDistanceOfDate(julianDayTT - MeanLightTimeDays);
     const double lightTimeBeyondMean = (moon.distance - MeanMoonDistance) / SpeedOfLight / SecondsPerDay;
     return moon.longitude - MoonMeanMotion * lightTimeBeyondMean;
 }
