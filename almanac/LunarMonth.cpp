@@ -11,6 +11,8 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <map>
+#include <utility>
 
 namespace Almanac {
 
@@ -99,6 +101,25 @@ MoonAt ComputeMoonAtMidnight(std::int16_t year, std::int16_t month, std::int32_t
 
 constexpr double MinutesPerDay = 1440.0;
 
+// The instant of a phase (PhaseInstant), each solved once in the run: the
+// months side by side, a month drawn again, a year after its month and its
+// December computed before its other months share the lunations at their
+// edges. The phases kept are forgotten all at once past MaxKnownPhases
+// (some 20 years of them, under 100 kilobytes).
+double KnownPhaseInstant(double lunation, Quarter quarter)
+{
+    constexpr std::size_t MaxKnownPhases = 1000;
+    static std::map<std::pair<double, int>, double> known;
+    const std::pair<double, int> key { lunation, static_cast<int>(quarter) };
+    if (const auto found = known.find(key); found != known.end())
+        return found->second;
+    const double instant = PhaseInstant(lunation, quarter);
+    if (known.size() >= MaxKnownPhases)
+        known.clear();
+    known.emplace(key, instant);
+    return instant;
+}
+
 // A phase's instant in UT rounded to the nearest minute, marked on the day
 // of that minute when it is one of the month's days.
 void MarkIfInMonth(LunarMonth& month, LunarPhase phase, double julianDay, const PhaseClock& clock)
@@ -169,7 +190,7 @@ void MarkPhases(LunarMonth& month, const PhaseClock& clock)
             const double estimate = EstimatedPhaseInstant(lunation, quarter);
             if (estimate < start - margin || estimate > end + margin)
                 continue;
-            const double instant = Proc::UniversalFromDynamical(PhaseInstant(lunation, quarter));
+            const double instant = Proc::UniversalFromDynamical(KnownPhaseInstant(lunation, quarter));
             const auto phase = static_cast<LunarPhase>(quarter); // both in the order of a lunation
             const bool known
                 = std::any_of(month.phases.begin(), month.phases.end(), [&](const PhaseMark& mark) {

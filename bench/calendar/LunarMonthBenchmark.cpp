@@ -26,6 +26,31 @@ void Computation(benchmark::State& state)
 }
 BENCHMARK(Computation)->Unit(benchmark::kMicrosecond);
 
+// A month whose phases the run has not solved yet: months 13 apart (a year
+// and a month), so that no two share a lunation; and the months one after
+// the other, as an observer pages through them, each sharing the lunations
+// at its edges with the one before.
+void MonthsFrom(benchmark::State& state, int step)
+{
+    int index = 0;
+    for (auto _ : state) {
+        const auto year = static_cast<std::int16_t>(1800 + index / 12 % 400);
+        const auto month = static_cast<std::int16_t>(index % 12 + 1);
+        benchmark::DoNotOptimize(Almanac::ComputeLunarMonth(year, month));
+        index += step;
+    }
+}
+void UnseenMonthComputation(benchmark::State& state)
+{
+    MonthsFrom(state, 13);
+}
+BENCHMARK(UnseenMonthComputation)->Unit(benchmark::kMicrosecond);
+void NextMonthComputation(benchmark::State& state)
+{
+    MonthsFrom(state, 1);
+}
+BENCHMARK(NextMonthComputation)->Unit(benchmark::kMicrosecond);
+
 // The twelve months of « Année ».
 void YearComputation(benchmark::State& state)
 {
