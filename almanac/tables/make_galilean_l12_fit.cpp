@@ -276,6 +276,8 @@ Vector3 PositionOf(int satellite, L12Elements el, const std::array<double, 6>& c
     return L12StateOf(satellite, el).position;
 }
 
+double Ridge = 1e-4;
+
 // Cholesky's solution of the normal equations (scaled to a unit diagonal).
 std::vector<double> Solve(std::vector<double> m, std::vector<double> b, int n)
 {
@@ -287,6 +289,12 @@ std::vector<double> Solve(std::vector<double> m, std::vector<double> b, int n)
         for (int j = 0; j < n; ++j)
             m[i * n + j] *= scale[i] * scale[j];
     }
+    // A little ridge: where some unknowns on arguments that meet in the
+    // position (a longitude term and an eccentricity term of the same
+    // frequency in the satellite's place) would trade large opposite
+    // amounts for almost nothing, they are held small instead.
+    for (int i = 0; i < n; ++i)
+        m[i * n + i] += Ridge;
     for (int j = 0; j < n; ++j) {
         double d = m[j * n + j];
         for (int k = 0; k < j; ++k)
@@ -447,6 +455,8 @@ int main(int argc, char** argv)
     }
     // The fit's sample: every 0.7 day over the years of JPL's files that
     // lie outside every span the tests compare.
+    if (const char* ridge = std::getenv("FIT_RIDGE"))
+        Ridge = std::atof(ridge);
     if (const char* years = std::getenv("FIT_YEARS"))
         std::sscanf(years, "%d-%d", &FitFirstYear, &FitLastYear);
     const double fitFirst = JulianDay(FitFirstYear, 1, 1), fitLast = JulianDay(FitLastYear, 1, 1);
@@ -469,6 +479,12 @@ int main(int argc, char** argv)
             auto fitted = [&](double t) {
                 return PositionOf(s, L12TheoryElementsAt(s, t), ChangeAt(unknowns, x, t, fitFirst, fitLast));
             };
+            double largest = 0;
+            for (std::size_t j = 0; j < unknowns.size(); ++j)
+                if (unknowns[j].kind != Unknown::LongitudePower)
+                    largest = std::max(largest,
+                        std::fabs(x[j]) * GalileanL12Tables::Satellites[s].a.terms[0].amplitude * AuKm);
+            std::printf("    largest periodic correction %.1f km\n", largest);
             Print("theory, fit", Measure(s, instants, theory));
             Print("fitted, fit", Measure(s, instants, fitted));
             Print("theory, tests", Measure(s, tested, theory));
@@ -550,7 +566,9 @@ int main(int argc, char** argv)
                     "// z = k + i h (the eccentricity) and of zeta = q + i p (the orbit's plane:\n"
                     "// a constant tilt and its largest periodic terms), each written as a term of\n"
                     "// the theory's own form. Before and after the fit's years the polynomial keeps\n"
-                    "// its end values.\n"
+                    "// its end values. The normal equations, scaled to a unit diagonal, are solved\n"
+                    "// with %g added to it: a longitude term and an eccentricity term that meet at\n"
+                    "// one frequency in the place would otherwise trade hundreds of km for nothing.\n"
                     "// The instants lie outside every span that the accuracy tests compare (the\n"
                     "// 1990-2030 spans, the seeded draws 20270104 and 777, 1900, 2100, the mutual\n"
                     "// season of 2026-2027), so that the tests measure the fit where it was not\n"
@@ -559,7 +577,7 @@ int main(int argc, char** argv)
                     "namespace Almanac::GalileanL12Tables {\nnamespace {\n\n%s} // namespace\n\n"
                     "const double FitFirstJulianDay = %.1f;\nconst double FitLastJulianDay = %.1f;\n\n"
                     "const L12Fit Fits[4] = {\n%s};\n\n} // namespace Almanac::GalileanL12Tables\n",
-            choices[0].powers, comment.c_str(), terms.c_str(), fitFirst, fitLast, table.c_str());
+            choices[0].powers, Ridge, comment.c_str(), terms.c_str(), fitFirst, fitLast, table.c_str());
         return 0;
     }
     (void)J1950;

@@ -212,9 +212,9 @@ double SameMinuteShare(const Figures& figures, int satellite)
 
 } // namespace
 
-// Measured (README): the minute shown is JPL's for 99.6, 98.8, 98.5 and
-// 96.4 % of the edges; 95th percentiles 0.020, 0.028, 0.042, 0.100 min;
-// largest 0.04, 0.07, 0.08 and 0.14 min outside grazing passages (0.56 for
+// Measured (README): the minute shown is JPL's for 99.6, 98.8, 98.6 and
+// 96.7 % of the edges; 95th percentiles 0.020, 0.028, 0.042, 0.103 min;
+// largest 0.04, 0.07, 0.08 and 0.15 min outside grazing passages (0.56 for
 // Callisto's grazing ones); none missing, none extra. The corrections to the
 // L1.2 theory are fitted to JPL's ephemerides at instants outside these
 // spans; without them the theory shows JPL's minute for 94, 94, 76 and 70 %
@@ -243,9 +243,9 @@ TEST(SatellitePhenomenaAccuracy, From1990To2030)
 // reference's and Caelix's models part after today and before 1955) is no
 // part of the theory's error. Measured: the draw's minute JPL's for 99.7,
 // 98.6, 97.8 and 95.2 % of the edges, 95th percentiles 0.009, 0.050, 0.058
-// and 0.124 min, largest 0.58 (a grazing Callisto passage; 0.18 outside
+// and 0.126 min, largest 0.59 (a grazing Callisto passage; 0.18 outside
 // them); another seed, 777, whose spans the fit also left out: 99.6, 98.5,
-// 98.0 and 95.2 %, 95th percentiles 0.009, 0.042, 0.056 and 0.116 min, none
+// 98.0 and 95.1 %, 95th percentiles 0.009, 0.042, 0.056 and 0.116 min, none
 // missing or extra. Around 1900 and 2100: 0.015, 0.090 and 0.057 min (no
 // Callisto phenomenon in those seasons).
 TEST(SatellitePhenomenaAccuracy, SeededDrawFrom1900To2100)
@@ -281,7 +281,7 @@ TEST(SatellitePhenomenaAccuracy, Around1900And2100)
 // 2028) against JPL's (tests/data/galilean_mutual_2026_2027.csv): every one
 // of depth 10 % or more listed, none listed that JPL has not (Caelix lists
 // them from 5 %). Measured: the maxima within 0.02 min of JPL's at the
-// median, 0.05 at the 95th percentile, 0.16 at most (without the fitted
+// median, 0.06 at the 95th percentile, 0.16 at most (without the fitted
 // corrections 0.08, 0.69 and 1.75 min: the theory's Ganymede lies some
 // 150 km from JPL's).
 TEST(SatellitePhenomenaAccuracy, MutualPhenomenaOf2026And2027)
