@@ -427,10 +427,12 @@ TEST(SatellitePaths, AChartOfSomeHoursEndsWhereItsHoursDo)
         for (const auto& p : whole.phenomena)
             if (p.julianDay <= start + hours / 24)
                 expected.push_back(p.julianDay);
-        std::vector<double> listed;
-        for (const auto& p : cut.phenomena)
-            listed.push_back(p.julianDay);
-        EXPECT_EQ(listed, expected);
+        // The same instants, within a millisecond: the outline's polar radii
+        // are read at the chart's middle sample, which moves with its length
+        // (by 2e-8 of the radius here), and an edge may move by 1e-4 s.
+        ASSERT_EQ(cut.phenomena.size(), expected.size());
+        for (std::size_t p = 0; p < expected.size(); ++p)
+            EXPECT_NEAR(cut.phenomena[p].julianDay, expected[p], 1e-3 / 86400) << p;
         ASSERT_EQ(cut.dayLines.size(), 3u);
         EXPECT_EQ(cut.dayLines[1].hours, 24);
         EXPECT_EQ(cut.dayLines[2].hours, hours);
