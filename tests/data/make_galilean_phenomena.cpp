@@ -5,13 +5,15 @@
 // transits, shadow transits, occultations and eclipses of Jupiter's four great
 // satellites, and their mutual occultations and eclipses of the 2026-2027
 // season, from the JPL-based ephemerides of the Swiss Ephemeris (Debian's
-// libswe-dev, swe-data and swe-sat-data), in Universal Time.
+// libswe-dev, swe-data and swe-sat-data), in Universal Time; and
+// galilean_positions.csv, the satellites' geometric places about Jupiter.
 //
 // Run once, by hand, never by the build or the tests:
 //   g++ -O2 -std=c++20 -o /tmp/make_galilean tests/data/make_galilean_phenomena.cpp -lswe -lm
 //   /tmp/make_galilean phenomena > tests/data/galilean_phenomena.csv
 //   /tmp/make_galilean mutual > tests/data/galilean_mutual_2026_2027.csv
 //   /tmp/make_galilean samples 2461326.5 4 > tests/data/galilean_mutual_samples.csv
+//   /tmp/make_galilean positions > tests/data/galilean_positions.csv
 //   /tmp/make_galilean check      # light time and aberration against the library's
 //   /tmp/make_galilean draw SEED  # the rows of another seeded draw of spans only
 //
@@ -658,6 +660,38 @@ void samples(double first, double days)
     }
 }
 
+// ---- the satellites' geometric places about Jupiter ----
+
+// Each satellite about Jupiter's centre of body at the same instant (TT, no
+// light time), km, ICRS equatorial axes: five instants of each span of the
+// 1990-2030 sample and of the seeded draw, 12.3 days apart from half a day
+// after the span's start (its UT start taken as TT).
+void positions()
+{
+    std::printf("sample,jd_tt,satellite,x_km,y_km,z_km\n");
+    std::vector<std::pair<const char*, double>> starts;
+    const double first = julianDay(1990, 1, 1);
+    for (int s = 0; s < 41; ++s)
+        starts.push_back({ "1990-2030", first + 357.0 * s });
+    starts.push_back({ "1990-2030", julianDay(2015, 1, 1) });
+    starts.push_back({ "1990-2030", julianDay(2026, 12, 1) });
+    for (double start : drawSpans(DrawSeed, DrawCount))
+        starts.push_back({ "draw", start });
+    for (const auto& [sample, start] : starts) {
+        for (int k = 0; k < 5; ++k) {
+            const double tt = start + 0.5 + 12.3 * k;
+            Vec centre;
+            barycentric(Jupiter, tt, centre);
+            for (int i = 0; i < 4; ++i) {
+                Vec moon;
+                barycentric(Moons[i], tt, moon);
+                const Vec r = (moon - centre) * AuKm;
+                std::printf("%s,%.6f,%d,%.4f,%.4f,%.4f\n", sample, tt, i + 1, r.x, r.y, r.z);
+            }
+        }
+    }
+}
+
 // ---- the library's apparent places against ours ----
 
 void check()
@@ -709,6 +743,8 @@ int main(int argc, char** argv)
         samples(std::strtod(argv[2], nullptr), std::strtod(argv[3], nullptr));
     else if (what == "check")
         check();
+    else if (what == "positions")
+        positions();
     else if (what == "draw" && argc > 2) {
         std::printf("%s", PhenomenaHeader);
         for (double start : drawSpans(std::strtoull(argv[2], nullptr, 10), DrawCount))
@@ -716,7 +752,8 @@ int main(int argc, char** argv)
     } else if (what == "span" && argc > 2) {
         phenomenaOfSpan("span", std::strtod(argv[2], nullptr));
     } else {
-        std::fprintf(stderr, "usage: %s phenomena|mutual|samples JD DAYS|check|draw SEED|span JD\n", argv[0]);
+        std::fprintf(stderr, "usage: %s phenomena|mutual|samples JD DAYS|positions|check|draw SEED|span JD\n",
+            argv[0]);
         return 2;
     }
     swe_close();
