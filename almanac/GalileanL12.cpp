@@ -60,15 +60,59 @@ std::array<double, 5> Corrections(int satellite, double days, bool fitted)
     return values;
 }
 
-// The series of a satellite's a, longitude, z and zeta: the theory's, then
-// with `fitted` the terms fitted to JPL's ephemerides.
-std::array<const L12Series*, 8> SeriesOf(int satellite, bool fitted)
+// A satellite's series with the fitted terms merged in: each fitted term
+// has the frequency of one of the theory's and corrects its amplitude and
+// phase, A e^(i phi) + B e^(i psi) = C e^(i theta), so that the corrections
+// add no term to evaluate.
+struct MergedSeries {
+    std::array<std::vector<L12Term>, 4> series;
+};
+
+std::vector<L12Term> Merge(const L12Series& theory, const L12Series& fitted)
 {
-    static constexpr L12Series none { nullptr, 0 };
-    const L12Satellite& sat = Satellites[satellite];
-    const L12Fit& fit = Fits[satellite];
-    return { &sat.a, &sat.longitude, &sat.z, &sat.zeta, fitted ? &fit.a : &none,
-        fitted ? &fit.longitudeTerms : &none, fitted ? &fit.z : &none, fitted ? &fit.zeta : &none };
+    std::vector<L12Term> terms(theory.terms, theory.terms + theory.count);
+    for (std::size_t i = 0; i < fitted.count; ++i) {
+        const L12Term& f = fitted.terms[i];
+        const auto same = std::find_if(
+            terms.begin(), terms.end(), [&f](const L12Term& t) { return t.frequency == f.frequency; });
+        if (same == terms.end()) {
+            terms.push_back(f);
+            continue;
+        }
+        const double c = same->amplitude * std::cos(same->phase) + f.amplitude * std::cos(f.phase);
+        const double s = same->amplitude * std::sin(same->phase) + f.amplitude * std::sin(f.phase);
+        *same = { std::hypot(c, s), std::atan2(s, c), f.frequency };
+    }
+    return terms;
+}
+
+const std::array<MergedSeries, 4>& FittedSeries()
+{
+    static const std::array<MergedSeries, 4> merged = [] {
+        std::array<MergedSeries, 4> m;
+        for (int s = 0; s < 4; ++s) {
+            const L12Satellite& sat = Satellites[s];
+            const L12Fit& fit = Fits[s];
+            m[s].series = { Merge(sat.a, fit.a), Merge(sat.longitude, fit.longitudeTerms),
+                Merge(sat.z, fit.z), Merge(sat.zeta, fit.zeta) };
+        }
+        return m;
+    }();
+    return merged;
+}
+
+// The series of a satellite's a, longitude, z and zeta: the theory's, or
+// with `fitted` the theory's corrected by the terms fitted to JPL's
+// ephemerides.
+std::array<L12Series, 4> SeriesOf(int satellite, bool fitted)
+{
+    if (!fitted) {
+        const L12Satellite& sat = Satellites[satellite];
+        return { sat.a, sat.longitude, sat.z, sat.zeta };
+    }
+    const auto& m = FittedSeries()[satellite].series;
+    return { L12Series { m[0].data(), m[0].size() }, L12Series { m[1].data(), m[1].size() },
+        L12Series { m[2].data(), m[2].size() }, L12Series { m[3].data(), m[3].size() } };
 }
 
 // The periodic parts of a satellite's elements at `days` from the epoch:
@@ -76,13 +120,13 @@ std::array<const L12Series*, 8> SeriesOf(int satellite, bool fitted)
 std::array<double, 6> PeriodicParts(int satellite, double days, bool fitted)
 {
     std::array<double, 6> parts {};
-    const std::array<const L12Series*, 8> all = SeriesOf(satellite, fitted);
-    for (int v = 0; v < 8; ++v) {
-        const L12Series& series = *all[v];
+    const std::array<L12Series, 4> all = SeriesOf(satellite, fitted);
+    for (int v = 0; v < 4; ++v) {
+        const L12Series& series = all[v];
         for (std::size_t i = 0; i < series.count; ++i) {
             const L12Term& t = series.terms[i];
             const double arg = t.phase + t.frequency * days;
-            switch (v % 4) {
+            switch (v) {
             case 0:
                 parts[0] += t.amplitude * std::cos(arg);
                 break;
@@ -90,8 +134,8 @@ std::array<double, 6> PeriodicParts(int satellite, double days, bool fitted)
                 parts[1] += t.amplitude * std::sin(arg);
                 break;
             default:
-                parts[2 * (v % 4) - 2] += t.amplitude * std::cos(arg);
-                parts[2 * (v % 4) - 1] += t.amplitude * std::sin(arg);
+                parts[2 * v - 2] += t.amplitude * std::cos(arg);
+                parts[2 * v - 1] += t.amplitude * std::sin(arg);
             }
         }
     }
@@ -218,17 +262,14 @@ L12Span::L12Span(double firstTT, double lastTT)
     const double firstDays = first_ - EpochJulianDay;
     std::vector<Rotating> terms;
     for (int s = 0; s < 4; ++s) {
-        const std::array<const L12Series*, 8> series = SeriesOf(s, true);
+        const std::array<L12Series, 4> series = SeriesOf(s, true);
         for (int v = 0; v < 4; ++v) {
             terms.clear();
-            // The theory's terms and the fitted ones alike.
-            for (const L12Series* of : { series[v], series[v + 4] }) {
-                for (std::size_t i = 0; i < of->count; ++i) {
-                    const L12Term& t = of->terms[i];
-                    const double arg = t.phase + t.frequency * firstDays;
-                    const double d = t.frequency * NodeStepDays;
-                    terms.push_back({ t.amplitude, std::cos(arg), std::sin(arg), std::cos(d), std::sin(d) });
-                }
+            for (std::size_t i = 0; i < series[v].count; ++i) {
+                const L12Term& t = series[v].terms[i];
+                const double arg = t.phase + t.frequency * firstDays;
+                const double d = t.frequency * NodeStepDays;
+                terms.push_back({ t.amplitude, std::cos(arg), std::sin(arg), std::cos(d), std::sin(d) });
             }
             for (int node = 0; node < count_; ++node) {
                 double c = 0, si = 0;
