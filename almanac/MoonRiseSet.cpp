@@ -23,11 +23,27 @@ constexpr double KilometresPerAu = 149597870.700;
 // The Moon's mean radius, km (IAU).
 constexpr double MoonRadiusKm = 1737.4;
 // The theory is evaluated every NodeStep days and read in between on the
-// cubic through the four nodes around the instant: the rises and sets then
-// move by under a second from those of the theory evaluated at each instant
-// (0.4 s at most over the reference's 9,700 events), for an eighth of the
-// work.
-constexpr double NodeStep = 1.0;
+// polynomial through the NodeCount nodes around the instant (Lagrange's
+// form), 25 nodes for a month. Against the theory evaluated at each instant
+// the rises and sets move by 0.61 s at most up to 60 deg of latitude and
+// 3.1 s beyond, where the Moon meets the horizon at a slant (over 39,754
+// events at 12 latitudes from -60 to 70 deg, 120 days in each of 1900,
+// 1990, 2026, 2050 and 2100); the cubic through four daily nodes, 36 nodes
+// a month, moved them by 0.95 s and 7.3 s.
+constexpr double NodeStep = 2.0;
+constexpr int NodeCount = 10;
+// prod over j != k of (k - j), j and k in 0 .. NodeCount - 1: (-1)^(n-1-k) k! (n-1-k)!.
+constexpr std::array<double, NodeCount> LagrangeDenominators = [] {
+    std::array<double, NodeCount> d {};
+    for (int k = 0; k < NodeCount; ++k) {
+        double product = 1.0;
+        for (int j = 0; j < NodeCount; ++j)
+            if (j != k)
+                product *= static_cast<double>(k - j);
+        d[static_cast<std::size_t>(k)] = product;
+    }
+    return d;
+}();
 // The altitude is scanned every ScanStep days for the horizon crossings; the
 // Moon's altitude changes sign at most once in that time but in a graze of
 // the horizon, near the poles.
@@ -43,9 +59,10 @@ class MoonNodes {
 public:
     MoonNodes(double firstUT, double lastUT)
         : deltaT_(Proc::DynamicalFromUniversal(firstUT) - firstUT)
-        , origin_(firstUT - 2.0 * NodeStep)
+        , origin_(firstUT - (NodeCount / 2 - 1) * NodeStep)
     {
-        const auto count = static_cast<std::size_t>(std::ceil((lastUT - origin_) / NodeStep)) + 3;
+        const auto count
+            = static_cast<std::size_t>(std::ceil((lastUT - origin_) / NodeStep)) + NodeCount / 2 + 1;
         moon_.reserve(count);
         equinox_.reserve(count);
         for (std::size_t i = 0; i < count; ++i) {
@@ -59,18 +76,28 @@ public:
     // The altitude of the upper limb plus the horizon refraction, degrees.
     double limb(double ut, const ObserverPlace& place) const
     {
+        constexpr std::size_t Count = NodeCount;
         const double position = (ut - origin_) / NodeStep;
-        auto i = static_cast<std::size_t>(std::floor(position)) - 1;
-        if (i + 3 >= moon_.size())
-            i = moon_.size() - 4;
+        auto i = static_cast<std::size_t>(std::floor(position)) - (Count / 2 - 1);
+        if (i + Count > moon_.size())
+            i = moon_.size() - Count;
+        // Lagrange's weights at u from the nodes i .. i + Count - 1 (u in
+        // [Count / 2 - 1, Count / 2)).
         const double u = position - static_cast<double>(i);
-        // Lagrange's cubic weights at u from the nodes i .. i + 3 (u in [1, 2]).
-        const std::array<double, 4> w
-            = { -(u - 1.0) * (u - 2.0) * (u - 3.0) / 6.0, u * (u - 2.0) * (u - 3.0) / 2.0,
-                  -u * (u - 1.0) * (u - 3.0) / 2.0, u * (u - 1.0) * (u - 2.0) / 6.0 };
+        // w[k] = prod over j != k of (u - j) / (k - j): the products of the
+        // factors before k and after k, over the constant denominators.
+        std::array<double, Count> before, after, w;
+        before[0] = 1.0;
+        after[Count - 1] = 1.0;
+        for (std::size_t k = 1; k < Count; ++k) {
+            before[k] = before[k - 1] * (u - static_cast<double>(k - 1));
+            after[Count - 1 - k] = after[Count - k] * (u - static_cast<double>(Count - k));
+        }
+        for (std::size_t k = 0; k < Count; ++k)
+            w[k] = before[k] * after[k] / LagrangeDenominators[k];
         Vector3 moon { 0.0, 0.0, 0.0 };
         double equation = 0.0;
-        for (std::size_t k = 0; k < 4; ++k) {
+        for (std::size_t k = 0; k < Count; ++k) {
             moon = moon + w[k] * moon_[i + k];
             equation += w[k] * equinox_[i + k];
         }

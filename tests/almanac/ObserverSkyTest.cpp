@@ -117,6 +117,31 @@ TEST(MoonRiseSet, ADayWithoutMoonrise)
     EXPECT_EQ(without, 1);
 }
 
+// The Moon's place is read between nodes a few days apart: each rise and
+// set is within a second of the instant the theory, evaluated there, puts
+// the limb on the horizon (MoonUpperLimbAboveHorizon evaluates it at the
+// instant asked), at the equator, in Paris and at 60 deg S, in 2026 and 1900.
+TEST(MoonRiseSet, WithinASecondOfTheTheoryAtEachInstant)
+{
+    constexpr double Second = 1.0 / 86400.0;
+    const Almanac::ObserverPlace places[] = { { 0.0, -78.5 }, Paris, { -60.0, -68.3 } };
+    int events = 0;
+    for (const Almanac::ObserverPlace& place : places)
+        for (const double first : { JulianDayOf2026Jan1, 2415020.5 }) {
+            for (const Almanac::MoonRiseSet& day : Almanac::MoonRiseSetOfDays(UtDays(first, 60), place))
+                for (const std::optional<double>& event : { day.rise, day.set }) {
+                    if (!event)
+                        continue;
+                    ++events;
+                    const double before = Almanac::MoonUpperLimbAboveHorizon(*event - Second, place);
+                    const double after = Almanac::MoonUpperLimbAboveHorizon(*event + Second, place);
+                    EXPECT_NE(before > 0.0, after > 0.0) << place.latitude << " " << *event;
+                    EXPECT_EQ(after > 0.0, event == day.rise) << place.latitude << " " << *event;
+                }
+        }
+    EXPECT_GT(events, 600);
+}
+
 // At 78 deg N the Moon stays up for days around its greatest northern
 // declination and down around its southern one.
 TEST(MoonRiseSet, PolarLatitudeUpAndDownAllDay)
