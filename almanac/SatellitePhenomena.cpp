@@ -55,29 +55,48 @@ struct Track {
     // The cubic through the four samples around interval k (from sample k to
     // k + 1) at the fraction s of the interval; through the samples there are
     // when fewer than four.
-    double interpolate(const std::vector<double>& values, std::size_t k, double s) const
+    struct Cubic {
+        std::size_t first, points;
+        double weight[4];
+    };
+    Cubic cubicAt(std::size_t k, double s) const
     {
         const std::size_t n = size();
-        const std::size_t points = std::min<std::size_t>(4, n);
-        const std::size_t first = std::min(k > 0 ? k - 1 : 0, n - points);
-        double sum = 0;
-        for (std::size_t j = 0; j < points; ++j) {
-            const double node = static_cast<double>(first + j) - static_cast<double>(k);
+        Cubic c { 0, std::min<std::size_t>(4, n), {} };
+        c.first = std::min(k > 0 ? k - 1 : 0, n - c.points);
+        if (c.points == 4 && c.first + 1 == k) {
+            // The samples k - 1 .. k + 2, Lagrange's weights at s.
+            c.weight[0] = -s * (s - 1) * (s - 2) / 6;
+            c.weight[1] = (s + 1) * (s - 1) * (s - 2) / 2;
+            c.weight[2] = -(s + 1) * s * (s - 2) / 2;
+            c.weight[3] = (s + 1) * s * (s - 1) / 6;
+            return c;
+        }
+        for (std::size_t j = 0; j < c.points; ++j) {
+            const double node = static_cast<double>(c.first + j) - static_cast<double>(k);
             double weight = 1;
-            for (std::size_t m = 0; m < points; ++m) {
+            for (std::size_t m = 0; m < c.points; ++m) {
                 if (m == j)
                     continue;
-                const double other = static_cast<double>(first + m) - static_cast<double>(k);
+                const double other = static_cast<double>(c.first + m) - static_cast<double>(k);
                 weight *= (s - other) / (node - other);
             }
-            sum += weight * values[first + j];
+            c.weight[j] = weight;
         }
+        return c;
+    }
+    static double on(const Cubic& c, const std::vector<double>& values)
+    {
+        double sum = 0;
+        for (std::size_t j = 0; j < c.points; ++j)
+            sum += c.weight[j] * values[c.first + j];
         return sum;
     }
-    double xAt(std::size_t k, double s) const { return interpolate(x, k, s); }
+    double xAt(std::size_t k, double s) const { return on(cubicAt(k, s), x); }
     double outsideAt(std::size_t k, double s) const
     {
-        return measure(xAt(k, s), interpolate(y, k, s), facing ? interpolate(*facing, k, s) : 1.0);
+        const Cubic c = cubicAt(k, s);
+        return measure(on(c, x), on(c, y), facing ? on(c, *facing) : 1.0);
     }
 
     // The fraction of interval k where the outline is crossed, between
@@ -192,13 +211,16 @@ std::vector<OutlineCrossing> FindOutlineCrossings(
     const Track track { view.x[satellite], view.y[satellite],
         fromEarth ? samples.earthPolarRatio : samples.sunPolarRatio, facing.empty() ? nullptr : &facing };
     const std::size_t n = track.size();
+    std::vector<double> outside(n);
+    for (std::size_t k = 0; k < n; ++k)
+        outside[k] = track.outside(k);
     std::vector<OutlineCrossing> found;
     auto add = [&](std::size_t k, double s, bool entering, std::size_t sideSample) {
         const double jd = samples.startJulianDay + (k + s) * samples.stepHours / HoursPerDay;
         found.push_back({ k, s, jd, track.xAt(k, s), entering, Proc::CosDegrees(angle[sideSample]) > 0 });
     };
     for (std::size_t k = 0; k + 1 < n; ++k) {
-        const double here = track.outside(k), next = track.outside(k + 1);
+        const double here = outside[k], next = outside[k + 1];
         if ((here < 0) != (next < 0)) {
             const bool entering = next < 0;
             add(k, track.crossing(k, 0, 1), entering, entering ? k + 1 : k);
@@ -209,7 +231,7 @@ std::vector<OutlineCrossing> FindOutlineCrossings(
         // Clear of the disc at both samples: a grazing passage may dip into
         // the outline and out again on either side of a sample that is
         // nearer than both its neighbours.
-        if (!(here < track.outside(k - 1) && here <= next) || here > GrazingWatch)
+        if (!(here < outside[k - 1] && here <= next) || here > GrazingWatch)
             continue;
         for (std::size_t interval : { k - 1, k }) {
             const double s = track.closest(interval);
