@@ -91,7 +91,10 @@ std::vector<std::pair<double, double>> Intervals(
 
 // Every sample is the satellites' places at the sample's instant in
 // dynamical time: within the L1.2 theory's years as its scene evaluated
-// there places them (within the interpolation's 0.5 km), before them the
+// there places them (within the interpolation's 0.5 km; the samples between
+// the scenes computed every two hours too, and those at the ends, read from
+// scenes beyond them), their angles u, the phase angle and the shadows'
+// facing with them, before them the
 // Jupiter window's procedure bit for bit; and every 0 h sample is the
 // instant the Jupiter window computes for that date at 0:00.
 TEST(SatellitePaths, SamplesAreTheSatelliteProcedureAtTheirInstants)
@@ -109,7 +112,8 @@ TEST(SatellitePaths, SamplesAreTheSatelliteProcedureAtTheirInstants)
         EXPECT_EQ(samples.hours.back(), 24.0 * row.days);
         const bool precise = row.year > 1130;
         ASSERT_EQ(samples.precise, precise);
-        for (std::size_t k = 0; k < samples.julianDays.size(); k += 7) {
+        const std::size_t count = samples.julianDays.size();
+        for (std::size_t k = 0; k < count; k += (k < 8 || k + 9 >= count) ? 1 : 7) {
             if (precise) {
                 const ApparentOffsets at = OffsetsAt(samples.julianDays[k]);
                 for (int i = 0; i < 4; ++i) {
@@ -117,7 +121,18 @@ TEST(SatellitePaths, SamplesAreTheSatelliteProcedureAtTheirInstants)
                     ASSERT_NEAR(samples.fromEarth.y[i][k], at.fromEarth.y[i], 1e-5) << "sample " << k;
                     ASSERT_NEAR(samples.fromSun.x[i][k], at.fromSun.x[i], 1e-5) << "sample " << k;
                     ASSERT_NEAR(samples.fromSun.y[i][k], at.fromSun.y[i], 1e-5) << "sample " << k;
+                    // 1e-4 degree: 1e-5 radius at Io's distance.
+                    ASSERT_NEAR(
+                        std::remainder(samples.fromEarth.angle[i][k] - at.fromEarth.angle[i], 360.0), 0, 1e-4)
+                        << "sample " << k;
+                    ASSERT_NEAR(
+                        std::remainder(samples.fromSun.angle[i][k] - at.fromSun.angle[i], 360.0), 0, 1e-4)
+                        << "sample " << k;
+                    ASSERT_GE(samples.fromEarth.angle[i][k], 0.0);
+                    ASSERT_LT(samples.fromEarth.angle[i][k], 360.0);
+                    ASSERT_NEAR(samples.shadowFacing[i][k], at.shadowFacing[i], 5e-4) << "sample " << k;
                 }
+                ASSERT_NEAR(samples.phaseAngle[k], at.phaseAngle, 1e-4) << "sample " << k;
                 continue;
             }
             ComputeGalileanSatellites(DynamicalFromUniversal(samples.julianDays[k]));
