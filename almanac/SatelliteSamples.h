@@ -48,12 +48,17 @@ struct SatelliteSamples {
 // `count` samples every `stepHours` from `startJulianDay` (UT), each the
 // satellites' offsets at its instant in dynamical time (UT + Delta T): from
 // the L1.2 theory when every sample lies within its years, from the short
-// theory otherwise. Data is not touched. Raises DomainError(AngleReduction)
+// theory otherwise. With L1.2 the whole scene is computed every two hours
+// and the samples between are read from the scenes around them, within
+// 0.5 km of the scene computed at their own instants. Data is not touched. Raises DomainError(AngleReduction)
 // when an instant lies beyond the satellites' angle reduction.
 //
 // With `mutual`, and within the L1.2 theory's years, also every
 // `mutualEvery`-th sample's scene added to it for the mutual phenomena (the
-// sampler made with the same start and a step of `mutualEvery` samples).
+// sampler made with the same start and a step of `mutualEvery` samples):
+// between the two-hourly scenes, a scene of the places the sampler reads
+// (Jupiter, the satellites, the Sun and the satellites' sunlit vectors),
+// read as the offsets are.
 //
 // With `computed` (from 1 to `count`), only the first `computed` samples, the
 // same to the last bit as those of all `count`: the theory and the outlines'
