@@ -50,8 +50,9 @@ struct SatelliteSamples {
 // the L1.2 theory when every sample lies within its years, from the short
 // theory otherwise. With L1.2 the whole scene is computed every two hours
 // and the samples between are read from the scenes around them, within
-// 0.5 km of the scene computed at their own instants. Data is not touched. Raises DomainError(AngleReduction)
-// when an instant lies beyond the satellites' angle reduction.
+// 0.5 km of the scene computed at their own instants. Data is not touched.
+// Raises DomainError(AngleReduction) when an instant lies beyond the
+// satellites' angle reduction.
 //
 // With `mutual`, and within the L1.2 theory's years, also every
 // `mutualEvery`-th sample's scene added to it for the mutual phenomena (the
