@@ -5,6 +5,7 @@
 #include "CaelixVersion.h"
 #include "CommandLine.h"
 #include "DisplayOpening.h"
+#include "PaintingThreads.h"
 #include "QtTranslation.h"
 #include "frmCaelix.h"
 
@@ -46,6 +47,7 @@ int main(int argc, char* argv[])
     // while it waits in a text field.
     QApplication::setCursorFlashTime(0);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/caelix.png")));
+    Ui::LimitPaintingThreads();
 
     Ui::frmCaelix main;
     main.showCentred();
