@@ -143,19 +143,22 @@ public:
         }
     }
 
-    // Slots first .. last of sample k, which lies j = k % every steps past
-    // node n = k / every, into `out`.
-    void read(const std::vector<Node>& nodes, int k, int first, int last, double* out) const
+    // Slots First .. Last of sample k, which lies j = k % every steps past
+    // node n = k / every, into `out`. (The sums in an array of their own,
+    // which nothing else can reach, so that they are added two at a time.)
+    template <int First, int Last>
+    void read(const std::vector<Node>& nodes, int k, std::array<double, Last - First>& out) const
     {
         const int n = k / every_, j = k % every_;
         const auto& w = weights_[static_cast<std::size_t>(j)];
-        for (int q = first; q < last; ++q)
-            out[q - first] = 0;
+        std::array<double, Last - First> sum {};
         for (int m = 0; m < NodePoints; ++m) {
-            const Node& node = nodes[static_cast<std::size_t>(n + m)];
-            for (int q = first; q < last; ++q)
-                out[q - first] += w[static_cast<std::size_t>(m)] * node[static_cast<std::size_t>(q)];
+            const double wm = w[static_cast<std::size_t>(m)];
+            const double* node = nodes[static_cast<std::size_t>(n + m)].data() + First;
+            for (int q = 0; q < Last - First; ++q)
+                sum[static_cast<std::size_t>(q)] += wm * node[q];
         }
+        out = sum;
     }
 
 private:
@@ -250,12 +253,12 @@ SatelliteSamples SampleSatellites(double startJulianDay, double stepHours, int c
         samples.julianDays.push_back(startJulianDay + hours / HoursPerDay);
         samples.hours.push_back(hours);
         // The nodes' values read at their own instants, and between them.
-        double v[OffsetSlots];
+        std::array<double, OffsetSlots> v;
         if (k % every == 0) {
             const Node& node = nodes[static_cast<std::size_t>(k / every + NodesBefore)];
-            std::copy(node.begin(), node.begin() + OffsetSlots, v);
+            std::copy(node.begin(), node.begin() + OffsetSlots, v.begin());
         } else {
-            reader.read(nodes, k, 0, OffsetSlots, v);
+            reader.read<0, OffsetSlots>(nodes, k, v);
         }
         const ShadowFacingForm form { v[Form], v[Form + 1], v[Form + 2], v[Form + 3], v[Form + 4] };
         for (int i = 0; i < SatelliteCount; ++i) {
@@ -269,12 +272,12 @@ SatelliteSamples SampleSatellites(double startJulianDay, double stepHours, int c
         }
         samples.phaseAngle.push_back(v[Phase]);
         if (mutual && k % mutualEvery == 0) {
-            double w[Slots - OffsetSlots];
+            std::array<double, Slots - OffsetSlots> w;
             if (k % every == 0) {
                 const Node& node = nodes[static_cast<std::size_t>(k / every + NodesBefore)];
-                std::copy(node.begin() + OffsetSlots, node.end(), w);
+                std::copy(node.begin() + OffsetSlots, node.end(), w.begin());
             } else {
-                reader.read(nodes, k, OffsetSlots, Slots, w);
+                reader.read<OffsetSlots, Slots>(nodes, k, w);
             }
             GalileanScene scene;
             scene.jupiter = Take(&w[JupiterSlot - OffsetSlots]);
