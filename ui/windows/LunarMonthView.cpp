@@ -70,6 +70,11 @@ void LunarMonthView::complete()
     std::vector<Almanac::LunarMonth> all = std::exchange(rest_, {})();
     if (all.size() <= months_.size())
         return;
+    // The pages in view that were left to the ground (a view taller than a
+    // page) are painted now.
+    for (std::size_t i = months_.size(); i < all.size() && i < pages_; ++i)
+        if (const QRect at = pageRect(i); at.intersects(viewport()->rect()))
+            viewport()->update(at);
     months_ = std::move(all);
     pages_ = std::max(pages_, months_.size());
     pictures_.resize(pages_);
@@ -146,6 +151,9 @@ const QPixmap& LunarMonthView::pagePicture(std::size_t index)
         const QSize size = pageRect(index).size();
         picture = QPixmap(size * ratio);
         picture.setDevicePixelRatio(ratio);
+        // The last row and column the page covers in part show the ground,
+        // as where the page is painted in the view.
+        picture.fill(Ui::Look::Background);
         QPainter painter(&picture);
         painter.scale(scale_, scale_);
         LunarMonthPage::Paint(painter, months_[index], { hemisphere_, LunarMonthPage::Medium::Screen });
@@ -170,14 +178,28 @@ void LunarMonthView::paintEvent(QPaintEvent* event)
         LunarMonthPage::Paint(painter, months_.front(), { hemisphere_, LunarMonthPage::Medium::Screen });
         return;
     }
-    // A year's pages are kept while in view, for the scrolling; those not
-    // computed yet are left to the ground.
+    // A year's pages painted whole (a press, a new size) are painted where
+    // they stand; once the view scrolls, which paints only the rows it
+    // uncovers, the pages in view are kept as pictures, each painted once.
+    // Those not computed yet are left to the ground.
+    const QRect shown = viewport()->rect();
     for (std::size_t i = 0; i < pages_; ++i) {
         const QRect at = pageRect(i);
-        if (i < months_.size() && at.intersects(event->rect()))
-            painter.drawPixmap(at.topLeft(), pagePicture(i));
-        else
+        if (i >= months_.size() || !at.intersects(shown)) {
             pictures_[i] = QPixmap();
+            continue;
+        }
+        if (!at.intersects(event->rect()))
+            continue;
+        if (pictures_[i].isNull() && event->rect().contains(at.intersected(shown))) {
+            painter.save();
+            painter.translate(at.topLeft());
+            painter.scale(scale_, scale_);
+            LunarMonthPage::Paint(painter, months_[i], { hemisphere_, LunarMonthPage::Medium::Screen });
+            painter.restore();
+        } else {
+            painter.drawPixmap(at.topLeft(), pagePicture(i));
+        }
     }
 }
 
@@ -187,9 +209,10 @@ void LunarMonthView::resizeEvent(QResizeEvent* event)
     layOut();
 }
 
-void LunarMonthView::scrollContentsBy(int, int)
+void LunarMonthView::scrollContentsBy(int dx, int dy)
 {
-    viewport()->update();
+    // What stays in view moves with the pages; the rows uncovered are painted.
+    viewport()->scroll(dx, dy);
 }
 
 } // namespace Ui

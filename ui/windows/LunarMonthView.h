@@ -62,8 +62,8 @@ protected:
 private:
     // The scale and the scroll bars' ranges for the size of the view.
     void layOut();
-    // A year's page as painted at the scale, kept until the scale or the
-    // months change.
+    // A year's page as painted at the scale, made once the view scrolls and
+    // kept while the page is in view, until the scale or the months change.
     const QPixmap& pagePicture(std::size_t index);
 
     std::vector<Almanac::LunarMonth> months_;

@@ -771,6 +771,54 @@ TEST_F(Calendrier, AYearShowsJanuaryAtOnceAndItsOtherMonthsWhenTheFrameIsShown)
     EXPECT_EQ(window->months().size(), 12u);
     EXPECT_EQ(window->months().back().year, 2028);
 }
+// A year's pages are painted where they stand in the press's frame; as the
+// view scrolls only the rows it uncovers are painted, from pictures of the
+// pages then kept. What the screen shows, scrolled by steps of every size,
+// in the window's view and in one taller than a page, is what painting the
+// view afresh shows, and nothing is left of a page that has passed.
+TEST_F(Calendrier, AYearScrolledShowsWhatAFreshPaintShows)
+{
+    for (const int height : { 0, 1500 }) {
+        SCOPED_TRACE(height);
+        option("optAnnee")->click();
+        if (height > 0) {
+            // Narrow and tall: two pages in view at once.
+            main->resize(500, height);
+            window->subWindow()->resize(480, height - 60);
+        }
+        type(window, "txtAnnee", "2026");
+        press(window);
+        RunEventLoop(50);
+        Ui::LunarMonthView* view = window->view();
+        ASSERT_EQ(view->months().size(), 12u);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(view->viewport()->rect().intersects(view->pageRect(1)), height > 0);
+        const auto screen = [&] {
+            const QRect area(view->viewport()->mapTo(main.get(), QPoint(0, 0)), view->viewport()->size());
+            return main->screen()
+                ->grabWindow(main->winId(), area.x(), area.y(), area.width(), area.height())
+                .toImage()
+                .convertToFormat(QImage::Format_RGB32);
+        };
+        const auto fresh = [&] {
+            view->viewport()->repaint();
+            return screen();
+        };
+        QScrollBar* bar = view->verticalScrollBar();
+        const QImage first = screen();
+        EXPECT_EQ(first, fresh());
+        for (const int step : { 7, 120, 333, 1, -250, 600 }) {
+            bar->setValue(bar->value() + step);
+            QCoreApplication::processEvents();
+            const QImage scrolled = screen();
+            EXPECT_EQ(scrolled, fresh()) << "at " << bar->value();
+        }
+        bar->setValue(0);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(screen(), first);
+    }
+}
+
 namespace {
 
 // At a place each day's cell holds the day's moonrise and moonset, a line
