@@ -154,18 +154,6 @@ L12Elements FromParts(int satellite, double days, const double* parts)
     return { parts[0], longitude, parts[2], parts[3], parts[4], parts[5] };
 }
 
-// The series at even steps: each term's cosine and sine turned by its
-// frequency times the step from one node to the next.
-struct Rotating {
-    double amplitude, c, s, cd, sd;
-    void step()
-    {
-        const double c2 = c * cd - s * sd;
-        s = s * cd + c * sd;
-        c = c2;
-    }
-};
-
 } // namespace
 
 double L12FirstJulianDay()
@@ -260,23 +248,52 @@ L12Span::L12Span(double firstTT, double lastTT)
     count_ = static_cast<int>(std::ceil((lastTT - first_) / NodeStepDays)) + 3;
     nodes_.assign(static_cast<std::size_t>(count_), {});
     const double firstDays = first_ - EpochJulianDay;
-    std::vector<Rotating> terms;
+    // Each term's cosine and sine at the nodes by the recurrence
+    // x(n + 1) = 2 cos(d) x(n) - x(n - 1), d its frequency times the step:
+    // one product a node for each, and only those the series reads (a reads
+    // the cosines, the longitude the sines, z and zeta both), where turning
+    // the cosine and the sine together takes four.
+    std::vector<double> amplitude, twiceCos, cosNow, cosBefore, sinNow, sinBefore;
     for (int s = 0; s < 4; ++s) {
         const std::array<L12Series, 4> series = SeriesOf(s, true);
         for (int v = 0; v < 4; ++v) {
-            terms.clear();
-            for (std::size_t i = 0; i < series[v].count; ++i) {
+            const std::size_t n = series[v].count;
+            amplitude.resize(n);
+            twiceCos.resize(n);
+            cosNow.resize(n);
+            cosBefore.resize(n);
+            sinNow.resize(n);
+            sinBefore.resize(n);
+            for (std::size_t i = 0; i < n; ++i) {
                 const L12Term& t = series[v].terms[i];
                 const double arg = t.phase + t.frequency * firstDays;
                 const double d = t.frequency * NodeStepDays;
-                terms.push_back({ t.amplitude, std::cos(arg), std::sin(arg), std::cos(d), std::sin(d) });
+                amplitude[i] = t.amplitude;
+                twiceCos[i] = 2 * std::cos(d);
+                cosNow[i] = std::cos(arg);
+                sinNow[i] = std::sin(arg);
+                // At the node before the first.
+                cosBefore[i] = std::cos(arg - d);
+                sinBefore[i] = std::sin(arg - d);
             }
+            const bool cosines = v != 1, sines = v != 0;
             for (int node = 0; node < count_; ++node) {
                 double c = 0, si = 0;
-                for (Rotating& t : terms) {
-                    c += t.amplitude * t.c;
-                    si += t.amplitude * t.s;
-                    t.step();
+                if (cosines) {
+                    for (std::size_t i = 0; i < n; ++i) {
+                        c += amplitude[i] * cosNow[i];
+                        const double next = twiceCos[i] * cosNow[i] - cosBefore[i];
+                        cosBefore[i] = cosNow[i];
+                        cosNow[i] = next;
+                    }
+                }
+                if (sines) {
+                    for (std::size_t i = 0; i < n; ++i) {
+                        si += amplitude[i] * sinNow[i];
+                        const double next = twiceCos[i] * sinNow[i] - sinBefore[i];
+                        sinBefore[i] = sinNow[i];
+                        sinNow[i] = next;
+                    }
                 }
                 auto& values = nodes_[static_cast<std::size_t>(node)];
                 switch (v) {
