@@ -84,12 +84,14 @@ constexpr std::int64_t ExponentLimit = 100'000;
 // ever read twice, so a scan is linear in the text's length.
 class Scanner {
 public:
+    // The text and the locale's symbols are read without their direction
+    // marks, as LocaleNumberAsPlain reads the date fields.
     Scanner(QStringView text, const QLocale& locale)
         : text_(text)
-        , decimalPoint_(locale.decimalPoint())
-        , negativeSign_(locale.negativeSign())
-        , positiveSign_(locale.positiveSign())
-        , exponential_(locale.exponential())
+        , decimalPoint_(WithoutDirectionMarks(locale.decimalPoint()))
+        , negativeSign_(WithoutDirectionMarks(locale.negativeSign()))
+        , positiveSign_(WithoutDirectionMarks(locale.positiveSign()))
+        , exponential_(WithoutDirectionMarks(locale.exponential()))
     {
         const QString zero = locale.zeroDigit();
         const auto codePoints = zero.toUcs4();
@@ -169,7 +171,8 @@ QStringView WithoutBlanksAround(QStringView text)
 
 std::optional<double> Ui::ReadLocaleNumber(const QString& text, const QLocale& locale)
 {
-    Scanner in(WithoutBlanksAround(text), locale);
+    const QString unmarked = WithoutDirectionMarks(text);
+    Scanner in(WithoutBlanksAround(unmarked), locale);
 
     // The number in the plain form that std::from_chars reads, whatever the
     // locale wrote: "-", ASCII digits, ".", "e" and the exponent.

@@ -68,6 +68,10 @@ TEST(ReadLocaleNumber, AcceptsOneWholeDecimalNumber)
         { "ar_EG", "\u061C-\u0661\u0662", -12 }, // the locale's own minus sign
         { "ar_EG", "-1.5", -1.5 }, { "fa_IR", "\u200E\u2212\u06F1\u06F2\u066B\u06F5", -12.5 },
         { "ks_IN", "\u200E-\u200E\u06F3", -3 }, { "eu_ES", "\u22127,5", -7.5 },
+        // Direction marks read as the date fields read them: dropped
+        // wherever they stand, the locale's own or pasted from elsewhere.
+        { "fr_FR", "\u200E-2451545,5", -2451545.5 }, { "ar_EG", "-\u0661\u0662", -12 },
+        { "fa_IR", "\u2212\u06F1\u06F2", -12 }, { "en_US", "\u200F2451545.5\u200F", 2451545.5 },
         { "ccp_BD", "\U00011137\U00011138.\U0001113B", 12.5 }, // digits outside the BMP
     };
     for (const Row& row : rows) {
