@@ -36,6 +36,16 @@ void PainterCanvas::DrawEllipse(double cx, double cy, double rx, double ry, doub
     painter_.setRenderHint(QPainter::Antialiasing, false);
     painter_.setPen(Qt::NoPen);
     const QPointF centre(cx, cy);
+    const double half = lineWidth / 2;
+    if (filled && fill == outline) {
+        // Filled in its outline's colour: the inside and the ring make the
+        // ellipse out to the ring's outer edge, one tracing instead of three
+        // (the same pixels, checked on every Moon of the calendar's pages).
+        painter_.setBrush(ToColour(fill));
+        painter_.drawEllipse(centre, rx + half, ry + half);
+        painter_.restore();
+        return;
+    }
     if (filled) {
         painter_.setBrush(ToColour(fill));
         painter_.drawEllipse(centre, rx, ry);
@@ -43,7 +53,6 @@ void PainterCanvas::DrawEllipse(double cx, double cy, double rx, double ry, doub
     // The outline as the ring it covers, a line's width about the ellipse:
     // filling a ring is the same picture as stroking, at a fraction of the
     // cost of stroking a wide line.
-    const double half = lineWidth / 2;
     QPainterPath ring;
     ring.addEllipse(centre, rx + half, ry + half);
     if (rx > half && ry > half)
