@@ -37,9 +37,8 @@ void ShowDayLines(
     }
 }
 
-} // namespace
-
-Outcome<SatellitePathsSeen> PressSatellitePaths(const SatellitePathsFields& fields)
+// The press, of the whole chart or of its first `openingDays` days.
+Outcome<SatellitePathsSeen> Press(const SatellitePathsFields& fields, std::optional<int> openingDays)
 {
     return RunPress([&] {
         const std::int16_t day = ReadWholeField(fields.txtJour, "txtJour");
@@ -69,10 +68,18 @@ Outcome<SatellitePathsSeen> PressSatellitePaths(const SatellitePathsFields& fiel
         const double hoursLong = (midnights.back() - midnights.front()) * Almanac::HoursPerDay;
         // A month or a day far beyond the calendar's can still carry the
         // paths out of the years whose angles reduce.
+        // An opening a day shorter than the chart at least: the samples of
+        // an opening go on a day past it.
+        if (openingDays && *openingDays + 1 < days)
+            seen.openingHours = (midnights[static_cast<std::size_t>(*openingDays)] - midnights.front())
+                * Almanac::HoursPerDay;
+        const double chartHours
+            = fields.hours.shown == HoursShown::Universal ? days * Almanac::HoursPerDay : hoursLong;
         try {
-            seen.paths = fields.hours.shown == HoursShown::Universal
-                ? Almanac::ComputeSatellitePaths(midnights.front(), days)
-                : Almanac::ComputeSatellitePaths(midnights.front(), days, hoursLong);
+            seen.paths = seen.openingHours
+                ? Almanac::ComputeSatellitePathsOpening(
+                    midnights.front(), days, chartHours, *seen.openingHours)
+                : Almanac::ComputeSatellitePaths(midnights.front(), days, chartHours);
         } catch (const Proc::ComputationError&) {
             throw Refusal { "txtAnnee", FieldError::ExpectedSatelliteYear() };
         }
@@ -83,7 +90,7 @@ Outcome<SatellitePathsSeen> PressSatellitePaths(const SatellitePathsFields& fiel
         std::vector<std::optional<Almanac::PhenomenonSky>> skies(seen.paths.phenomena.size());
         if (seen.place) {
             const double start = seen.paths.startJulianDay;
-            const double hours = seen.paths.dayLines.back().hours;
+            const double hours = seen.openingHours.value_or(seen.paths.dayLines.back().hours);
             const Almanac::SkySpan span(start, start + hours / Almanac::HoursPerDay);
             seen.paths.sky = Almanac::SkyHoursOf(span, start, hours, *seen.place);
             skies = PhenomenaSkies(seen.paths.phenomena, *seen.place, span);
@@ -96,6 +103,18 @@ Outcome<SatellitePathsSeen> PressSatellitePaths(const SatellitePathsFields& fiel
         }
         return seen;
     });
+}
+
+} // namespace
+
+Outcome<SatellitePathsSeen> PressSatellitePaths(const SatellitePathsFields& fields)
+{
+    return Press(fields, std::nullopt);
+}
+
+Outcome<SatellitePathsSeen> PressSatellitePathsOpening(const SatellitePathsFields& fields, int days)
+{
+    return Press(fields, days);
 }
 
 } // namespace Ui

@@ -44,6 +44,10 @@ struct SatellitePathsSeen {
     HoursZone hours;
     std::optional<Almanac::ObserverPlace> place;
     std::vector<ShownPhenomenon> shown;
+    // An opening (PressSatellitePathsOpening): the chart computed as far as
+    // these hours from its start, its phenomena and their skies up to them;
+    // none when the chart is whole.
+    std::optional<double> openingHours;
 };
 
 // Reads the day, the month and the year, forms 0 h of that date in the
@@ -52,5 +56,11 @@ struct SatellitePathsSeen {
 // date too far from 1900 for the satellites' angles, on any day of the
 // chart, refuses the year.
 Outcome<SatellitePathsSeen> PressSatellitePaths(const SatellitePathsFields& fields);
+
+// The same press, refused where it refuses, computing the chart only as far
+// as its first `days` days (Almanac::ComputeSatellitePathsOpening): for a
+// window that shows them while the whole press is computed. A chart of at
+// most a day more is computed whole.
+Outcome<SatellitePathsSeen> PressSatellitePathsOpening(const SatellitePathsFields& fields, int days);
 
 } // namespace Ui

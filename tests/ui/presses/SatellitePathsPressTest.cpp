@@ -17,6 +17,7 @@
 
 using Almanac::ChartView;
 using Ui::PressSatellitePaths;
+using Ui::PressSatellitePathsOpening;
 using Ui::SatellitePathsFields;
 
 // An accepted press is the geometry of the days from 0 h UT of the typed
@@ -75,6 +76,9 @@ TEST(SatellitePathsPress, RefusesTheFirstFieldThatCannotBeCharted)
         { { "1", "1", "-27006", "31" }, "txtAnnee", year },
         // A month far beyond the calendar's carries the date out of those years.
         { { "1", "32766", "30000", "31" }, "txtAnnee", year },
+        // From 25 August 30805, 62 days reach past the satellites' angles
+        // (20 September) where the first ten do not.
+        { { "268", "12", "30804", "62" }, "txtAnnee", year },
         // Two fields refused: the one read first.
         { { "1e9", "40000", "1992", "0" }, "txtJour", wholeNumber },
         { { "16", "12", "40000", "0" }, "txtAnnee", year },
@@ -83,11 +87,88 @@ TEST(SatellitePathsPress, RefusesTheFirstFieldThatCannotBeCharted)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fields.txtJour.toStdString() + "/" + c.fields.txtMois.toStdString() + "/"
             + c.fields.txtAnnee.toStdString() + ", " + c.fields.txtNbJours.toStdString());
-        const auto outcome = PressSatellitePaths(c.fields);
-        ASSERT_TRUE(std::holds_alternative<Ui::Refusal>(outcome));
-        EXPECT_STREQ(std::get<Ui::Refusal>(outcome).field, c.field);
-        EXPECT_EQ(std::get<Ui::Refusal>(outcome).expected, c.expected);
+        // The press that computes the first ten days alone refuses the same.
+        for (const auto& outcome :
+            { PressSatellitePaths(c.fields), PressSatellitePathsOpening(c.fields, 10) }) {
+            ASSERT_TRUE(std::holds_alternative<Ui::Refusal>(outcome));
+            EXPECT_STREQ(std::get<Ui::Refusal>(outcome).field, c.field);
+            EXPECT_EQ(std::get<Ui::Refusal>(outcome).expected, c.expected);
+        }
     }
+    EXPECT_TRUE(std::holds_alternative<Ui::SatellitePathsSeen>(
+        PressSatellitePathsOpening({ "268", "12", "30804", "20" }, 10)));
+}
+
+// The press of the first days is the whole press as far as they go: the
+// same phenomena with their minutes, marks and skies, the same night and
+// Jupiter's hours, the day lines and ticks of every day; at a place in
+// Universal Time, and in local time across the end of summer time.
+TEST(SatellitePathsPress, TheFirstDaysAreTheWholePressAsFarAsTheyGo)
+{
+    const Ui::HoursZone universal { Ui::HoursShown::Universal, QTimeZone() };
+    const Ui::HoursZone paris { Ui::HoursShown::Local, QTimeZone("Europe/Paris") };
+    const SatellitePathsFields cases[] = {
+        { "20", "12", "2026", "62", ChartView::Direct, "48.85N", "2.35e", universal },
+        { "20", "10", "2026", "31", ChartView::Telescope, "33.9S", "18.4E", paris },
+        { "1", "3", "1610", "40", ChartView::Direct, "", "", paris },
+    };
+    for (const SatellitePathsFields& fields : cases) {
+        SCOPED_TRACE(fields.txtJour.toStdString() + "/" + fields.txtMois.toStdString());
+        const auto whole = PressSatellitePaths(fields);
+        const auto first = PressSatellitePathsOpening(fields, 10);
+        ASSERT_TRUE(std::holds_alternative<Ui::SatellitePathsSeen>(whole));
+        ASSERT_TRUE(std::holds_alternative<Ui::SatellitePathsSeen>(first));
+        const Ui::SatellitePathsSeen& all = std::get<Ui::SatellitePathsSeen>(whole);
+        const Ui::SatellitePathsSeen& opening = std::get<Ui::SatellitePathsSeen>(first);
+        EXPECT_FALSE(all.openingHours);
+        ASSERT_TRUE(opening.openingHours);
+        const double hours = *opening.openingHours;
+        // The tenth midnight in the hours shown.
+        EXPECT_EQ(hours, all.paths.dayLines[10].hours);
+        EXPECT_EQ(opening.paths.days, all.paths.days);
+        ASSERT_EQ(opening.paths.dayLines.size(), all.paths.dayLines.size());
+        for (std::size_t d = 0; d < all.paths.dayLines.size(); ++d) {
+            EXPECT_EQ(opening.paths.dayLines[d].hours, all.paths.dayLines[d].hours);
+            EXPECT_EQ(opening.paths.dayLines[d].day, all.paths.dayLines[d].day);
+        }
+        EXPECT_EQ(opening.paths.hourTicks, all.paths.hourTicks);
+        EXPECT_EQ(opening.paths.hoursName, all.paths.hoursName);
+        std::size_t listed = 0;
+        while (listed < all.paths.phenomena.size()
+            && all.paths.phenomena[listed].julianDay <= all.paths.startJulianDay + hours / 24)
+            ++listed;
+        ASSERT_GT(listed, 40u);
+        ASSERT_EQ(opening.paths.phenomena.size(), listed);
+        ASSERT_EQ(opening.shown.size(), listed);
+        for (std::size_t i = 0; i < listed; ++i) {
+            EXPECT_EQ(opening.paths.phenomena[i].julianDay, all.paths.phenomena[i].julianDay) << i;
+            EXPECT_EQ(opening.shown[i].at, all.shown[i].at) << i;
+            EXPECT_EQ(opening.shown[i].zoneMark, all.shown[i].zoneMark) << i;
+            ASSERT_EQ(opening.shown[i].sky.has_value(), all.shown[i].sky.has_value()) << i;
+            if (all.shown[i].sky) {
+                EXPECT_EQ(opening.shown[i].sky->jupiterAltitude, all.shown[i].sky->jupiterAltitude) << i;
+                EXPECT_EQ(opening.shown[i].sky->visibility, all.shown[i].sky->visibility) << i;
+            }
+        }
+        ASSERT_EQ(opening.paths.sky.has_value(), all.paths.sky.has_value());
+        if (all.paths.sky) {
+            // The spans that end before the opening's end, the same.
+            auto before = [hours](const std::vector<Almanac::HourSpan>& spans) {
+                std::vector<Almanac::HourSpan> kept;
+                for (const Almanac::HourSpan& span : spans)
+                    if (span.to < hours - 1)
+                        kept.push_back(span);
+                return kept;
+            };
+            EXPECT_EQ(before(opening.paths.sky->dark), before(all.paths.sky->dark));
+            EXPECT_EQ(before(opening.paths.sky->jupiterUp), before(all.paths.sky->jupiterUp));
+            EXPECT_GE(before(all.paths.sky->dark).size(), 9u);
+        }
+    }
+    // A chart of eleven days is computed whole.
+    const auto eleven = PressSatellitePathsOpening({ "20", "12", "2026", "11" }, 10);
+    ASSERT_TRUE(std::holds_alternative<Ui::SatellitePathsSeen>(eleven));
+    EXPECT_FALSE(std::get<Ui::SatellitePathsSeen>(eleven).openingHours);
 }
 
 // Today's season of mutual phenomena: on 4 January 2027 Europa eclipses
