@@ -43,6 +43,11 @@ void PhenomenaCells::forget(int rows)
         column.clear();
 }
 
+void PhenomenaCells::keep(int rows)
+{
+    rows_.resize(static_cast<std::size_t>(rows));
+}
+
 const PhenomenaCells::Row& PhenomenaCells::laidOut(
     int row, const QStyleOptionViewItem& option, int width) const
 {

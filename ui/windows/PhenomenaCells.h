@@ -32,6 +32,9 @@ public:
 
     // The table shows `rows` other rows: none is laid out yet.
     void forget(int rows);
+    // The table shows its rows and more after them, `rows` in all: those
+    // laid out are kept.
+    void keep(int rows);
 
     void paint(
         QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;

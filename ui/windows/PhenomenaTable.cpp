@@ -3,6 +3,7 @@
 
 #include "PhenomenaTable.h"
 
+#include "DeferredRest.h"
 #include "Look.h"
 #include "PhenomenaCells.h"
 #include "PhenomenaVisibility.h"
@@ -23,6 +24,7 @@
 #include <QSignalBlocker>
 
 #include <set>
+#include <utility>
 
 namespace Ui {
 
@@ -54,6 +56,26 @@ private:
     mutable int height_ = -1;
 };
 
+// The table's view. Rows added below those listed lay the view out again,
+// which paints every row in view again though none has changed: for them,
+// only the scroll bar follows.
+class RowsView : public QTableView {
+public:
+    using QTableView::QTableView;
+    // The next layout is for rows added after the others (or, false, not).
+    void layOutAddedRows(bool added) { added_ = added; }
+    void doItemsLayout() override
+    {
+        if (std::exchange(added_, false))
+            updateGeometries();
+        else
+            QTableView::doItemsLayout();
+    }
+
+private:
+    bool added_ = false;
+};
+
 } // namespace
 
 // The rows, written when they are shown: a chart of 62 days has some 550.
@@ -71,6 +93,13 @@ public:
         beginResetModel();
         change();
         endResetModel();
+    }
+    // Runs `change`, which adds `added` rows after the `rows` listed.
+    template <typename Change> void append(int rows, int added, Change&& change)
+    {
+        beginInsertRows({}, rows, rows + added - 1);
+        change();
+        endInsertRows();
     }
     int rowCount(const QModelIndex& parent = {}) const override
     {
@@ -103,7 +132,7 @@ PhenomenaTable::PhenomenaTable(QWidget* parent)
     : QWidget(parent)
     , cmdTableau(new QPushButton(QStringLiteral("Enregistrer le tableau…"), this))
     , rows_(new Rows(*this))
-    , table_(new QTableView(this))
+    , table_(new RowsView(this))
 {
     rows_->setParent(this);
     table_->setModel(rows_);
@@ -163,6 +192,9 @@ PhenomenaTable::PhenomenaTable(QWidget* parent)
                     * HoursPerDay);
         });
     connect(cmdTableau, &QPushButton::clicked, this, &PhenomenaTable::saveAsked);
+    for (QObject* part :
+        std::initializer_list<QObject*> { table_, table_->viewport(), table_->verticalScrollBar() })
+        part->installEventFilter(this);
     setTabOrder(cmdTableau, table_);
 }
 
@@ -178,6 +210,61 @@ void PhenomenaTable::setPhenomena(const SatellitePathsSeen& seen)
     cmdTableau->setEnabled(true);
 }
 
+void PhenomenaTable::completePhenomena(const SatellitePathsSeen& whole)
+{
+    std::vector<std::size_t> listed;
+    for (std::size_t i = 0; i < whole.shown.size(); ++i)
+        if (!visibleOnly_ || ShownWhenVisibleOnly(whole.shown[i].sky))
+            listed.push_back(i);
+    auto keep = [&] {
+        seen_.paths.phenomena = whole.paths.phenomena;
+        seen_.shown = whole.shown;
+        listed_ = std::move(listed);
+    };
+    // The opening's rows are the first of the whole's, as they were: when
+    // they fill the view (its scroll bar and columns then as they are), the
+    // rows after them are added, and those in view are not painted again.
+    const int rows = static_cast<int>(listed_.size());
+    const int added = static_cast<int>(listed.size()) - rows;
+    if (added > 0 && fillsView() && std::equal(listed_.begin(), listed_.end(), listed.begin())) {
+        static_cast<RowsView*>(table_)->layOutAddedRows(true);
+        rows_->append(rows, added, keep);
+        cells_->keep(static_cast<int>(listed_.size()));
+        return;
+    }
+    rows_->replace(keep);
+    cells_->forget(static_cast<int>(listed_.size()));
+    layTable();
+}
+
+bool PhenomenaTable::fillsView() const
+{
+    const int room
+        = table_->height() - 2 * table_->frameWidth() - table_->horizontalHeader()->sizeHint().height();
+    return static_cast<int>(listed_.size()) * table_->verticalHeader()->defaultSectionSize() > room;
+}
+
+void PhenomenaTable::finishRest() const
+{
+    if (rest_)
+        rest_->finish();
+}
+
+bool PhenomenaTable::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::ShortcutOverride:
+    case QEvent::Wheel:
+    case QEvent::MouseButtonPress:
+        finishRest();
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void PhenomenaTable::setVisibleOnly(bool visibleOnly)
 {
     if (visibleOnly == visibleOnly_)
@@ -188,6 +275,7 @@ void PhenomenaTable::setVisibleOnly(bool visibleOnly)
 
 void PhenomenaTable::list()
 {
+    static_cast<RowsView*>(table_)->layOutAddedRows(false);
     rows_->replace([&] {
         listed_.clear();
         for (std::size_t i = 0; i < seen_.shown.size(); ++i)
@@ -206,6 +294,7 @@ QStringList PhenomenaTable::rowTexts(int row) const
 
 void PhenomenaTable::copy() const
 {
+    finishRest();
     std::set<int> rows;
     for (const QModelIndex& index : table_->selectionModel()->selectedRows())
         rows.insert(index.row());
@@ -218,12 +307,14 @@ void PhenomenaTable::copy() const
 
 std::optional<QString> PhenomenaTable::saveCsv(const QString& fileName) const
 {
+    finishRest();
     return WholeFile::Save(fileName, PhenomenaCsv(seen_, listed_).toUtf8());
 }
 
 std::optional<QByteArray> PhenomenaTable::agenda(
     const std::optional<NamedPlace>& place, std::time_t stamp) const
 {
+    finishRest();
     std::vector<std::optional<Almanac::PhenomenonSky>> skies;
     skies.reserve(seen_.shown.size());
     for (const ShownPhenomenon& shown : seen_.shown)

@@ -27,6 +27,7 @@ class QTableView;
 
 namespace Ui {
 
+class DeferredRest;
 class PhenomenaCells;
 
 class PhenomenaTable : public QWidget {
@@ -37,6 +38,14 @@ public:
 
     // The phenomena of a new chart.
     void setPhenomena(const SatellitePathsSeen& seen);
+    // Those of the whole chart, whose opening is listed: the rows after
+    // those listed are added, the rows shown and the one chosen kept.
+    void completePhenomena(const SatellitePathsSeen& whole);
+    // The rest of the press still due, done before the whole is read (the
+    // clipboard, the files, the rows reached by the mouse or the keyboard).
+    void setRest(DeferredRest* rest) { rest_ = rest; }
+    // Whether the rows listed reach below the table's view.
+    bool fillsView() const;
     // Lists only the phenomena seen from the place, or all of them.
     void setVisibleOnly(bool visibleOnly);
     bool visibleOnly() const { return visibleOnly_; }
@@ -67,6 +76,8 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // The mouse or the keyboard on the table: every row, first.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // The scroll bar and the last column's width for the rows and the size.
@@ -74,6 +85,8 @@ private:
     // The rows listed for the filter, the table shown afresh.
     void list();
     QStringList rowTexts(int row) const;
+    // The whole listed, with the rest of the press done when it is due.
+    void finishRest() const;
 
     class Rows;
     SatellitePathsSeen seen_;
@@ -83,6 +96,7 @@ private:
     Rows* rows_;
     QTableView* table_;
     PhenomenaCells* cells_ = nullptr;
+    DeferredRest* rest_ = nullptr;
     // The columns' widths for their widest texts; the last column takes at
     // least its own.
     std::array<int, 5> widths_ {};

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QToolTip>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Ui {
@@ -51,6 +52,18 @@ void SatellitePathsView::setPaths(Almanac::SatellitePaths paths)
     marked_.reset();
     setAccessibleDescription(Description(paths_->samples.precise));
     lay();
+}
+
+void SatellitePathsView::completePaths(Almanac::SatellitePaths whole, double openingHours)
+{
+    if (!paths_)
+        return;
+    whole.view = paths_->view;
+    paths_ = std::move(whole);
+    // The opening's lines stop a day past its hours, its phenomena and its
+    // night at them: above, the same pixels.
+    const int from = std::max(0, heightAt(openingHours) - 1);
+    update(0, from, width(), height() - from);
 }
 
 void SatellitePathsView::markInstant(std::optional<double> hours)

@@ -30,6 +30,10 @@ public:
 
     // Shows a new chart at the scales that fill the space given.
     void setPaths(Almanac::SatellitePaths paths);
+    // The whole of the chart shown, whose opening (the same days, the same
+    // to `openingHours`) is shown: the view, the mark and the layout kept,
+    // and only what lies beyond those hours painted again, where it is in view.
+    void completePaths(Almanac::SatellitePaths whole, double openingHours);
     // The hours the tooltip tells the time in.
     void setHours(HoursZone hours) { hours_ = std::move(hours); }
     // The chart shown, none before the first.

@@ -3,6 +3,7 @@
 
 #include "frmTrajectoires.h"
 
+#include "Data.h"
 #include "JupiterPress.h"
 #include "Look.h"
 #include "OptionGroup.h"
@@ -14,6 +15,7 @@
 #include "Twips.h"
 #include "WholeFile.h"
 
+#include <QAccessible>
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -112,6 +114,7 @@ frmTrajectoires::frmTrajectoires(QWidget* parent)
     , scroll_(new QScrollArea(this))
     , chart_(new SatellitePathsView)
     , axis_(new SatellitePathsAxis(*chart_, scroll_->viewport()))
+    , rest_(new DeferredRest(this))
 {
     txtNbJours->setText(QStringLiteral("31"));
 
@@ -158,6 +161,13 @@ frmTrajectoires::frmTrajectoires(QWidget* parent)
     chart_->setObjectName(QStringLiteral("picTrajectoires"));
     // E and O stay in view while the days scroll under them.
     connect(scroll_->verticalScrollBar(), &QScrollBar::valueChanged, axis_, &SatellitePathsAxis::follow);
+    // The days after the first are computed as the frame that shows these
+    // reaches the screen; before, when anyone reaches for them: the mouse or
+    // the keyboard on the chart (its scrolling, its tooltip).
+    chart_->installEventFilter(this);
+    scroll_->installEventFilter(this);
+    scroll_->viewport()->installEventFilter(this);
+    scroll_->verticalScrollBar()->installEventFilter(this);
 
     setFields({ txtJour, txtMois, txtAnnee, txtNbJours, observer_->latitude(), observer_->longitude() }, {});
     setDefaultFields(Defaults::DateAndTime, txtJour, txtMois, txtAnnee);
@@ -177,6 +187,7 @@ frmTrajectoires::frmTrajectoires(QWidget* parent)
     setTabOrder(cmdAgenda, scroll_);
     // Nothing to export before the first chart, as nothing to save or print.
     addExportButton(cmdAgenda);
+
     connect(cmdAgenda, &QPushButton::clicked, this, [this] {
         if (phenomena_)
             askUntilSaved(AgendaDialog, QStringLiteral("ics"),
@@ -189,6 +200,7 @@ frmTrajectoires::frmTrajectoires(QWidget* parent)
     });
     // The view turns the chart shown, and the picture saved, round at once.
     connect(optTelescope, &QRadioButton::toggled, this, [this](bool telescope) {
+        rest_->finish();
         chart_->setView(telescope ? Almanac::ChartView::Telescope : Almanac::ChartView::Direct);
         axis_->update();
         if (chart_->paths())
@@ -209,6 +221,7 @@ void frmTrajectoires::addTable()
     phenomena_ = new PhenomenaTable(this);
     phenomena_->setObjectName(QStringLiteral("phenomenes"));
     phenomena_->setVisibleOnly(chkVisibles->isChecked());
+    phenomena_->setRest(rest_);
     connect(phenomena_, &PhenomenaTable::instantChosen, this, &frmTrajectoires::showInstant);
     connect(phenomena_, &PhenomenaTable::saveAsked, this, [this] {
         askUntilSaved(PhenomenaTable::CsvDialog(), QStringLiteral("csv"), [this](const QString& name) {
@@ -307,15 +320,83 @@ void frmTrajectoires::growForChart()
     emit drawingResized(rect());
 }
 
+const SatellitePathsView& frmTrajectoires::chart() const
+{
+    rest_->finish();
+    return *chart_;
+}
+
+const PhenomenaTable* frmTrajectoires::phenomena() const
+{
+    rest_->finish();
+    return phenomena_;
+}
+
+void frmTrajectoires::completePicture()
+{
+    // The picture saved or printed is the whole chart (showWhole sets it).
+    rest_->finish();
+}
+
+bool frmTrajectoires::restDue() const
+{
+    return rest_->due();
+}
+
+bool frmTrajectoires::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != chart_ && watched != scroll_ && watched != scroll_->viewport()
+        && watched != scroll_->verticalScrollBar())
+        return PictureWindow::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::Paint:
+        if (watched == chart_)
+            rest_->afterFrame();
+        break;
+    case QEvent::KeyPress:
+    case QEvent::ShortcutOverride:
+    case QEvent::Wheel:
+    case QEvent::MouseButtonPress:
+    case QEvent::ToolTip:
+        rest_->finish();
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+void frmTrajectoires::showWhole(const SatellitePathsFields& fields, double openingHours)
+{
+    // The press wrote its dates into the shared record; the rest, which may
+    // come after another window's press, leaves what is there.
+    const Proc::DataRecord kept = Proc::Data;
+    const Outcome<SatellitePathsSeen> whole = PressSatellitePaths(fields);
+    Proc::Data = kept;
+    const auto* seen = std::get_if<SatellitePathsSeen>(&whole);
+    if (!seen)
+        return;
+    chart_->completePaths(seen->paths, openingHours);
+    setPicture(std::make_unique<Ui::SatellitePathsPicture>(*chart_->paths()), FileDates(*chart_->paths()));
+    phenomena_->completePhenomena(*seen);
+}
+
 void frmTrajectoires::compute()
 {
     const Almanac::ChartView view
         = optTelescope->isChecked() ? Almanac::ChartView::Telescope : Almanac::ChartView::Direct;
+    const SatellitePathsFields fields { txtJour->text(), txtMois->text(), txtAnnee->text(),
+        txtNbJours->text(), view, observer_->latitude()->text(), observer_->longitude()->text(),
+        observer_->hours() };
+    // The days in view first (and a day below, the view's margin), refused
+    // as the whole chart would be; the rest once they are on the screen. A
+    // screen reader reads the table at once: the whole chart then.
+    const int inView = DaysInView + 1;
     // A refused press changes nothing: the chart stays as it was.
     showOutcome(
-        Ui::PressSatellitePaths({ txtJour->text(), txtMois->text(), txtAnnee->text(), txtNbJours->text(),
-            view, observer_->latitude()->text(), observer_->longitude()->text(), observer_->hours() }),
+        QAccessible::isActive() ? PressSatellitePaths(fields) : PressSatellitePathsOpening(fields, inView),
         [&](const Ui::SatellitePathsSeen& seen) {
+            rest_->set({});
             const Almanac::SatellitePaths& paths = seen.paths;
             place_ = observer_->named(seen.place);
             control<QLabel>("lblNuit")->setVisible(paths.sky.has_value());
@@ -330,6 +411,12 @@ void frmTrajectoires::compute()
             scroll_->verticalScrollBar()->setValue(0);
             axis_->follow();
             axis_->update();
+            if (seen.openingHours) {
+                rest_->set([this, fields, opening = *seen.openingHours] { showWhole(fields, opening); });
+                // Rows that end within the table's view: all of them now.
+                if (!phenomena_->fillsView())
+                    rest_->finish();
+            }
         });
 }
 

@@ -11,6 +11,7 @@
 // program through « Exporter vers l'agenda… ».
 #pragma once
 
+#include "DeferredRest.h"
 #include "ObserverControls.h"
 #include "PhenomenaTable.h"
 #include "PictureWindow.h"
@@ -32,11 +33,12 @@ class frmTrajectoires : public PictureWindow {
 public:
     explicit frmTrajectoires(QWidget* parent = nullptr);
 
-    // The chart on the window.
-    const SatellitePathsView& chart() const { return *chart_; }
-    // The table of phenomena beside it; none before the first chart, which
-    // makes it.
-    const PhenomenaTable* phenomena() const { return phenomena_; }
+    // The chart on the window, whole (the days after those in view computed
+    // first when they are still due).
+    const SatellitePathsView& chart() const;
+    // The table of phenomena beside it, every row listed; none before the
+    // first chart, which makes it.
+    const PhenomenaTable* phenomena() const;
     // The observer's hours and place.
     const ObserverControls& observer() const { return *observer_; }
 
@@ -51,8 +53,13 @@ public:
     // The row of E and O kept above the chart while it scrolls.
     const QWidget& chartAxis() const;
 
+    // The days after those in view, when their computation is still due.
+    bool restDue() const;
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void completePicture() override;
 
 private:
     void compute() override;
@@ -69,6 +76,8 @@ private:
     // Grows the window after a press to show DaysInView days of the chart
     // beside the table, within the screen.
     void growForChart();
+    // The whole chart and its phenomena, whose opening is shown.
+    void showWhole(const SatellitePathsFields& fields, double openingHours);
 
     QLineEdit* txtJour;
     QLineEdit* txtMois;
@@ -84,6 +93,9 @@ private:
     SatellitePathsView* chart_;
     SatellitePathsAxis* axis_;
     PhenomenaTable* phenomena_ = nullptr;
+    // The chart's days after those in view, computed once the frame that
+    // shows these is on the screen.
+    DeferredRest* rest_;
     // The place of the last press, for the agenda's events.
     std::optional<NamedPlace> place_;
 };

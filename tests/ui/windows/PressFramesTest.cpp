@@ -7,21 +7,29 @@
 // nothing the press changed asks for a second frame after the first (a size
 // hint, a layout, the window growing, a scroll bar appearing).
 #include "LunarMonthView.h"
+#include "SatellitePathsView.h"
+#include "SatellitePhenomenaTable.h"
 #include "UiTestSupport.h"
 #include "frmCalendrier.h"
 #include "frmTrajectoires.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QEventLoop>
+#include <QFile>
 #include <QHeaderView>
 #include <QMdiSubWindow>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTableView>
+#include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <set>
 
@@ -126,8 +134,10 @@ TEST_F(PressFrames, SatellitePathsPaintTheTableAndTheChartOnce)
             QTest::mousePress(tracer, Qt::LeftButton);
             Settle();
             FrameCounter counter(main.get());
-            counter.watch(window->phenomena()->table().viewport(), "table");
-            counter.watch(&window->chart(), "chart");
+            // The widgets themselves: the window's accessors would have the
+            // rest of the days computed.
+            counter.watch(window->findChild<QTableView*>("tblPhenomenes")->viewport(), "table");
+            counter.watch(window->findChild<Ui::SatellitePathsView*>(), "chart");
             counter.pass(tracer);
             counter.pass(window);
             QTest::mouseRelease(tracer, Qt::LeftButton);
@@ -137,6 +147,137 @@ TEST_F(PressFrames, SatellitePathsPaintTheTableAndTheChartOnce)
             EXPECT_EQ(counter.paints("table"), 1);
             EXPECT_EQ(counter.paints("chart"), 1);
         }
+    }
+}
+
+// The days after those in view come once the press's frame is on the
+// screen, as the event loop waits: the chart and the table's rows in view
+// are not painted again (the table's scroll bar is, its rows more), and
+// what the window then shows is the whole press's.
+TEST_F(PressFrames, TheDaysAfterThoseInViewComeWithoutPaintingThoseInView)
+{
+    auto* window = open<Ui::frmTrajectoires>("trajectoires");
+    type(window, "txtJour", "1");
+    type(window, "txtMois", "12");
+    type(window, "txtAnnee", "2026");
+    type(window, "txtNbJours", "62");
+    type(window, "txtLatitude", "48.85N");
+    type(window, "txtLongitude", "2.35E");
+    press(window);
+    Settle();
+    auto* view = window->findChild<Ui::SatellitePathsView*>();
+    auto* table = window->findChild<QTableView*>("tblPhenomenes");
+    for (const char* day : { "7", "21" }) {
+        type(window, "txtJour", day);
+        press(window);
+        Settle();
+        SCOPED_TRACE(day);
+        ASSERT_TRUE(window->restDue());
+        ASSERT_TRUE(view->paths());
+        EXPECT_LT(view->paths()->samples.hours.size(), 62u * 48 / 2);
+        const int openingRows = table->model()->rowCount();
+        EXPECT_GT(openingRows, table->viewport()->height() / table->verticalHeader()->defaultSectionSize());
+        const QImage before = table->viewport()->grab().toImage();
+        const int range = table->verticalScrollBar()->maximum();
+        FrameCounter counter(main.get());
+        counter.watch(table->viewport(), "table");
+        counter.watch(view, "chart");
+        counter.watch(table->verticalScrollBar(), "scroll bar");
+        QEventLoop loop;
+        QTimer::singleShot(100, &loop, &QEventLoop::quit);
+        loop.exec();
+        SCOPED_TRACE(counter.story());
+        EXPECT_FALSE(window->restDue());
+        EXPECT_EQ(counter.paints("chart"), 0);
+        EXPECT_EQ(counter.paints("table"), 0);
+        EXPECT_LE(counter.frames(), 1);
+        EXPECT_EQ(table->viewport()->grab().toImage(), before);
+        EXPECT_GT(table->verticalScrollBar()->maximum(), range);
+        // The whole press's chart and rows.
+        const auto whole = Ui::PressSatellitePaths({ day, "12", "2026", "62", Almanac::ChartView::Direct,
+            "48.85N", "2.35E", window->observer().hours() });
+        ASSERT_TRUE(std::holds_alternative<Ui::SatellitePathsSeen>(whole));
+        const Ui::SatellitePathsSeen& seen = std::get<Ui::SatellitePathsSeen>(whole);
+        EXPECT_EQ(view->paths()->samples.fromEarth.x, seen.paths.samples.fromEarth.x);
+        EXPECT_EQ(view->paths()->segments.size(), seen.paths.segments.size());
+        EXPECT_EQ(view->paths()->sky->dark, seen.paths.sky->dark);
+        ASSERT_EQ(table->model()->rowCount(), static_cast<int>(seen.shown.size()));
+        EXPECT_GT(table->model()->rowCount(), openingRows);
+        for (int row = 0; row < table->model()->rowCount(); ++row) {
+            const QStringList texts = Ui::PhenomenonRow(seen.paths.phenomena[static_cast<std::size_t>(row)],
+                seen.shown[static_cast<std::size_t>(row)], seen.hours.shown);
+            for (int column = 0; column < texts.size(); ++column)
+                ASSERT_EQ(table->model()->index(row, column).data().toString(), texts[column]) << row;
+        }
+        // Scrolled to its end, the table shows the last row.
+        table->scrollToBottom();
+        Settle();
+        EXPECT_EQ(table->rowAt(table->viewport()->height() - 1), table->model()->rowCount() - 1);
+        table->scrollToTop();
+    }
+}
+
+// What reads the whole chart has its days computed first: the clipboard,
+// the table's file, the agenda, the picture's file.
+TEST_F(PressFrames, WhatReadsTheWholeChartWaitsForItsDays)
+{
+    auto* window = open<Ui::frmTrajectoires>("trajectoires");
+    type(window, "txtJour", "1");
+    type(window, "txtMois", "12");
+    type(window, "txtAnnee", "2026");
+    type(window, "txtNbJours", "62");
+    press(window);
+    Settle();
+    const auto whole = Ui::PressSatellitePaths(
+        { "1", "12", "2026", "62", Almanac::ChartView::Direct, "", "", window->observer().hours() });
+    ASSERT_TRUE(std::holds_alternative<Ui::SatellitePathsSeen>(whole));
+    const std::size_t rows = std::get<Ui::SatellitePathsSeen>(whole).shown.size();
+    auto* table = window->findChild<Ui::PhenomenaTable*>();
+    auto* view = window->findChild<QTableView*>("tblPhenomenes");
+    QTemporaryDir folder;
+    auto lines = [](const QString& text) { return text.split(QLatin1Char('\n'), Qt::SkipEmptyParts).size(); };
+    auto readFile = [](const QString& name) {
+        QFile file(name);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return QString::fromUtf8(file.readAll());
+    };
+    const std::function<void()> readers[] = {
+        [&] {
+            view->setFocus();
+            QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+            EXPECT_EQ(lines(QApplication::clipboard()->text()), static_cast<qsizetype>(rows) + 1);
+        },
+        [&] {
+            const QString name = folder.filePath("phenomenes.csv");
+            EXPECT_FALSE(table->saveCsv(name));
+            EXPECT_EQ(lines(readFile(name)), static_cast<qsizetype>(rows) + 1);
+        },
+        [&] {
+            // The same file as once every day is computed.
+            const QString name = folder.filePath("agenda.ics");
+            EXPECT_TRUE(window->exportAgenda(name, 0));
+            const QString first = readFile(name);
+            EXPECT_TRUE(window->exportAgenda(name, 0));
+            EXPECT_EQ(first, readFile(name));
+        },
+        [&] {
+            const QString name = folder.filePath("trajectoires.svg");
+            EXPECT_TRUE(window->savePicture(name));
+            // The last day's line is drawn whatever is computed: the 62nd
+            // day's paths, only once they are.
+            EXPECT_TRUE(readFile(name).size() > 0);
+            EXPECT_EQ(window->findChild<Ui::SatellitePathsView*>()->paths()->samples.hours.size(),
+                std::get<Ui::SatellitePathsSeen>(whole).paths.samples.hours.size());
+        },
+    };
+    for (const auto& read : readers) {
+        type(window, "txtJour", "1");
+        press(window);
+        Settle();
+        ASSERT_TRUE(window->restDue());
+        read();
+        EXPECT_FALSE(window->restDue());
+        EXPECT_EQ(view->model()->rowCount(), static_cast<int>(rows));
     }
 }
 
