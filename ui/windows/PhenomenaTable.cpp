@@ -18,6 +18,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTableView>
 
@@ -64,6 +65,8 @@ public:
     using QTableView::QTableView;
     // The next layout is for rows added after the others (or, false, not).
     void layOutAddedRows(bool added) { added_ = added; }
+    // The scroll bar's range for the rows, now.
+    void rangeRows() { updateGeometries(); }
     void doItemsLayout() override
     {
         if (std::exchange(added_, false))
@@ -192,6 +195,9 @@ PhenomenaTable::PhenomenaTable(QWidget* parent)
                     * HoursPerDay);
         });
     connect(cmdTableau, &QPushButton::clicked, this, &PhenomenaTable::saveAsked);
+    // The style paints every pixel of the scroll bar: the widgets beneath it
+    // are not painted first each time it changes.
+    table_->verticalScrollBar()->setAttribute(Qt::WA_OpaquePaintEvent);
     for (QObject* part :
         std::initializer_list<QObject*> { table_, table_->viewport(), table_->verticalScrollBar() })
         part->installEventFilter(this);
@@ -212,6 +218,8 @@ void PhenomenaTable::setPhenomena(const SatellitePathsSeen& seen)
 
 void PhenomenaTable::completePhenomena(const SatellitePathsSeen& whole)
 {
+    // Painted now, once, as the rows make it.
+    const auto release = qScopeGuard([this] { table_->verticalScrollBar()->setUpdatesEnabled(true); });
     std::vector<std::size_t> listed;
     for (std::size_t i = 0; i < whole.shown.size(); ++i)
         if (!visibleOnly_ || ShownWhenVisibleOnly(whole.shown[i].sky))
@@ -230,11 +238,32 @@ void PhenomenaTable::completePhenomena(const SatellitePathsSeen& whole)
         static_cast<RowsView*>(table_)->layOutAddedRows(true);
         rows_->append(rows, added, keep);
         cells_->keep(static_cast<int>(listed_.size()));
+        static_cast<RowsView*>(table_)->rangeRows();
         return;
     }
     rows_->replace(keep);
     cells_->forget(static_cast<int>(listed_.size()));
     layTable();
+}
+
+void PhenomenaTable::holdScrollBar()
+{
+    QScrollBar* bar = table_->verticalScrollBar();
+    heldBar_ = bar->isVisible() ? QRect(bar->mapTo(window(), QPoint(0, 0)), bar->size()) : QRect();
+    // Before the rows change its range: nothing of it is then due to paint.
+    if (!heldBar_.isNull())
+        bar->setUpdatesEnabled(false);
+}
+
+void PhenomenaTable::keepHeldScrollBar(bool keep)
+{
+    QScrollBar* bar = table_->verticalScrollBar();
+    if (bar->updatesEnabled())
+        return;
+    // Where it stood, over the rows' pixels of before: else painted now.
+    if (!(keep && fillsView() && bar->isVisible()
+            && QRect(bar->mapTo(window(), QPoint(0, 0)), bar->size()) == heldBar_))
+        bar->setUpdatesEnabled(true);
 }
 
 bool PhenomenaTable::fillsView() const

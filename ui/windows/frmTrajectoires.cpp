@@ -161,6 +161,9 @@ frmTrajectoires::frmTrajectoires(QWidget* parent)
     chart_->setObjectName(QStringLiteral("picTrajectoires"));
     // E and O stay in view while the days scroll under them.
     connect(scroll_->verticalScrollBar(), &QScrollBar::valueChanged, axis_, &SatellitePathsAxis::follow);
+    // The style paints every pixel of the scroll bar: the window is not
+    // painted beneath it first each time it changes.
+    scroll_->verticalScrollBar()->setAttribute(Qt::WA_OpaquePaintEvent);
     // The days after the first are computed as the frame that shows these
     // reaches the screen; before, when anyone reaches for them: the mouse or
     // the keyboard on the chart (its scrolling, its tooltip).
@@ -405,6 +408,8 @@ void frmTrajectoires::compute()
             setPicture(std::make_unique<Ui::SatellitePathsPicture>(paths), FileDates(paths));
             if (!phenomena_)
                 addTable();
+            if (seen.openingHours)
+                phenomena_->holdScrollBar();
             phenomena_->setPhenomena(seen);
             growForChart();
             layChart();
@@ -417,6 +422,7 @@ void frmTrajectoires::compute()
                 if (!phenomena_->fillsView())
                     rest_->finish();
             }
+            phenomena_->keepHeldScrollBar(seen.openingHours.has_value());
         });
 }
 

@@ -152,8 +152,8 @@ TEST_F(PressFrames, SatellitePathsPaintTheTableAndTheChartOnce)
 
 // The days after those in view come once the press's frame is on the
 // screen, as the event loop waits: the chart and the table's rows in view
-// are not painted again (the table's scroll bar is, its rows more), and
-// what the window then shows is the whole press's.
+// are not painted again (the table's scroll bar is, once, for its rows
+// more), and what the window then shows is the whole press's.
 TEST_F(PressFrames, TheDaysAfterThoseInViewComeWithoutPaintingThoseInView)
 {
     auto* window = open<Ui::frmTrajectoires>("trajectoires");
@@ -169,8 +169,19 @@ TEST_F(PressFrames, TheDaysAfterThoseInViewComeWithoutPaintingThoseInView)
     auto* table = window->findChild<QTableView*>("tblPhenomenes");
     for (const char* day : { "7", "21" }) {
         type(window, "txtJour", day);
-        press(window);
         Settle();
+        // The press's frame leaves the table's scroll bar as it was, its
+        // state known with the rest of the rows.
+        {
+            FrameCounter pressed(main.get());
+            pressed.watch(table->verticalScrollBar(), "scroll bar");
+            pressed.watch(view, "chart");
+            press(window);
+            Settle();
+            SCOPED_TRACE(pressed.story());
+            EXPECT_EQ(pressed.paints("chart"), 1);
+            EXPECT_EQ(pressed.paints("scroll bar"), 0);
+        }
         SCOPED_TRACE(day);
         ASSERT_TRUE(window->restDue());
         ASSERT_TRUE(view->paths());
@@ -190,6 +201,7 @@ TEST_F(PressFrames, TheDaysAfterThoseInViewComeWithoutPaintingThoseInView)
         EXPECT_FALSE(window->restDue());
         EXPECT_EQ(counter.paints("chart"), 0);
         EXPECT_EQ(counter.paints("table"), 0);
+        EXPECT_EQ(counter.paints("scroll bar"), 1);
         EXPECT_LE(counter.frames(), 1);
         EXPECT_EQ(table->viewport()->grab().toImage(), before);
         EXPECT_GT(table->verticalScrollBar()->maximum(), range);
@@ -278,6 +290,37 @@ TEST_F(PressFrames, WhatReadsTheWholeChartWaitsForItsDays)
         read();
         EXPECT_FALSE(window->restDue());
         EXPECT_EQ(view->model()->rowCount(), static_cast<int>(rows));
+    }
+}
+
+// The scroll bars of the chart and of the table are painted alone, the
+// window not beneath them: the style paints every pixel of theirs, at both
+// ends and at any position.
+TEST_F(PressFrames, TheScrollBarsPaintEveryPixelOfTheirs)
+{
+    auto* window = open<Ui::frmTrajectoires>("trajectoires");
+    type(window, "txtNbJours", "62");
+    press(window);
+    Settle();
+    const QScrollBar* bars[] = { window->findChild<QTableView*>("tblPhenomenes")->verticalScrollBar(),
+        window->findChild<QScrollArea*>("scrChart")->verticalScrollBar() };
+    for (const QScrollBar* constBar : bars) {
+        auto* bar = const_cast<QScrollBar*>(constBar);
+        ASSERT_TRUE(bar->isVisible());
+        EXPECT_TRUE(bar->testAttribute(Qt::WA_OpaquePaintEvent));
+        for (const int value : { bar->minimum(), (bar->minimum() + bar->maximum()) / 2, bar->maximum() }) {
+            bar->setValue(value);
+            for (const qreal ratio : { 1.0, 2.0 }) {
+                QImage image(bar->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+                image.setDevicePixelRatio(ratio);
+                image.fill(Qt::magenta);
+                bar->render(&image, {}, {}, QWidget::DrawChildren);
+                for (int y = 0; y < image.height(); ++y)
+                    for (int x = 0; x < image.width(); ++x)
+                        ASSERT_NE(image.pixelColor(x, y), QColor(Qt::magenta))
+                            << x << ", " << y << " at " << value;
+            }
+        }
     }
 }
 
