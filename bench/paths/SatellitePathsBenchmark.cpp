@@ -113,4 +113,17 @@ void PressFromFields(benchmark::State& state)
 }
 BENCHMARK(PressFromFields)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// The same press's first view, the days the window shows before the rest
+// (ten, and one below for the view's margin).
+void PressFirstView(benchmark::State& state)
+{
+    const bool placed = state.range(0) != 0;
+    const Ui::SatellitePathsFields fields { QStringLiteral("1"), QStringLiteral("12"), QStringLiteral("2026"),
+        QStringLiteral("62"), Almanac::ChartView::Direct, placed ? QStringLiteral("48.85N") : QString(),
+        placed ? QStringLiteral("2.35e") : QString(), { Ui::HoursShown::Local, QTimeZone("Europe/Paris") } };
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Ui::PressSatellitePathsOpening(fields, 11));
+}
+BENCHMARK(PressFirstView)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 } // namespace

@@ -9,6 +9,7 @@
 #include "PhenomenaVisibility.h"
 #include "SatellitePhenomenaCalendar.h"
 #include "SatellitePhenomenaTable.h"
+#include "StillScrollBar.h"
 #include "WholeFile.h"
 
 #include <QAbstractTableModel>
@@ -138,6 +139,7 @@ PhenomenaTable::PhenomenaTable(QWidget* parent)
     , table_(new RowsView(this))
 {
     rows_->setParent(this);
+    table_->setVerticalScrollBar(new StillScrollBar(Qt::Vertical));
     table_->setModel(rows_);
     auto* headers = new Headers(Qt::Horizontal, table_);
     headers->setFont(Look::ControlFont());

@@ -12,6 +12,7 @@
 #include "SatellitePathsPainter.h"
 #include "SatellitePathsPicture.h"
 #include "SatellitePathsPress.h"
+#include "StillScrollBar.h"
 #include "Twips.h"
 #include "WholeFile.h"
 
@@ -152,6 +153,7 @@ frmTrajectoires::frmTrajectoires(QWidget* parent)
         night->hide();
     }
 
+    scroll_->setVerticalScrollBar(new StillScrollBar(Qt::Vertical));
     scroll_->setObjectName(QStringLiteral("scrChart"));
     scroll_->setFrameShape(QFrame::NoFrame);
     scroll_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);

@@ -1,0 +1,84 @@
+// SPDX-FileCopyrightText: The Caelix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// A scroll bar painted again only when what it shows changes: a range or a
+// value that leaves the handle and the arrows as they were paints nothing,
+// and what it paints is what the toolkit's own scroll bar paints.
+#include "StillScrollBar.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+// Counts the paint events a widget receives.
+class Paints : public QObject {
+public:
+    explicit Paints(QWidget* widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
+
+QImage Rendered(QScrollBar& bar)
+{
+    QImage image(bar.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::magenta);
+    bar.render(&image, {}, {}, QWidget::DrawChildren);
+    return image;
+}
+
+} // namespace
+
+TEST(StillScrollBar, PaintsAgainOnlyWhenItLooksOtherwise)
+{
+    Ui::StillScrollBar bar(Qt::Vertical);
+    QScrollBar plain(Qt::Vertical);
+    for (QScrollBar* b : { static_cast<QScrollBar*>(&bar), &plain }) {
+        b->resize(14, 600);
+        b->setRange(0, 10000);
+        b->setPageStep(600);
+        b->show();
+    }
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&bar));
+    QApplication::processEvents();
+    Paints paints(&bar);
+    struct Step {
+        const char* what;
+        std::function<void(QScrollBar&)> change;
+        bool paints;
+    };
+    const Step steps[] = {
+        { "a few rows more, the handle as long to the pixel", [](QScrollBar& b) { b.setMaximum(10010); },
+            false },
+        { "a range a third as long", [](QScrollBar& b) { b.setMaximum(3000); }, true },
+        { "the handle moved", [](QScrollBar& b) { b.setValue(1500); }, true },
+        { "less than a pixel's worth", [](QScrollBar& b) { b.setValue(1501); }, false },
+        { "at the end: its arrow greyed", [](QScrollBar& b) { b.setValue(b.maximum()); }, true },
+        { "the range back where the value stays at the end", [](QScrollBar& b) { b.setMaximum(3000); },
+            false },
+        { "no range left", [](QScrollBar& b) { b.setMaximum(0); }, true },
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        paints.count = 0;
+        step.change(bar);
+        step.change(plain);
+        QApplication::processEvents();
+        EXPECT_EQ(paints.count > 0, step.paints);
+        // What it shows is the toolkit's own scroll bar's.
+        EXPECT_EQ(Rendered(bar), Rendered(plain));
+    }
+}

@@ -1,0 +1,39 @@
+// SPDX-FileCopyrightText: The Caelix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// A scroll bar painted again only when what it shows changes. The toolkit's
+// own paints the whole bar again at every change of its range or value; a
+// press that lists a few rows more or less, or scrolls back to the top where
+// the view already is, leaves its handle where it was, to the pixel, and a
+// tall bar costs the frame most of a millisecond to paint.
+#pragma once
+
+#include <QRect>
+#include <QScrollBar>
+
+namespace Ui {
+
+class StillScrollBar : public QScrollBar {
+public:
+    explicit StillScrollBar(Qt::Orientation orientation, QWidget* parent = nullptr);
+
+protected:
+    void sliderChange(SliderChange change) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    // What a paint shows: the bar's size and state, the handle's place, and
+    // whether each arrow can still move it.
+    struct Shown {
+        QRect rect, handle;
+        int state = 0;
+        bool atStart = false, atEnd = false;
+        friend bool operator==(const Shown&, const Shown&) = default;
+    };
+    Shown shown() const;
+
+    Shown painted_;
+    bool paintedOnce_ = false;
+};
+
+} // namespace Ui
