@@ -3,10 +3,18 @@
 
 #include "StillScrollBar.h"
 
+#include <QRegion>
 #include <QStyle>
 #include <QStyleOptionSlider>
 
 namespace Ui {
+
+namespace {
+
+// How far past its place the style may paint a handle's edge, pixels.
+constexpr int HandleEdge = 2;
+
+} // namespace
 
 StillScrollBar::StillScrollBar(Qt::Orientation orientation, QWidget* parent)
     : QScrollBar(orientation, parent)
@@ -27,8 +35,22 @@ void StillScrollBar::sliderChange(SliderChange change)
 {
     // The toolkit's answer is to paint the whole bar again: only when the
     // handle, an arrow's state or the bar itself would look otherwise.
-    if (paintedOnce_ && shown() == painted_)
+    const Shown now = shown();
+    if (!paintedOnce_) {
+        QScrollBar::sliderChange(change);
         return;
+    }
+    if (now == painted_)
+        return;
+    if (now.rect == painted_.rect && now.state == painted_.state && now.atStart == painted_.atStart
+        && now.atEnd == painted_.atEnd) {
+        // The handle alone has moved or changed length: the groove is the
+        // same elsewhere, painted again only where the handle was and is
+        // (with the pixels its edge may reach past its place).
+        const QMargins edge(HandleEdge, HandleEdge, HandleEdge, HandleEdge);
+        update(QRegion(painted_.handle.marginsAdded(edge)).united(now.handle.marginsAdded(edge)));
+        return;
+    }
     QScrollBar::sliderChange(change);
 }
 

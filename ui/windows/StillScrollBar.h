@@ -1,11 +1,13 @@
 // SPDX-FileCopyrightText: The Caelix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// A scroll bar painted again only when what it shows changes. The toolkit's
+// A scroll bar painted again only where what it shows changes. The toolkit's
 // own paints the whole bar again at every change of its range or value; a
 // press that lists a few rows more or less, or scrolls back to the top where
 // the view already is, leaves its handle where it was, to the pixel, and a
-// tall bar costs the frame most of a millisecond to paint.
+// tall bar costs the frame most of a millisecond to paint (several at twice
+// the scale). When the handle alone moves, only where it was and where it
+// is are painted again.
 #pragma once
 
 #include <QRect>

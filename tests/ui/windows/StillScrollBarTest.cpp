@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -69,6 +70,9 @@ TEST(StillScrollBar, PaintsAgainOnlyWhenItLooksOtherwise)
         { "at the end: its arrow greyed", [](QScrollBar& b) { b.setValue(b.maximum()); }, true },
         { "the range back where the value stays at the end", [](QScrollBar& b) { b.setMaximum(3000); },
             false },
+        { "a longer handle", [](QScrollBar& b) { b.setPageStep(2000); }, true },
+        { "back to the start", [](QScrollBar& b) { b.setValue(0); }, true },
+        { "a shorter handle from the start", [](QScrollBar& b) { b.setPageStep(100); }, true },
         { "no range left", [](QScrollBar& b) { b.setMaximum(0); }, true },
     };
     for (const Step& step : steps) {
@@ -78,7 +82,15 @@ TEST(StillScrollBar, PaintsAgainOnlyWhenItLooksOtherwise)
         step.change(plain);
         QApplication::processEvents();
         EXPECT_EQ(paints.count > 0, step.paints);
-        // What it shows is the toolkit's own scroll bar's.
+        // What it shows is the toolkit's own scroll bar's, painted whole: on
+        // the screen, where only a part may have been painted again, and
+        // painted afresh.
+        QImage screen = bar.screen()->grabWindow(bar.winId()).toImage();
+        screen = screen.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        screen.setDevicePixelRatio(bar.devicePixelRatioF());
+        // (The offscreen screen is read back in its logical pixels.)
+        if (bar.devicePixelRatioF() == 1)
+            EXPECT_EQ(screen, Rendered(plain));
         EXPECT_EQ(Rendered(bar), Rendered(plain));
     }
 }
