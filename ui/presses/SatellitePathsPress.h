@@ -22,8 +22,9 @@ namespace Ui {
 struct SatellitePathsFields {
     QString txtJour, txtMois, txtAnnee, txtNbJours;
     Almanac::ChartView view = Almanac::ChartView::Direct;
-    QString txtLatitude, txtLongitude;
-    HoursZone hours;
+    // No place and UT unless the fields say otherwise.
+    QString txtLatitude {}, txtLongitude {};
+    HoursZone hours {};
 };
 
 // A phenomenon as the table lists it: its minute in the date and hours

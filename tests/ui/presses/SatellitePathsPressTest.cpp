@@ -262,8 +262,9 @@ TEST(SatellitePathsPress, SkiesOfThePhenomenaAndHoursFromTheChartsSpan)
         EXPECT_NEAR(sky.jupiterAltitude, full.jupiterAltitude, 0.001) << i;
         EXPECT_NEAR(sky.sunAltitude, full.sunAltitude, 0.001) << i;
         if (std::abs(full.jupiterAltitude - Almanac::JupiterLowestAltitude) > 0.001
-            && std::abs(full.sunAltitude - Almanac::SunHighestAltitude) > 0.001)
+            && std::abs(full.sunAltitude - Almanac::SunHighestAltitude) > 0.001) {
             EXPECT_EQ(sky.visibility, full.visibility) << i;
+        }
     }
     const Almanac::SkyHours hours
         = Almanac::SkyHoursOf(seen.paths.startJulianDay, 62 * Almanac::HoursPerDay, *seen.place);
