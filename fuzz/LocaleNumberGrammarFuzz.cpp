@@ -10,7 +10,9 @@
 // return), an optional sign ("+", "-" or the locale's own), digits (ASCII or
 // the locale's native ones) with at most one separator (the locale's or a
 // point) and at least one digit, an optional exponent (e, E or the locale's
-// mark, an optional sign, digits), blanks.
+// mark, an optional sign, digits), blanks; the invisible direction marks
+// (U+200E, U+200F, U+061C) are no part of it: they are dropped from the text
+// and from the locale's symbols wherever they stand, before it is matched.
 //
 // What must hold:
 // - a text the grammar refuses is refused; a text it accepts is read as the
@@ -39,13 +41,20 @@ namespace {
 const char16_t Blanks[] = { u' ', u'\t', u'\n', u'\v', u'\f', u'\r', 0x0085, 0x00A0, 0x1680, 0x2000, 0x2007,
     0x200A, 0x2028, 0x2029, 0x202F, 0x205F, 0x3000 };
 
+QString Unmarked(QString text)
+{
+    for (const char16_t mark : { u'\u200E', u'\u200F', u'\u061C' })
+        text.remove(QChar(mark));
+    return text;
+}
+
 // The symbols of a locale and the grammar made of them.
 struct Grammar {
     explicit Grammar(const QLocale& locale)
-        : negative(locale.negativeSign())
-        , positive(locale.positiveSign())
-        , separator(locale.decimalPoint())
-        , mark(locale.exponential())
+        : negative(Unmarked(locale.negativeSign()))
+        , positive(Unmarked(locale.positiveSign()))
+        , separator(Unmarked(locale.decimalPoint()))
+        , mark(Unmarked(locale.exponential()))
     {
         const QList<uint> zero = locale.zeroDigit().toUcs4();
         nativeZero = zero.size() == 1 && zero[0] != u'0' ? zero[0] : 0;
@@ -77,7 +86,7 @@ struct Grammar {
     // The plain form ("-12.5e-3") of a text the grammar accepts, or nothing.
     std::optional<std::string> Plain(const QString& text) const
     {
-        const QRegularExpressionMatch m = pattern.match(text);
+        const QRegularExpressionMatch m = pattern.match(Unmarked(text));
         if (!m.hasMatch())
             return std::nullopt;
         const QString whole = m.captured(2), fraction = m.captured(4);
