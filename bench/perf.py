@@ -416,17 +416,27 @@ class DrawingWindow:
     def outside_button(self, image):
         """The pixels of a client image but those of the "Tracer" button
         (and a pixel round it), which repaints itself as soon as it is
-        released, before the press's work."""
+        released, before the press's work: the rows above it, the pieces of
+        its rows either side of it, the rows below it."""
         x, y, w, h = (round(v * SCALE) for v in TRACER)
         x0, x1 = max(0, x - 1), min(self.size[0], x + w + 1)
         y0, y1 = max(0, y - 1), min(self.size[1], y + h + 1)
         stride = 4 * self.size[0]
-        parts = [image[:y0 * stride]]
+        pieces = []
         for row in range(y0, y1):
-            parts.append(image[row * stride:row * stride + 4 * x0])
-            parts.append(image[row * stride + 4 * x1:(row + 1) * stride])
-        parts.append(image[y1 * stride:])
-        return b"".join(parts)
+            pieces.append((row * stride, image[row * stride:row * stride + 4 * x0]))
+            pieces.append((row * stride + 4 * x1, image[row * stride + 4 * x1:(row + 1) * stride]))
+        return image[:y0 * stride], pieces, image[y1 * stride:]
+
+    @staticmethod
+    def same_outside(image, outside):
+        """Whether a client image shows what `outside` (outside_button) holds
+        outside the button. Read in place: copying a large window's image
+        took 3 ms a look at scale 2, and made every look at the screen that
+        much later."""
+        above, pieces, below = outside
+        return (image.startswith(above) and image.endswith(below)
+                and all(image.startswith(piece, start) for start, piece in pieces))
 
     def press(self, learn):
         """One press: (first, last) in ms from the release, or None when
@@ -458,7 +468,7 @@ class DrawingWindow:
             while time.monotonic() < deadline:
                 image = self.client_image()
                 now = time.monotonic()
-                if first is None and self.outside_button(image) != held:
+                if first is None and not self.same_outside(image, held):
                     first = now
                 if image == reference:
                     first = first or now
