@@ -221,7 +221,8 @@ void PhenomenaTable::setPhenomena(const SatellitePathsSeen& seen)
 void PhenomenaTable::completePhenomena(const SatellitePathsSeen& whole)
 {
     // Painted now, once, as the rows make it.
-    const auto release = qScopeGuard([this] { table_->verticalScrollBar()->setUpdatesEnabled(true); });
+    const auto release
+        = qScopeGuard([this] { static_cast<StillScrollBar*>(table_->verticalScrollBar())->hold(false); });
     std::vector<std::size_t> listed;
     for (std::size_t i = 0; i < whole.shown.size(); ++i)
         if (!visibleOnly_ || ShownWhenVisibleOnly(whole.shown[i].sky))
@@ -250,22 +251,14 @@ void PhenomenaTable::completePhenomena(const SatellitePathsSeen& whole)
 
 void PhenomenaTable::holdScrollBar()
 {
-    QScrollBar* bar = table_->verticalScrollBar();
-    heldBar_ = bar->isVisible() ? QRect(bar->mapTo(window(), QPoint(0, 0)), bar->size()) : QRect();
-    // Before the rows change its range: nothing of it is then due to paint.
-    if (!heldBar_.isNull())
-        bar->setUpdatesEnabled(false);
+    // Before the rows change its range.
+    static_cast<StillScrollBar*>(table_->verticalScrollBar())->hold(true);
 }
 
 void PhenomenaTable::keepHeldScrollBar(bool keep)
 {
-    QScrollBar* bar = table_->verticalScrollBar();
-    if (bar->updatesEnabled())
-        return;
-    // Where it stood, over the rows' pixels of before: else painted now.
-    if (!(keep && fillsView() && bar->isVisible()
-            && QRect(bar->mapTo(window(), QPoint(0, 0)), bar->size()) == heldBar_))
-        bar->setUpdatesEnabled(true);
+    if (!(keep && fillsView()))
+        static_cast<StillScrollBar*>(table_->verticalScrollBar())->hold(false);
 }
 
 bool PhenomenaTable::fillsView() const

@@ -14,7 +14,6 @@
 #include "SaveDialog.h"
 #include "ZonePlace.h"
 
-#include <QRect>
 #include <QString>
 #include <QWidget>
 
@@ -47,11 +46,11 @@ public:
     void setRest(DeferredRest* rest) { rest_ = rest; }
     // Whether the rows listed reach below the table's view.
     bool fillsView() const;
-    // For a press whose rows come in two parts: the scroll bar is not
-    // painted until keepHeldScrollBar says whether it stands where it stood;
-    // then, if it does, until the whole chart's rows are listed (its state,
-    // the number of rows, is known only then): the press's frame shows it as
-    // the last press left it.
+    // For a press whose rows come in two parts: the scroll bar's handle is
+    // not moved until keepHeldScrollBar says whether the rows fill the view;
+    // then, if they do, until the whole chart's rows are listed (its state,
+    // the number of rows, is known only then): the press's frame shows the
+    // handle as the last press left it.
     void holdScrollBar();
     void keepHeldScrollBar(bool keep);
     // Lists only the phenomena seen from the place, or all of them.
@@ -105,8 +104,6 @@ private:
     QTableView* table_;
     PhenomenaCells* cells_ = nullptr;
     DeferredRest* rest_ = nullptr;
-    // Where the scroll bar held stood in the window.
-    QRect heldBar_;
     // The columns' widths for their widest texts; the last column takes at
     // least its own.
     std::array<int, 5> widths_ {};

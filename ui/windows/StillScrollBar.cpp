@@ -31,15 +31,30 @@ StillScrollBar::Shown StillScrollBar::shown() const
         option.sliderValue == option.maximum };
 }
 
+void StillScrollBar::hold(bool held)
+{
+    if (held == held_)
+        return;
+    held_ = held;
+    if (!held_)
+        paintChanged();
+}
+
 void StillScrollBar::sliderChange(SliderChange change)
 {
     // The toolkit's answer is to paint the whole bar again: only when the
     // handle, an arrow's state or the bar itself would look otherwise.
-    const Shown now = shown();
     if (!paintedOnce_) {
         QScrollBar::sliderChange(change);
         return;
     }
+    if (!held_)
+        paintChanged();
+}
+
+void StillScrollBar::paintChanged()
+{
+    const Shown now = shown();
     if (now == painted_)
         return;
     if (now.rect == painted_.rect && now.state == painted_.state && now.atStart == painted_.atStart
@@ -51,7 +66,7 @@ void StillScrollBar::sliderChange(SliderChange change)
         update(QRegion(painted_.handle.marginsAdded(edge)).united(now.handle.marginsAdded(edge)));
         return;
     }
-    QScrollBar::sliderChange(change);
+    update();
 }
 
 void StillScrollBar::paintEvent(QPaintEvent* event)

@@ -19,6 +19,12 @@ class StillScrollBar : public QScrollBar {
 public:
     explicit StillScrollBar(Qt::Orientation orientation, QWidget* parent = nullptr);
 
+    // Held, a change of the range or the value paints nothing: the bar shows
+    // what it showed (a resize or a change of the style's state still paints
+    // it). Let go, what has changed since is painted.
+    void hold(bool held);
+    bool held() const { return held_; }
+
 protected:
     void sliderChange(SliderChange change) override;
     void paintEvent(QPaintEvent* event) override;
@@ -33,9 +39,12 @@ private:
         friend bool operator==(const Shown&, const Shown&) = default;
     };
     Shown shown() const;
+    // Paints again what differs from the last paint.
+    void paintChanged();
 
     Shown painted_;
     bool paintedOnce_ = false;
+    bool held_ = false;
 };
 
 } // namespace Ui

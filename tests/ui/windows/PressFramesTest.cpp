@@ -201,7 +201,8 @@ TEST_F(PressFrames, TheDaysAfterThoseInViewComeWithoutPaintingThoseInView)
         EXPECT_FALSE(window->restDue());
         EXPECT_EQ(counter.paints("chart"), 0);
         EXPECT_EQ(counter.paints("table"), 0);
-        EXPECT_EQ(counter.paints("scroll bar"), 1);
+        // (Once, if its handle has moved.)
+        EXPECT_LE(counter.paints("scroll bar"), 1);
         EXPECT_LE(counter.frames(), 1);
         EXPECT_EQ(table->viewport()->grab().toImage(), before);
         EXPECT_GT(table->verticalScrollBar()->maximum(), range);

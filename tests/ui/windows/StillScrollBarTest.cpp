@@ -93,4 +93,23 @@ TEST(StillScrollBar, PaintsAgainOnlyWhenItLooksOtherwise)
             EXPECT_EQ(screen, Rendered(plain));
         EXPECT_EQ(Rendered(bar), Rendered(plain));
     }
+    // Held, a new range paints nothing; let go, the handle is painted where
+    // it now is, as the toolkit's own bar shows it.
+    bar.setMaximum(10000);
+    plain.setMaximum(10000);
+    QApplication::processEvents();
+    bar.hold(true);
+    paints.count = 0;
+    bar.setMaximum(2000);
+    plain.setMaximum(2000);
+    QApplication::processEvents();
+    EXPECT_EQ(paints.count, 0);
+    bar.hold(false);
+    QApplication::processEvents();
+    EXPECT_GT(paints.count, 0);
+    if (bar.devicePixelRatioF() == 1) {
+        QImage screen = bar.screen()->grabWindow(bar.winId()).toImage();
+        screen = screen.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        EXPECT_EQ(screen, Rendered(plain));
+    }
 }
