@@ -3,10 +3,10 @@
 
 #include "LunarMonthView.h"
 
+#include "DeferredRest.h"
 #include "Look.h"
 #include "LunarMonthAccessible.h"
 
-#include <QAbstractEventDispatcher>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -26,6 +26,7 @@ constexpr int PageGap = 8;
 
 LunarMonthView::LunarMonthView(QWidget* parent)
     : QAbstractScrollArea(parent)
+    , rest_(new DeferredRest(this))
 {
     setFrameShape(QFrame::NoFrame);
     QPalette palette = this->palette();
@@ -44,8 +45,11 @@ void LunarMonthView::setMonths(std::vector<Almanac::LunarMonth> months, LunarMon
     std::size_t pages, Rest rest)
 {
     months_ = std::move(months);
-    rest_ = std::move(rest);
-    pages_ = rest_ ? std::max(pages, months_.size()) : months_.size();
+    pages_ = rest ? std::max(pages, months_.size()) : months_.size();
+    if (rest)
+        rest_->set([this, rest = std::move(rest)] { complete(rest()); });
+    else
+        rest_->set({});
     hemisphere_ = hemisphere;
     pictures_.assign(pages_, QPixmap());
     layOut();
@@ -57,17 +61,12 @@ void LunarMonthView::setMonths(std::vector<Almanac::LunarMonth> months, LunarMon
 
 const std::vector<Almanac::LunarMonth>& LunarMonthView::months() const
 {
-    const_cast<LunarMonthView*>(this)->complete();
+    rest_->finish();
     return months_;
 }
 
-void LunarMonthView::complete()
+void LunarMonthView::complete(std::vector<Almanac::LunarMonth> all)
 {
-    disconnect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
-        &LunarMonthView::complete);
-    if (!rest_)
-        return;
-    std::vector<Almanac::LunarMonth> all = std::exchange(rest_, {})();
     if (all.size() <= months_.size())
         return;
     // The pages in view that were left to the ground (a view taller than a
@@ -163,12 +162,8 @@ const QPixmap& LunarMonthView::pagePicture(std::size_t index)
 
 void LunarMonthView::paintEvent(QPaintEvent* event)
 {
-    if (rest_)
-        // Once the event loop is free: this frame has then been sent to the
-        // screen, which the display's connection does only as the loop is
-        // about to wait (a queued call would come before).
-        connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
-            &LunarMonthView::complete, Qt::UniqueConnection);
+    // The rest of the months once this frame is on the screen.
+    rest_->afterFrame();
     QPainter painter(viewport());
     if (pages_ == 1) {
         // A month is painted where it stands, and kept by the screen alone.

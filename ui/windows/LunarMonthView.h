@@ -19,6 +19,8 @@
 
 namespace Ui {
 
+class DeferredRest;
+
 class LunarMonthView : public QAbstractScrollArea {
     Q_OBJECT
 
@@ -67,11 +69,12 @@ private:
     const QPixmap& pagePicture(std::size_t index);
 
     std::vector<Almanac::LunarMonth> months_;
-    // Computes the rest of the months, when some are still due.
-    void complete();
+    // Shows all the months, the rest computed.
+    void complete(std::vector<Almanac::LunarMonth> all);
 
     std::size_t pages_ = 0;
-    Rest rest_;
+    // The months after the first, while they are due.
+    DeferredRest* rest_;
     LunarMonthPage::Hemisphere hemisphere_ = LunarMonthPage::Hemisphere::North;
     qreal scale_ = 1;
     std::vector<QPixmap> pictures_;
