@@ -13,8 +13,10 @@
 #include <QFontMetricsF>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QStaticText>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <numeric>
@@ -301,14 +303,29 @@ void PaintMoons(QPainter& page, const Almanac::LunarMonth& month, int side, cons
     }
 }
 
+// A day's number as a text laid out once in the run: each page writes the
+// same thirty-one numbers in the same font (the painter lays a text out
+// again only for another transformation). Drawn at the top left of the
+// cell's text box, the pixels are those of drawing the text in that box.
+const QStaticText& DayNumberText(int day)
+{
+    static std::array<QStaticText, 32> texts;
+    QStaticText& text = texts.at(static_cast<std::size_t>(day));
+    if (text.text().isEmpty()) {
+        text.setText(QString::number(day));
+        text.setTextFormat(Qt::PlainText);
+    }
+    return text;
+}
+
 // The days' numbers, at the top left of their cells.
 void PaintNumbers(QPainter& painter, const Almanac::LunarMonth& month)
 {
     painter.setFont(PageFont(NumberSize));
     for (std::size_t i = 0; i < month.days.size(); ++i) {
         const QRectF cell = CellRect(month, i);
-        painter.drawText(QRectF(cell.left() + NumberInset, cell.top() + 1, CellWidth, NumberHeight),
-            Qt::AlignLeft | Qt::AlignTop, QString::number(month.days[i].day));
+        painter.drawStaticText(
+            QPointF(cell.left() + NumberInset, cell.top() + 1), DayNumberText(month.days[i].day));
     }
 }
 
