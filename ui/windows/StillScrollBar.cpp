@@ -3,9 +3,16 @@
 
 #include "StillScrollBar.h"
 
+#include <QGuiApplication>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPen>
 #include <QRegion>
 #include <QStyle>
 #include <QStyleOptionSlider>
+
+#include <algorithm>
+#include <cmath>
 
 namespace Ui {
 
@@ -13,6 +20,9 @@ namespace {
 
 // How far past its place the style may paint a handle's edge, pixels.
 constexpr int HandleEdge = 2;
+// How many looks are kept: the two spans a user pages between, and a
+// handle's old and new place (a tall bar at twice the scale is some 0.2 MB).
+constexpr std::size_t KeptLooks = 4;
 
 } // namespace
 
@@ -69,10 +79,67 @@ void StillScrollBar::paintChanged()
     update();
 }
 
+QPixmap StillScrollBar::picture(const Shown& now, qreal ratio)
+{
+    if (underMouse() || QGuiApplication::mouseButtons() != Qt::NoButton || now.rect.isEmpty())
+        return {};
+    const qint64 paletteKey = palette().cacheKey();
+    const void* const styleKey = style();
+    const Qt::LayoutDirection direction = layoutDirection();
+    for (auto look = looks_.begin(); look != looks_.end(); ++look) {
+        if (look->shown == now && look->palette == paletteKey && look->style == styleKey
+            && look->direction == direction && look->ratio == ratio) {
+            std::rotate(looks_.begin(), look, look + 1);
+            return looks_.front().picture;
+        }
+    }
+    // The style paints the bar whole, as the toolkit's own paint does with
+    // nothing hovered or pressed, with the pen, background and font a
+    // painter on the bar starts with: every pixel of it opaque.
+    QPixmap picture(now.rect.size() * ratio);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    {
+        QPainter painter(&picture);
+        painter.setPen(QPen(palette().brush(foregroundRole()), 1));
+        painter.setBackground(palette().brush(backgroundRole()));
+        painter.setFont(font());
+        QStyleOptionSlider option;
+        initStyleOption(&option);
+        option.rect = QRect(QPoint(0, 0), now.rect.size());
+        option.subControls = QStyle::SC_All;
+        option.activeSubControls = QStyle::SC_None;
+        style()->drawComplexControl(QStyle::CC_ScrollBar, &option, &painter, this);
+    }
+    if (looks_.size() == KeptLooks)
+        looks_.pop_back();
+    looks_.insert(looks_.begin(), Look { now, paletteKey, styleKey, direction, ratio, picture });
+    return picture;
+}
+
 void StillScrollBar::paintEvent(QPaintEvent* event)
 {
     painted_ = shown();
     paintedOnce_ = true;
+    {
+        // The picture is copied only where the device's pixels are the
+        // bar's pixels times its own whole ratio, moved by whole pixels (not
+        // in a fractional scale, nor into a scaled or turned printout, nor
+        // into an image of another ratio: the style draws the arrows at the
+        // bar's ratio and scales them to the device's).
+        QPainter painter(this);
+        const QTransform device = painter.deviceTransform();
+        const qreal ratio = device.m11();
+        const bool whole = device.type() <= QTransform::TxScale && device.m22() == ratio && ratio >= 1
+            && ratio == std::round(ratio) && ratio == devicePixelRatioF()
+            && device.dx() == std::round(device.dx()) && device.dy() == std::round(device.dy());
+        const QPixmap kept = whole ? picture(painted_, ratio) : QPixmap();
+        if (!kept.isNull()) {
+            painter.setClipRegion(event->region());
+            painter.drawPixmap(painted_.rect.topLeft(), kept);
+            return;
+        }
+    }
     QScrollBar::paintEvent(event);
 }
 

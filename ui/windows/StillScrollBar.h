@@ -7,11 +7,18 @@
 // the view already is, leaves its handle where it was, to the pixel, and a
 // tall bar costs the frame most of a millisecond to paint (several at twice
 // the scale). When the handle alone moves, only where it was and where it
-// is are painted again.
+// is are painted again. What the style paints is kept in a few pictures, one
+// for each look the bar has had lately: a press that brings back a look the
+// bar had (the same span paged through, the handle where it was two presses
+// ago) copies its pixels rather than having the style trace and fill them
+// again.
 #pragma once
 
+#include <QPixmap>
 #include <QRect>
 #include <QScrollBar>
+
+#include <vector>
 
 namespace Ui {
 
@@ -41,6 +48,23 @@ private:
     Shown shown() const;
     // Paints again what differs from the last paint.
     void paintChanged();
+    // The picture of the bar as it looks now, from the kept ones or painted
+    // by the style; null where it could not be copied to the pixel (the
+    // mouse on the bar or a button held, whose hovered or pressed part a
+    // subclass cannot read), at so many device pixels a pixel.
+    QPixmap picture(const Shown& now, qreal ratio);
+
+    // One look of the bar: what it shows, its palette, its style, its
+    // direction and its pixel ratio.
+    struct Look {
+        Shown shown;
+        qint64 palette = 0;
+        const void* style = nullptr;
+        Qt::LayoutDirection direction = Qt::LeftToRight;
+        qreal ratio = 1;
+        QPixmap picture;
+    };
+    std::vector<Look> looks_; // the most recent first
 
     Shown painted_;
     bool paintedOnce_ = false;

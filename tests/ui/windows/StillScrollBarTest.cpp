@@ -3,7 +3,9 @@
 
 // A scroll bar painted again only when what it shows changes: a range or a
 // value that leaves the handle and the arrows as they were paints nothing,
-// and what it paints is what the toolkit's own scroll bar paints.
+// and what it paints is what the toolkit's own scroll bar paints, pixel for
+// pixel at one, two and a fractional number of device pixels a pixel, its
+// looks copied from those it kept or painted afresh.
 #include "StillScrollBar.h"
 
 #include <QApplication>
@@ -33,9 +35,10 @@ protected:
     }
 };
 
-QImage Rendered(QScrollBar& bar)
+QImage Rendered(QScrollBar& bar, qreal ratio = 1)
 {
-    QImage image(bar.size(), QImage::Format_ARGB32_Premultiplied);
+    QImage image(bar.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
     image.fill(Qt::magenta);
     bar.render(&image, {}, {}, QWidget::DrawChildren);
     return image;
@@ -51,10 +54,18 @@ TEST(StillScrollBar, PaintsAgainOnlyWhenItLooksOtherwise)
         b->resize(14, 600);
         b->setRange(0, 10000);
         b->setPageStep(600);
+        // Away from the screen's corner, where its pointer rests: a bar the
+        // mouse is on is painted by the toolkit itself.
+        b->move(200, 0);
         b->show();
     }
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&bar));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&plain));
+    ASSERT_FALSE(bar.underMouse());
+    // Painted once the second window has taken the focus, which the bar's
+    // look (an inactive window's) follows at its next paint.
     QApplication::processEvents();
+    bar.repaint();
     Paints paints(&bar);
     struct Step {
         const char* what;
@@ -74,6 +85,10 @@ TEST(StillScrollBar, PaintsAgainOnlyWhenItLooksOtherwise)
         { "back to the start", [](QScrollBar& b) { b.setValue(0); }, true },
         { "a shorter handle from the start", [](QScrollBar& b) { b.setPageStep(100); }, true },
         { "no range left", [](QScrollBar& b) { b.setMaximum(0); }, true },
+        // Looks the bar had before, which it may copy rather than paint.
+        { "the shorter handle again", [](QScrollBar& b) { b.setMaximum(3000); }, true },
+        { "the handle back where it was", [](QScrollBar& b) { b.setValue(1500); }, true },
+        { "the other span again", [](QScrollBar& b) { b.setMaximum(0); }, true },
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
@@ -91,7 +106,10 @@ TEST(StillScrollBar, PaintsAgainOnlyWhenItLooksOtherwise)
         // (The offscreen screen is read back in its logical pixels.)
         if (bar.devicePixelRatioF() == 1)
             EXPECT_EQ(screen, Rendered(plain));
-        EXPECT_EQ(Rendered(bar), Rendered(plain));
+        for (const qreal ratio : { 1.0, 2.0, 1.5, 2.0, 1.0 }) {
+            SCOPED_TRACE(ratio);
+            EXPECT_EQ(Rendered(bar, ratio), Rendered(plain, ratio));
+        }
     }
     // Held, a new range paints nothing; let go, the handle is painted where
     // it now is, as the toolkit's own bar shows it.
