@@ -5,6 +5,7 @@
 
 #include "DeltaT.h"
 #include "GeocentricMoon.h"
+#include "LagrangeWeights.h"
 #include "SiderealTime.h"
 
 #include <algorithm>
@@ -32,18 +33,6 @@ constexpr double MoonRadiusKm = 1737.4;
 // a month, moved them by 0.95 s and 7.3 s.
 constexpr double NodeStep = 2.0;
 constexpr int NodeCount = 10;
-// prod over j != k of (k - j), j and k in 0 .. NodeCount - 1: (-1)^(n-1-k) k! (n-1-k)!.
-constexpr std::array<double, NodeCount> LagrangeDenominators = [] {
-    std::array<double, NodeCount> d {};
-    for (int k = 0; k < NodeCount; ++k) {
-        double product = 1.0;
-        for (int j = 0; j < NodeCount; ++j)
-            if (j != k)
-                product *= static_cast<double>(k - j);
-        d[static_cast<std::size_t>(k)] = product;
-    }
-    return d;
-}();
 // The altitude is scanned every ScanStep days for the horizon crossings; the
 // Moon's altitude changes sign at most once in that time but in a graze of
 // the horizon, near the poles.
@@ -83,18 +72,7 @@ public:
             i = moon_.size() - Count;
         // Lagrange's weights at u from the nodes i .. i + Count - 1 (u in
         // [Count / 2 - 1, Count / 2)).
-        const double u = position - static_cast<double>(i);
-        // w[k] = prod over j != k of (u - j) / (k - j): the products of the
-        // factors before k and after k, over the constant denominators.
-        std::array<double, Count> before, after, w;
-        before[0] = 1.0;
-        after[Count - 1] = 1.0;
-        for (std::size_t k = 1; k < Count; ++k) {
-            before[k] = before[k - 1] * (u - static_cast<double>(k - 1));
-            after[Count - 1 - k] = after[Count - k] * (u - static_cast<double>(Count - k));
-        }
-        for (std::size_t k = 0; k < Count; ++k)
-            w[k] = before[k] * after[k] / LagrangeDenominators[k];
+        const std::array<double, Count> w = LagrangeWeights<Count>(position - static_cast<double>(i));
         Vector3 moon { 0.0, 0.0, 0.0 };
         double equation = 0.0;
         for (std::size_t k = 0; k < Count; ++k) {

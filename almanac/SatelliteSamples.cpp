@@ -6,6 +6,7 @@
 #include "DeltaT.h"
 #include "GalileanApparent.h"
 #include "GalileanOffsets.h"
+#include "LagrangeWeights.h"
 
 #include <algorithm>
 #include <array>
@@ -128,19 +129,12 @@ public:
         : every_(every)
     {
         // The weights at each fraction j / every of a node step, the nodes
-        // standing at -3 .. 4 steps.
+        // standing at -3 .. 4 steps (the first of them NodesBefore steps
+        // before the sample's node).
         weights_.resize(static_cast<std::size_t>(every));
-        for (int j = 0; j < every; ++j) {
-            const double s = static_cast<double>(j) / every;
-            for (int m = 0; m < NodePoints; ++m) {
-                double w = 1;
-                for (int l = 0; l < NodePoints; ++l) {
-                    if (l != m)
-                        w *= (s - (l - NodesBefore)) / (m - l);
-                }
-                weights_[static_cast<std::size_t>(j)][static_cast<std::size_t>(m)] = w;
-            }
-        }
+        for (int j = 0; j < every; ++j)
+            weights_[static_cast<std::size_t>(j)]
+                = LagrangeWeights<NodePoints>(NodesBefore + static_cast<double>(j) / every);
     }
 
     // Slots First .. Last of sample k, which lies j = k % every steps past
