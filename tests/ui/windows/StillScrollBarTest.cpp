@@ -104,8 +104,9 @@ TEST(StillScrollBar, PaintsAgainOnlyWhenItLooksOtherwise)
         screen = screen.convertToFormat(QImage::Format_ARGB32_Premultiplied);
         screen.setDevicePixelRatio(bar.devicePixelRatioF());
         // (The offscreen screen is read back in its logical pixels.)
-        if (bar.devicePixelRatioF() == 1)
+        if (bar.devicePixelRatioF() == 1) {
             EXPECT_EQ(screen, Rendered(plain));
+        }
         for (const qreal ratio : { 1.0, 2.0, 1.5, 2.0, 1.0 }) {
             SCOPED_TRACE(ratio);
             EXPECT_EQ(Rendered(bar, ratio), Rendered(plain, ratio));
