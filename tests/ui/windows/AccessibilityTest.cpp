@@ -226,8 +226,9 @@ TEST_F(Accessibility, EveryChoiceOfOptionsIsANamedGroup)
             EXPECT_EQ(parent->role(), QAccessible::Grouping) << name;
             EXPECT_EQ(parent->text(QAccessible::Name), QString::fromUtf8(row.group)) << name;
             EXPECT_GE(parent->indexOfChild(QAccessible::queryAccessibleInterface(option)), 0) << name;
-            if (group)
+            if (group) {
                 EXPECT_EQ(parent, group) << name;
+            }
             group = parent;
             EXPECT_TRUE(option->isVisibleTo(window)) << name;
         }

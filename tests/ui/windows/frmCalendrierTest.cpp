@@ -210,8 +210,9 @@ TEST_F(Calendrier, TracerShowsThePageOfTheMonthUnderTheControls)
     // No larger than it needs: as wide as the page, down to its bottom.
     EXPECT_EQ(window->size(), QSize(page.right() + 1, page.bottom() + 1));
     for (QWidget* control : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (control != window->view())
+        if (control != window->view()) {
             EXPECT_FALSE(control->geometry().intersects(page)) << control->objectName().toStdString();
+        }
     }
     // The screen shows the page that the one painting routine paints.
     const Almanac::LunarMonth month = Accepted("12", "2026");
